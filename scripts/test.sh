@@ -1,0 +1,20 @@
+#!/usr/bin/env bash
+# Builds Salon with AddressSanitizer and UndefinedBehaviorSanitizer and runs every test.
+# Usage: scripts/test.sh [build-dir]
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=${1:-$root/build-test}
+jobs=$(nproc)
+
+"$root/scripts/install-deps.sh"
+
+"$root/scripts/check-format.sh"
+
+cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSALON_SANITIZE=ON -DSALON_BENCH=ON
+cmake --build "$build" -j "$jobs"
+
+export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}
+export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
+export SDL_VIDEODRIVER=${SDL_VIDEODRIVER:-dummy}
+export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
+ctest --test-dir "$build" --output-on-failure -j "$jobs"
