@@ -5,7 +5,7 @@ set -euo pipefail
 packages=(
   build-essential cmake pkg-config clang clang-format clang-tidy libclang-rt-14-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  libpng-dev zlib1g-dev libcurl4-openssl-dev libpugixml-dev
+  libpng-dev zlib1g-dev libcurl4-openssl-dev libpugixml-dev nlohmann-json3-dev
   libsdl2-dev libsdl2-mixer-dev
   libavformat-dev libavcodec-dev libavutil-dev libswresample-dev
   openjdk-17-jdk-headless

@@ -1,0 +1,37 @@
+#include "engine/core/Journal.h"
+
+#include <cmath>
+#include <fstream>
+
+namespace engine {
+
+bool Journal::openFile(const std::string& path) {
+    auto file = std::make_unique<std::ofstream>(path, std::ios::trunc);
+    if (!*file) {
+        return false;
+    }
+    m_file = std::move(file);
+    m_out = m_file.get();
+    return true;
+}
+
+void Journal::write(std::string_view ev, const Fields& fields) {
+    if (!m_out) {
+        return;
+    }
+    Fields line = Fields::object();
+    // Three decimals, kept as a number so readers need no parsing of their own.
+    line["t"] = std::round(m_time * 1000.0) / 1000.0;
+    line["frame"] = m_frame;
+    line["ev"] = ev;
+    if (fields.is_object()) {
+        for (const auto& [key, value] : fields.items()) {
+            line[key] = value;
+        }
+    }
+    // Lines are flushed so a crashed run still leaves a readable journal.
+    *m_out << line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n'
+           << std::flush;
+}
+
+} // namespace engine

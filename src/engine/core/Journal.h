@@ -1,0 +1,44 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+#include <cstdint>
+#include <memory>
+#include <ostream>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+// The automation journal: JSON Lines, one event a line, each stamped with the virtual
+// time `t` (seconds, 3 decimals) and the `frame` number. Disabled (writes nothing) until
+// a stream is attached, so services may call `write` unconditionally.
+class Journal {
+public:
+    using Fields = nlohmann::ordered_json;
+
+    // The stream must outlive the journal or be detached with attach(nullptr).
+    void attach(std::ostream* out) { m_out = out; }
+    // Opens (truncates) a file and writes to it; false when it cannot be opened.
+    bool openFile(const std::string& path);
+    bool enabled() const { return m_out != nullptr; }
+
+    // The director stamps each frame before anything in it writes.
+    void setTime(double seconds, std::uint64_t frame) {
+        m_time = seconds;
+        m_frame = frame;
+    }
+    double time() const { return m_time; }
+    std::uint64_t frame() const { return m_frame; }
+
+    // Writes {"t":..,"frame":..,"ev":ev, ...fields}. `fields` must be an object (or null).
+    void write(std::string_view ev, const Fields& fields = Fields::object());
+
+private:
+    std::ostream* m_out = nullptr;
+    std::unique_ptr<std::ostream> m_file;
+    double m_time = 0.0;
+    std::uint64_t m_frame = 0;
+};
+
+} // namespace engine

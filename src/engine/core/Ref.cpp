@@ -1,0 +1,41 @@
+#include "engine/core/Ref.h"
+
+#include "engine/Engine.h"
+
+#include <cassert>
+
+namespace engine {
+
+void Ref::release() {
+    assert(m_refCount > 0);
+    if (--m_refCount == 0) {
+        delete this;
+    }
+}
+
+Ref* Ref::autorelease() {
+    // Without an engine there is no frame end; the caller keeps the reference.
+    if (Engine::hasCurrent()) {
+        Engine::current().releasePool().add(this);
+    }
+    return this;
+}
+
+ReleasePool::~ReleasePool() {
+    drain();
+}
+
+void ReleasePool::add(Ref* object) {
+    m_objects.push_back(object);
+}
+
+void ReleasePool::drain() {
+    // Releasing may delete objects whose destructors autorelease others; those wait.
+    std::vector<Ref*> objects;
+    objects.swap(m_objects);
+    for (Ref* o : objects) {
+        o->release();
+    }
+}
+
+} // namespace engine
