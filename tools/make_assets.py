@@ -390,8 +390,8 @@ def render_image(entry):
         for x in range(-h, w, 64):
             draw.line((x, h, x + h, 0), fill=stripe, width=6)
         draw.rectangle((0, 0, w - 1, h - 1), outline=shade(base, 0.5) + (255,), width=8)
-        draw_label(img, [label, f"{stem}  {w}x{h}"], (40, h * 0.4, w - 40, h * 0.6),
-                   max_size=44)
+        draw_label(img, [label], (40, h * 0.38, w - 40, h * 0.5), max_size=56)
+        draw_label(img, [f"{stem}  {w}x{h}"], (40, h * 0.5, w - 40, h * 0.56), max_size=28)
         return img
 
     if role == "character":

@@ -96,5 +96,47 @@ TEST_F(HitShapes, MakeoverFaceZoneLiesInsideTheFaceMask) {
     EXPECT_LT(marker.height * 0.1, 14);
 }
 
+// Item strips rest with their top at 900; a thumbnail fires only when a tap ends between 90
+// and 860. With thumbnail height h (texture), spacing s, height adjustment d and vertical
+// factor f, the column's middle is 882.5 - 2.5 (h + d), and the outer thumbnails' centres lie
+// (5 h f + 4 s) / 2 - h f / 2 above and below it. Every thumbnail's centre must be tappable.
+TEST_F(HitShapes, ItemStripThumbnailsAreAllTappable) {
+    struct Strip {
+        const char* firstThumbnail;
+        double s, d, f;
+    } strips[] = {
+        // makeup
+        {"hair_thumb_(1).png", -20, -35, 1},
+        {"EYEBALL_1.png", 20, 16, 1},
+        {"eye_shadow_thumb_(1).png", 50, 25, 1},
+        {"EYE_BROW_1.png", 4, -15, 1},
+        {"LIPSTICK_1.png", -5, -60, 0.85},
+        {"blush_thumb_1.png", -5, -15, 1},
+        {"EARING_THUMB_1.png", -20, -70, 0.8},
+        {"NECKLESS_THUMB_1.png", -30, -35, 1},
+        {"dress_thumb_(1).png", 10, 10, 1},
+        {"CROWN_THUMB_1.png", 5, 10, 1},
+        // dress-up
+        {"hair_thumb_(1).png", -15, -35, 1},
+        {"NECKLESS_THUMB_1.png", -15, -35, 1},
+        {"DressUP_dress_thumb_ (1).png", 10, 10, 1},
+        {"DressUp_bottom_thumb_ (1).png", 8, 10, 1},
+        {"dressup_top_thumb_ (1).png", 5, 10, 1},
+        {"shoes_thumb_ (1).png", 5, -10, 1},
+        {"magick_stick_thumb_ (1).png", -15, -50, 0.85},
+        {"winge_thumb_ (1).png", 5, 10, 1},
+    };
+    for (const auto& strip : strips) {
+        const ManifestEntry& thumb = image(strip.firstThumbnail);
+        double h = thumb.height;
+        double middle = 882.5 - 2.5 * (h + strip.d);
+        double reach = (5 * h * strip.f + 4 * strip.s) / 2 - h * strip.f / 2;
+        EXPECT_LT(middle + reach, 860) << strip.firstThumbnail << " top thumbnail";
+        EXPECT_GT(middle - reach, 90) << strip.firstThumbnail << " bottom thumbnail";
+        // The column fits in the band right of x 660.
+        EXPECT_LE(thumb.width, 2 * (768 - 715)) << strip.firstThumbnail;
+    }
+}
+
 } // namespace
 } // namespace salon::test
