@@ -36,7 +36,7 @@ TEST(TreeDump, ListsNodesInDrawingOrderWithTheirState) {
     layer->addChild(below, -1);
     layer->setScale(0.5f);
 
-    const auto nodes = headless::dumpTree(scene);
+    const auto nodes = engine::dumpTree(scene);
     ASSERT_EQ(nodes.size(), 4u);
     // Scene, then the layer's negative-z child before the layer, then the rest.
     EXPECT_EQ(nodes[0]["type"], "Scene");
@@ -69,11 +69,11 @@ TEST(TreeDump, ListsNodesInDrawingOrderWithTheirState) {
 }
 
 TEST(VirtualClock, RoundsSecondsUpToWholeFrames) {
-    EXPECT_EQ(headless::VirtualClock::framesFor(0.5), 30u);
-    EXPECT_EQ(headless::VirtualClock::framesFor(2.5), 150u);
-    EXPECT_EQ(headless::VirtualClock::framesFor(0.51), 31u);
-    EXPECT_EQ(headless::VirtualClock::framesFor(0.0), 0u);
-    EXPECT_EQ(headless::VirtualClock::framesFor(-1.0), 0u);
+    EXPECT_EQ(engine::VirtualClock::framesFor(0.5), 30u);
+    EXPECT_EQ(engine::VirtualClock::framesFor(2.5), 150u);
+    EXPECT_EQ(engine::VirtualClock::framesFor(0.51), 31u);
+    EXPECT_EQ(engine::VirtualClock::framesFor(0.0), 0u);
+    EXPECT_EQ(engine::VirtualClock::framesFor(-1.0), 0u);
 }
 
 } // namespace
