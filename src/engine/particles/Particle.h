@@ -4,28 +4,20 @@
 
 namespace engine {
 
-// One live particle. `pos` is its offset, in the system's own units, from `origin`, the
-// point it was emitted at; what `origin` means depends on the system's position type.
+// A copy of one live particle, for code that wants a particle as one value (the emitter
+// keeps them as parallel arrays). `pos` is the offset, in the system's own units, from
+// `origin`, the point it was emitted at; what `origin` means depends on the position type.
 struct Particle {
     Vec2 pos;
     Vec2 origin;
-    Color4F color;
-    Color4F deltaColor; // per second
-    float size = 0.f;   // diameter in points
-    float deltaSize = 0.f;
+    Color4F color;        // components may stray just outside 0..1 in a particle's last frame
+    float size = 0.f;     // diameter in points
     float rotation = 0.f; // degrees, clockwise
-    float deltaRotation = 0.f;
-    float timeToLive = 0.f; // seconds
-
-    // Gravity emitter: velocity and the accelerations along and across the line to the
-    // origin. Radius emitter: `angle` and `degreesPerSecond` are in radians.
+    float timeToLive = 0.f;
+    // Gravity emitter: the velocity. Radius emitter: angle (radians) and radius.
     Vec2 dir;
-    float radialAccel = 0.f;
-    float tangentialAccel = 0.f;
     float angle = 0.f;
-    float degreesPerSecond = 0.f;
     float radius = 0.f;
-    float deltaRadius = 0.f;
 };
 
 } // namespace engine

@@ -1,7 +1,10 @@
 #include "engine/particles/ParticleEmitter.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <utility>
 
 namespace engine {
 
@@ -11,14 +14,89 @@ float clamp01(float v) {
     return std::clamp(v, 0.f, 1.f);
 }
 
-Color4F varied(const Color4F& base, const Color4F& var, float r, float g, float b, float a) {
-    return {clamp01(base.r + var.r * r), clamp01(base.g + var.g * g), clamp01(base.b + var.b * b),
-            clamp01(base.a + var.a * a)};
-}
-
 // Lets steps of one frame that add up to exactly one emission interval count as one,
 // despite the rounding of each step.
 constexpr double kTimeSlack = 1e-6;
+
+// 1/sqrt(v) for v > 0 without the library call, whose error reporting keeps loops from
+// vectorising: a bit-level first guess refined by three Newton steps (full float precision).
+inline float inverseSqrt(float v) {
+    float y = std::bit_cast<float>(0x5f3759dfu - (std::bit_cast<std::uint32_t>(v) >> 1));
+    for (int k = 0; k < 3; ++k) {
+        y = y * (1.5f - 0.5f * v * y * y);
+    }
+    return y;
+}
+
+// The steps of one update, each a loop over a few arrays in blocks of kParticleLanes, so
+// that even a build without aggressive optimisation turns each block into vector
+// instructions; `__restrict` promises the arrays do not overlap. `n` is a multiple of the
+// block size: the padding slots past the live particles are updated too and never read.
+
+// Radial (along the line from the origin) and tangential (across it) acceleration.
+void pull(std::size_t n, float dt, const float* __restrict x, const float* __restrict y,
+          const float* __restrict radial, const float* __restrict tangential, float* __restrict vx,
+          float* __restrict vy) {
+    for (std::size_t base = 0; base < n; base += kParticleLanes) {
+        for (std::size_t k = 0; k < kParticleLanes; ++k) {
+            const std::size_t i = base + k;
+            // The tiny bias keeps a particle sitting on the origin at (0, 0) instead of 0/0.
+            const float inv = inverseSqrt(x[i] * x[i] + y[i] * y[i] + 1e-30f);
+            const float rx = x[i] * inv;
+            const float ry = y[i] * inv;
+            vx[i] += (rx * radial[i] - ry * tangential[i]) * dt;
+            vy[i] += (ry * radial[i] + rx * tangential[i]) * dt;
+        }
+    }
+}
+
+void fall(std::size_t n, float dt, float gx, float gy, float* __restrict vx, float* __restrict vy,
+          float* __restrict x, float* __restrict y) {
+    gx *= dt;
+    gy *= dt;
+    for (std::size_t base = 0; base < n; base += kParticleLanes) {
+        for (std::size_t k = 0; k < kParticleLanes; ++k) {
+            const std::size_t i = base + k;
+            vx[i] += gx;
+            vy[i] += gy;
+            x[i] += vx[i] * dt;
+            y[i] += vy[i] * dt;
+        }
+    }
+}
+
+// Trigonometry does not vectorise portably; this one stays a plain loop over live slots.
+void circle(std::size_t n, float dt, const float* __restrict angularSpeed,
+            const float* __restrict radiusRate, float* __restrict angle, float* __restrict radius,
+            float* __restrict x, float* __restrict y) {
+    for (std::size_t i = 0; i < n; ++i) {
+        angle[i] += angularSpeed[i] * dt;
+        radius[i] += radiusRate[i] * dt;
+        x[i] = -std::cos(angle[i]) * radius[i];
+        y[i] = -std::sin(angle[i]) * radius[i];
+    }
+}
+
+void ramp(std::size_t n, float dt, const float* __restrict rate, float* __restrict value) {
+    for (std::size_t base = 0; base < n; base += kParticleLanes) {
+        for (std::size_t k = 0; k < kParticleLanes; ++k) {
+            const std::size_t i = base + k;
+            value[i] += rate[i] * dt;
+        }
+    }
+}
+
+// Sizes shrink no further than 0.
+void age(std::size_t n, float dt, const float* __restrict sizeRate, float* __restrict size,
+         float* __restrict timeToLive) {
+    for (std::size_t base = 0; base < n; base += kParticleLanes) {
+        for (std::size_t k = 0; k < kParticleLanes; ++k) {
+            const std::size_t i = base + k;
+            size[i] = std::max(0.f, size[i] + sizeRate[i] * dt);
+            timeToLive[i] -= dt;
+        }
+    }
+}
 
 } // namespace
 
@@ -27,16 +105,12 @@ ParticleEmitter::ParticleEmitter(const ParticleConfig& config, RandomSource rand
     m_config.maxParticles =
         std::clamp(m_config.maxParticles, 0, ParticleConfig::kMaxParticlesLimit);
     m_emissionRate = m_config.emissionRate();
-    m_particles.reserve(static_cast<std::size_t>(m_config.maxParticles));
+    m_particles.resize(static_cast<std::size_t>(m_config.maxParticles));
 }
 
 void ParticleEmitter::setTotalParticles(int total) {
     m_config.maxParticles = std::clamp(total, 0, ParticleConfig::kMaxParticlesLimit);
-    const auto capacity = static_cast<std::size_t>(m_config.maxParticles);
-    if (m_particles.size() > capacity) {
-        m_particles.resize(capacity);
-    }
-    m_particles.reserve(capacity);
+    m_particles.resize(static_cast<std::size_t>(m_config.maxParticles));
 }
 
 void ParticleEmitter::setEmissionRate(float perSecond) {
@@ -52,7 +126,7 @@ void ParticleEmitter::stop() {
 }
 
 void ParticleEmitter::reset() {
-    m_particles.clear();
+    m_particles.count = 0;
     m_active = true;
     m_fresh = true;
     m_elapsed = 0.0;
@@ -63,15 +137,15 @@ void ParticleEmitter::update(float dt, const Vec2& origin) {
     if (!(dt > 0.f) || !std::isfinite(dt)) {
         dt = 0.f;
     }
-    const auto capacity = static_cast<std::size_t>(m_config.maxParticles);
+    const std::size_t capacity = m_particles.capacity();
     if (m_active && m_emissionRate > 0.f) {
         const double interval = 1.0 / m_emissionRate;
-        if (m_fresh && m_particles.size() < capacity) {
+        if (m_fresh && m_particles.count < capacity) {
             emit(origin);
             m_emitCounter -= interval;
         }
         m_emitCounter += dt;
-        while (m_particles.size() < capacity && m_emitCounter + interval * kTimeSlack >= interval) {
+        while (m_particles.count < capacity && m_emitCounter + interval * kTimeSlack >= interval) {
             emit(origin);
             m_emitCounter -= interval;
         }
@@ -88,99 +162,103 @@ void ParticleEmitter::update(float dt, const Vec2& origin) {
 
 void ParticleEmitter::emit(const Vec2& origin) {
     const ParticleConfig& c = m_config;
-    Particle p;
-    p.origin = origin;
+    ParticleArrays& p = m_particles;
+    const std::size_t i = p.count++;
+    ++m_emitted;
 
     const float life = std::max(0.f, c.particleLifespan + c.particleLifespanVariance * variance());
-    p.timeToLive = life;
+    p.timeToLive[i] = life;
     // A particle without life dies on its first step; its rates never matter.
     const float perSecond = life > 0.f ? 1.f / life : 0.f;
 
-    p.pos = {c.sourcePositionVariance.x * variance(), c.sourcePositionVariance.y * variance()};
+    p.originX[i] = origin.x;
+    p.originY[i] = origin.y;
+    p.x[i] = c.sourcePositionVariance.x * variance();
+    p.y[i] = c.sourcePositionVariance.y * variance();
 
-    p.color =
-        varied(c.startColor, c.startColorVariance, variance(), variance(), variance(), variance());
-    const Color4F end = varied(c.finishColor, c.finishColorVariance, variance(), variance(),
-                               variance(), variance());
-    p.deltaColor = {(end.r - p.color.r) * perSecond, (end.g - p.color.g) * perSecond,
-                    (end.b - p.color.b) * perSecond, (end.a - p.color.a) * perSecond};
+    const Color4F &s = c.startColor, &sv = c.startColorVariance;
+    const Color4F &f = c.finishColor, &fv = c.finishColorVariance;
+    p.r[i] = clamp01(s.r + sv.r * variance());
+    p.g[i] = clamp01(s.g + sv.g * variance());
+    p.b[i] = clamp01(s.b + sv.b * variance());
+    p.a[i] = clamp01(s.a + sv.a * variance());
+    p.dr[i] = (clamp01(f.r + fv.r * variance()) - p.r[i]) * perSecond;
+    p.dg[i] = (clamp01(f.g + fv.g * variance()) - p.g[i]) * perSecond;
+    p.db[i] = (clamp01(f.b + fv.b * variance()) - p.b[i]) * perSecond;
+    p.da[i] = (clamp01(f.a + fv.a * variance()) - p.a[i]) * perSecond;
 
-    p.size = std::max(0.f, c.startParticleSize + c.startParticleSizeVariance * variance());
+    p.size[i] = std::max(0.f, c.startParticleSize + c.startParticleSizeVariance * variance());
+    p.deltaSize[i] = 0.f;
     if (c.finishParticleSize != -1.f) {
         const float endSize =
             std::max(0.f, c.finishParticleSize + c.finishParticleSizeVariance * variance());
-        p.deltaSize = (endSize - p.size) * perSecond;
+        p.deltaSize[i] = (endSize - p.size[i]) * perSecond;
     }
 
-    p.rotation = c.rotationStart + c.rotationStartVariance * variance();
+    p.rotation[i] = c.rotationStart + c.rotationStartVariance * variance();
     const float endRotation = c.rotationEnd + c.rotationEndVariance * variance();
-    p.deltaRotation = (endRotation - p.rotation) * perSecond;
+    p.deltaRotation[i] = (endRotation - p.rotation[i]) * perSecond;
 
     const float angle = degreesToRadians(c.angle + c.angleVariance * variance());
     if (c.emitterType == EmitterType::Gravity) {
         const float speed = c.speed + c.speedVariance * variance();
-        p.dir = {std::cos(angle) * speed, std::sin(angle) * speed};
-        p.radialAccel = c.radialAcceleration + c.radialAccelVariance * variance();
-        p.tangentialAccel = c.tangentialAcceleration + c.tangentialAccelVariance * variance();
+        p.u0[i] = std::cos(angle) * speed;
+        p.u1[i] = std::sin(angle) * speed;
+        p.u2[i] = c.radialAcceleration + c.radialAccelVariance * variance();
+        p.u3[i] = c.tangentialAcceleration + c.tangentialAccelVariance * variance();
     } else {
         // Circles the origin; the position variance does not apply.
-        p.radius = c.maxRadius + c.maxRadiusVariance * variance();
-        p.deltaRadius = (c.minRadius - p.radius) * perSecond;
-        p.angle = angle;
-        p.degreesPerSecond =
-            degreesToRadians(c.rotatePerSecond + c.rotatePerSecondVariance * variance());
-        p.pos = {-std::cos(angle) * p.radius, -std::sin(angle) * p.radius};
+        const float radius = c.maxRadius + c.maxRadiusVariance * variance();
+        p.u0[i] = angle;
+        p.u1[i] = degreesToRadians(c.rotatePerSecond + c.rotatePerSecondVariance * variance());
+        p.u2[i] = radius;
+        p.u3[i] = (c.minRadius - radius) * perSecond;
+        p.x[i] = -std::cos(angle) * radius;
+        p.y[i] = -std::sin(angle) * radius;
     }
-    m_particles.push_back(p);
-    ++m_emitted;
 }
 
 void ParticleEmitter::advance(float dt) {
     const ParticleConfig& c = m_config;
-    const bool gravityMode = c.emitterType == EmitterType::Gravity;
-    // Most files have no radial or tangential pull; skip the square root for them.
-    const bool pulls = c.radialAcceleration != 0.f || c.radialAccelVariance != 0.f ||
-                       c.tangentialAcceleration != 0.f || c.tangentialAccelVariance != 0.f;
-    const Vec2 gravity = c.gravity;
+    ParticleArrays& p = m_particles;
+    const std::size_t n = p.count;
+    const std::size_t blocks = ParticleArrays::padded(n);
 
-    std::size_t n = m_particles.size();
-    std::size_t i = 0;
-    while (i < n) {
-        Particle& p = m_particles[i];
-        p.timeToLive -= dt;
-        if (!(p.timeToLive > 0.f)) {
-            // Order among particles does not matter: fill the hole with the last one.
-            p = m_particles[n - 1];
-            m_particles.pop_back();
-            --n;
+    if (c.emitterType == EmitterType::Gravity) {
+        // Most files have no radial or tangential pull; they skip it.
+        const bool pulls = c.radialAcceleration != 0.f || c.radialAccelVariance != 0.f ||
+                           c.tangentialAcceleration != 0.f || c.tangentialAccelVariance != 0.f;
+        if (pulls) {
+            pull(blocks, dt, p.x.data(), p.y.data(), p.u2.data(), p.u3.data(), p.u0.data(),
+                 p.u1.data());
+        }
+        fall(blocks, dt, c.gravity.x, c.gravity.y, p.u0.data(), p.u1.data(), p.x.data(),
+             p.y.data());
+    } else {
+        circle(n, dt, p.u1.data(), p.u3.data(), p.u0.data(), p.u2.data(), p.x.data(), p.y.data());
+    }
+    for (auto [v, d] : {std::pair{&p.r, &p.dr},
+                        {&p.g, &p.dg},
+                        {&p.b, &p.db},
+                        {&p.a, &p.da},
+                        {&p.rotation, &p.deltaRotation}}) {
+        ramp(blocks, dt, d->data(), v->data());
+    }
+    age(blocks, dt, p.deltaSize.data(), p.size.data(), p.timeToLive.data());
+
+    // Order among particles does not matter: each hole takes the last live particle.
+    std::size_t live = n;
+    for (std::size_t i = 0; i < live;) {
+        if (p.timeToLive[i] > 0.f) {
+            ++i;
             continue;
         }
-        if (gravityMode) {
-            Vec2 accel = gravity;
-            if (pulls && (p.pos.x != 0.f || p.pos.y != 0.f)) {
-                const float inv = 1.f / std::sqrt(p.pos.x * p.pos.x + p.pos.y * p.pos.y);
-                const float rx = p.pos.x * inv;
-                const float ry = p.pos.y * inv;
-                accel.x += rx * p.radialAccel - ry * p.tangentialAccel;
-                accel.y += ry * p.radialAccel + rx * p.tangentialAccel;
-            }
-            p.dir.x += accel.x * dt;
-            p.dir.y += accel.y * dt;
-            p.pos.x += p.dir.x * dt;
-            p.pos.y += p.dir.y * dt;
-        } else {
-            p.angle += p.degreesPerSecond * dt;
-            p.radius += p.deltaRadius * dt;
-            p.pos = {-std::cos(p.angle) * p.radius, -std::sin(p.angle) * p.radius};
+        --live;
+        if (i != live) {
+            p.move(live, i);
         }
-        p.color.r += p.deltaColor.r * dt;
-        p.color.g += p.deltaColor.g * dt;
-        p.color.b += p.deltaColor.b * dt;
-        p.color.a += p.deltaColor.a * dt;
-        p.size = std::max(0.f, p.size + p.deltaSize * dt);
-        p.rotation += p.deltaRotation * dt;
-        ++i;
     }
+    p.count = live;
 }
 
 } // namespace engine

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/particles/Particle.h"
+#include "engine/particles/ParticleArrays.h"
 #include "engine/particles/ParticleConfig.h"
 
 #include <cstdint>
@@ -47,13 +47,14 @@ public:
     void reset();
     bool isActive() const { return m_active; }
     // Not emitting and nothing left alive.
-    bool isFinished() const { return !m_active && m_particles.empty(); }
+    bool isFinished() const { return !m_active && m_particles.count == 0; }
     double elapsed() const { return m_elapsed; }
 
-    std::size_t particleCount() const { return m_particles.size(); }
+    std::size_t particleCount() const { return m_particles.count; }
     // Particles emitted since construction, across resets.
     std::uint64_t emittedCount() const { return m_emitted; }
-    const std::vector<Particle>& particles() const { return m_particles; }
+    const ParticleArrays& particles() const { return m_particles; }
+    Particle particle(std::size_t i) const { return m_particles.at(i); }
 
 private:
     float variance() { return m_random ? m_random() : 0.f; }
@@ -62,7 +63,7 @@ private:
 
     ParticleConfig m_config;
     RandomSource m_random;
-    std::vector<Particle> m_particles;
+    ParticleArrays m_particles;
     float m_emissionRate = 0.f;
     double m_emitCounter = 0.0;
     double m_elapsed = 0.0;

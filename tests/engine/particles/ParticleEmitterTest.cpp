@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 #include <random>
 
 using namespace engine;
@@ -161,12 +162,12 @@ TEST(ParticleEmitter, UnusableStepsChangeNothing) {
     ParticleEmitter e(steadyConfig(60, 1.f));
     run(e, 10);
     const auto emitted = e.emittedCount();
-    const Vec2 first = e.particles()[0].pos;
+    const Vec2 first = e.particle(0).pos;
     for (float dt : {0.f, -1.f, NAN, INFINITY}) {
         e.update(dt);
     }
     EXPECT_EQ(e.emittedCount(), emitted);
-    EXPECT_EQ(e.particles()[0].pos, first);
+    EXPECT_EQ(e.particle(0).pos, first);
     EXPECT_NEAR(e.elapsed(), 10 * kFrame, 1e-6);
 }
 
@@ -177,7 +178,7 @@ TEST(ParticleEmitter, GravityModeMovesByVelocityAndGravity) {
     c.gravity = {20.f, 0.f};
     ParticleEmitter e(c);
     run(e, 60);
-    const Particle& p = e.particles().at(0);
+    const Particle p = e.particle(0);
     // After one second: 100 up from the speed, about g/2 across from gravity.
     EXPECT_NEAR(p.pos.y, 100.f, 2.f);
     EXPECT_NEAR(p.pos.x, 10.f, 0.5f);
@@ -192,15 +193,15 @@ TEST(ParticleEmitter, RadialAndTangentialPullActAlongAndAcrossTheOriginLine) {
     ParticleEmitter radial(c);
     run(radial, 60);
     // Pushed outward along +x, no sideways drift.
-    EXPECT_GT(radial.particles()[0].pos.x, 30.f);
-    EXPECT_NEAR(radial.particles()[0].pos.y, 0.f, 1e-3f);
+    EXPECT_GT(radial.particle(0).pos.x, 30.f);
+    EXPECT_NEAR(radial.particle(0).pos.y, 0.f, 1e-3f);
 
     c.radialAcceleration = 0.f;
     c.tangentialAcceleration = 50.f;
     ParticleEmitter tangential(c);
     run(tangential, 60);
     // Positive tangential pull turns counter-clockwise (+y when moving along +x).
-    EXPECT_GT(tangential.particles()[0].pos.y, 5.f);
+    EXPECT_GT(tangential.particle(0).pos.y, 5.f);
 }
 
 TEST(ParticleEmitter, RadiusModeCirclesTheOriginFromMaxToMinRadius) {
@@ -212,7 +213,7 @@ TEST(ParticleEmitter, RadiusModeCirclesTheOriginFromMaxToMinRadius) {
     ParticleEmitter e(c);
     e.update(kFrame);
     run(e, 59);
-    const Particle& p = e.particles().at(0);
+    const Particle p = e.particle(0);
     EXPECT_NEAR(p.pos.length(), 60.f, 1.5f);
     EXPECT_NEAR(p.angle, degreesToRadians(90.f), 0.03f);
 }
@@ -227,7 +228,7 @@ TEST(ParticleEmitter, ColourSizeAndRotationGoFromStartToFinishOverLife) {
     c.rotationEnd = 360.f;
     ParticleEmitter e(c);
     run(e, 30);
-    const Particle& p = e.particles().at(0);
+    const Particle p = e.particle(0);
     EXPECT_NEAR(p.color.r, 0.5f, 0.02f);
     EXPECT_NEAR(p.color.b, 0.5f, 0.02f);
     EXPECT_NEAR(p.color.a, 0.5f, 0.02f);
@@ -237,7 +238,7 @@ TEST(ParticleEmitter, ColourSizeAndRotationGoFromStartToFinishOverLife) {
     c.finishParticleSize = -1.f;
     ParticleEmitter same(c);
     run(same, 30);
-    EXPECT_FLOAT_EQ(same.particles().at(0).size, 40.f);
+    EXPECT_FLOAT_EQ(same.particle(0).size, 40.f);
 }
 
 TEST(ParticleEmitter, VariancesStayWithinTheirBoundsAndNeverGoNegative) {
@@ -253,7 +254,8 @@ TEST(ParticleEmitter, VariancesStayWithinTheirBoundsAndNeverGoNegative) {
     e.update(1e-3f);
     ASSERT_GE(e.emittedCount(), 1000u);
     ASSERT_GT(e.particleCount(), 500u);
-    for (const Particle& p : e.particles()) {
+    for (std::size_t i = 0; i < e.particleCount(); ++i) {
+        const Particle p = e.particle(i);
         ASSERT_GE(p.size, 0.f);
         ASSERT_GT(p.timeToLive, 0.f); // the lifeless ones already died
         ASSERT_LE(p.timeToLive, 3.f);
@@ -274,6 +276,6 @@ TEST(ParticleEmitter, SameRandomSequenceGivesTheSameParticles) {
     run(b, 45);
     ASSERT_EQ(a.particleCount(), b.particleCount());
     for (std::size_t i = 0; i < a.particleCount(); ++i) {
-        EXPECT_EQ(a.particles()[i].pos, b.particles()[i].pos);
+        EXPECT_EQ(a.particle(i).pos, b.particle(i).pos);
     }
 }
