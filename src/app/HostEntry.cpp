@@ -4,7 +4,7 @@
 #include "engine/Engine.h"
 #include "engine/director/Director.h"
 #include "engine/director/MainThreadQueue.h"
-#include "engine/notifications/NotificationCenter.h"
+#include "engine/core/NotificationCenter.h"
 #include "engine/render/Renderer.h"
 #include "host/demoClass.h"
 
@@ -38,7 +38,7 @@ void rendererInit(int width, int height) {
     if (engine::Renderer* renderer = eng.renderer()) {
         renderer->invalidateDeviceObjects();
     }
-    eng.notifications().postNotification("event_come_to_foreground", nullptr);
+    eng.notifications().post("event_come_to_foreground");
 }
 
 void enterBackground() {

@@ -1,5 +1,7 @@
 #include "app/SharedState.h"
 
+#include <initializer_list>
+
 int character_no = 0;
 int level_selected = 0;
 int global_level = 0;

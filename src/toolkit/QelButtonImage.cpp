@@ -5,8 +5,8 @@
 
 engine::MenuItemImage* QelButtonImage::imageAdd(const std::string& normal,
                                                 const std::string& selected, Selector selector) {
-    return engine::MenuItemImage::create(normal, selected.empty() ? normal : selected,
-                                         std::move(selector));
+    // The engine shows the normal picture while pressed when there is no selected one.
+    return engine::MenuItemImage::create(normal, selected, std::move(selector));
 }
 
 void QelButtonImage::changeNormalImage(engine::MenuItemImage* button, const std::string& file) {
@@ -17,15 +17,23 @@ void QelButtonImage::changeSelectedImage(engine::MenuItemImage* button, const st
     button->setSelectedImage(engine::Sprite::create(file));
 }
 
-void QelButtonImage::applyScale(engine::Node* button, float s) { button->setScale(s); }
-void QelButtonImage::applyScaleX(engine::Node* button, float s) { button->setScaleX(s); }
-void QelButtonImage::applyScaleY(engine::Node* button, float s) { button->setScaleY(s); }
+void QelButtonImage::applyScale(engine::Node* button, float s) {
+    button->setScale(s);
+}
+void QelButtonImage::applyScaleX(engine::Node* button, float s) {
+    button->setScaleX(s);
+}
+void QelButtonImage::applyScaleY(engine::Node* button, float s) {
+    button->setScaleY(s);
+}
 
 void QelButtonImage::applyAnchorPoint(engine::Node* button, float ax, float ay) {
     button->setAnchorPoint({ax, ay});
 }
 
-void QelButtonImage::applyTag(engine::Node* button, int tag) { button->setTag(tag); }
+void QelButtonImage::applyTag(engine::Node* button, int tag) {
+    button->setTag(tag);
+}
 
 engine::Action* QelButtonImage::applyAction(engine::Node* button, engine::Action* action) {
     return button->runAction(action);

@@ -4,7 +4,9 @@
 #include "engine/director/Director.h"
 
 namespace {
-engine::Director& director() { return engine::Engine::current().director(); }
+engine::Director& director() {
+    return engine::Engine::current().director();
+}
 } // namespace
 
 void QelNavigation::presentView(engine::Scene* scene) {
@@ -15,9 +17,21 @@ void QelNavigation::presentView(engine::Scene* scene) {
     }
 }
 
-void QelNavigation::pushView(engine::Scene* scene) { director().pushScene(scene); }
-void QelNavigation::popView() { director().popScene(); }
-void QelNavigation::popToRootView() { director().popToRootScene(); }
-void QelNavigation::end() { director().end(); }
-void QelNavigation::pause() { director().pause(); }
-void QelNavigation::resume() { director().resume(); }
+void QelNavigation::pushView(engine::Scene* scene) {
+    director().pushScene(scene);
+}
+void QelNavigation::popView() {
+    director().popScene();
+}
+void QelNavigation::popToRootView() {
+    director().popToRootScene();
+}
+void QelNavigation::end() {
+    director().end();
+}
+void QelNavigation::pause() {
+    director().pause();
+}
+void QelNavigation::resume() {
+    director().resume();
+}

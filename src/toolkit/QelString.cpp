@@ -22,4 +22,6 @@ QelString* QelString::stringWithFormat(const char* format, ...) {
     return string;
 }
 
-const char* QelString::fetchstring(const QelString* string) { return string->m_text.c_str(); }
+const char* QelString::fetchstring(const QelString* string) {
+    return string->m_text.c_str();
+}

@@ -8,7 +8,8 @@
 class QelString : public engine::Ref {
 public:
     // printf-style; the result is released at the end of the frame unless retained.
-    static QelString* stringWithFormat(const char* format, ...) __attribute__((format(printf, 1, 2)));
+    static QelString* stringWithFormat(const char* format, ...)
+        __attribute__((format(printf, 1, 2)));
     // The text; valid while the string lives.
     static const char* fetchstring(const QelString* string);
 
