@@ -1,7 +1,7 @@
 #pragma once
 
 // A fresh engine for one game test, with services that remember what the game asked of
-// them: audio (the recording engine), host requests, message boxes, settings writes and
+// them: audio, host requests and message boxes (the recording ones), settings writes and
 // HTTP requests. Unlike the shared harness, it can leave the window view unattached, as a
 // process that has just loaded the game finds it. Used by test_app, test_host and
 // test_toolkit.
@@ -12,14 +12,14 @@
 #include "engine/core/AssetPaths.h"
 #include "engine/core/NullServices.h"
 #include "engine/director/Director.h"
-#include "engine/host/HostBridge.h"
-#include "engine/host/MessageBox.h"
 #include "engine/http/HttpClient.h"
 #include "engine/nodes/Scene.h"
 #include "engine/render/Renderer.h"
 #include "engine/settings/SettingsStore.h"
 #include "engine/touch/TouchPhase.h"
 #include "platform/headless/RecordingAudioEngine.h"
+#include "platform/headless/RecordingHostBridge.h"
+#include "platform/headless/RecordingMessageBox.h"
 #include "platform/headless/VirtualClock.h"
 
 #include <memory>
@@ -28,31 +28,6 @@
 #include <vector>
 
 namespace salon::test {
-
-struct HostCall {
-    std::string cls;
-    std::string method;
-    std::string signature;
-    bool operator==(const HostCall&) const = default;
-};
-
-class FakeHostBridge final : public engine::HostBridge {
-public:
-    bool callStatic(const std::string& cls, const std::string& method,
-                    const std::string& signature) override {
-        calls.push_back({cls, method, signature});
-        return true;
-    }
-    std::vector<HostCall> calls;
-};
-
-class FakeMessageBox final : public engine::MessageBox {
-public:
-    void show(const std::string& text, const std::string& title) override {
-        shown.push_back({text, title});
-    }
-    std::vector<std::pair<std::string, std::string>> shown; // (text, title)
-};
 
 // The in-memory store, counting writes and flushes.
 class CountingSettingsStore final : public engine::SettingsStore {
@@ -106,19 +81,20 @@ public:
     struct Options {
         engine::Size window{768.f, 1024.f};
         bool attachView = true;
-        std::unique_ptr<engine::HttpClient> http; // the fake when empty
+        std::unique_ptr<engine::HttpClient> http;   // the fake when empty
         std::unique_ptr<engine::Renderer> renderer; // none when empty
     };
 
     AppFixture() : AppFixture(Options{}) {}
-    explicit AppFixture(engine::Size window) : AppFixture(Options{window, true, nullptr, nullptr}) {}
+    explicit AppFixture(engine::Size window)
+        : AppFixture(Options{window, true, nullptr, nullptr}) {}
     explicit AppFixture(Options options) {
         resetSharedState();
         resetHostEntry();
         engine::Platform platform;
         auto audio = std::make_unique<engine::RecordingAudioEngine>();
-        auto host = std::make_unique<FakeHostBridge>();
-        auto box = std::make_unique<FakeMessageBox>();
+        auto host = std::make_unique<engine::RecordingHostBridge>();
+        auto box = std::make_unique<engine::RecordingMessageBox>();
         auto settings = std::make_unique<CountingSettingsStore>();
         this->audio = audio.get();
         this->host = host.get();
@@ -188,8 +164,8 @@ public:
     }
 
     engine::RecordingAudioEngine* audio = nullptr;
-    FakeHostBridge* host = nullptr;
-    FakeMessageBox* messageBox = nullptr;
+    engine::RecordingHostBridge* host = nullptr;
+    engine::RecordingMessageBox* messageBox = nullptr;
     CountingSettingsStore* settings = nullptr;
     FakeHttpClient* http = nullptr; // null when the test brought its own client
     std::vector<std::string> log;

@@ -1,5 +1,5 @@
-#include "app/AppFixture.h"
 #include "app/Layout.h"
+#include "app/AppFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -26,11 +26,11 @@ TEST_P(LayoutRule, MapsDesignPointsAndSizesByEachAxis) {
     EXPECT_FLOAT_EQ(Layout::stretchX(0.5f), 0.5f * c.stretchX);
 }
 
-INSTANTIATE_TEST_SUITE_P(Windows, LayoutRule,
-                         ::testing::Values(LayoutCase{{768, 1024}, {384, 512}, 1.f, 1.f, 1.f},
-                                           LayoutCase{{1536, 1024}, {768, 512}, 2.f, 1.f, 1.5f},
-                                           LayoutCase{{1024, 768}, {512, 384}, 4.f / 3, 0.75f,
-                                                      (4.f / 3 + 0.75f) / 2}));
+INSTANTIATE_TEST_SUITE_P(
+    Windows, LayoutRule,
+    ::testing::Values(LayoutCase{{768, 1024}, {384, 512}, 1.f, 1.f, 1.f},
+                      LayoutCase{{1536, 1024}, {768, 512}, 2.f, 1.f, 1.5f},
+                      LayoutCase{{1024, 768}, {512, 384}, 4.f / 3, 0.75f, (4.f / 3 + 0.75f) / 2}));
 
 TEST(LayoutRule, ReadsTheWindowAfreshAtEachUse) {
     salon::test::AppFixture app;

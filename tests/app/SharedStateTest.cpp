@@ -4,9 +4,9 @@
 
 namespace {
 
-int* itemIndices[] = {&hair_no,     &eyeball_no, &eyeshadow_no, &eyebrow_no,     &lipstick_no,
-                      &blush_no,    &earing_no,  &neckless_no,  &dress_no,       &crown_no,
-                      &bottom_no,   &top_no,     &shoes_no,     &megic_stick_no, &wings_no};
+int* itemIndices[] = {&hair_no,   &eyeball_no, &eyeshadow_no, &eyebrow_no,     &lipstick_no,
+                      &blush_no,  &earing_no,  &neckless_no,  &dress_no,       &crown_no,
+                      &bottom_no, &top_no,     &shoes_no,     &megic_stick_no, &wings_no};
 
 TEST(SharedState, ResetRestoresEveryLaunchValue) {
     character_no = 3;
