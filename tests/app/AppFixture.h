@@ -143,6 +143,12 @@ public:
 
     void frames(unsigned n = 1) { headless::VirtualClock(director()).stepFrames(n); }
     void seconds(double s) { headless::VirtualClock(director()).stepSeconds(s); }
+    // n frames of dt seconds each, for instants that fall between 1/60 s frames.
+    void steps(unsigned n, double dt) {
+        for (unsigned i = 0; i < n; ++i) {
+            director().mainLoop(dt);
+        }
+    }
 
     // One touch phase at a window point (origin bottom-left), then one frame.
     void touch(engine::TouchPhase phase, engine::Vec2 window) {
