@@ -41,12 +41,25 @@ public:
     std::string getString(const std::string& k, const std::string& d) const override {
         return m_store.getString(k, d);
     }
-    void setBool(const std::string& k, bool v) override { write(k), m_store.setBool(k, v); }
-    void setInt(const std::string& k, int v) override { write(k), m_store.setInt(k, v); }
-    void setFloat(const std::string& k, float v) override { write(k), m_store.setFloat(k, v); }
-    void setDouble(const std::string& k, double v) override { write(k), m_store.setDouble(k, v); }
+    void setBool(const std::string& k, bool v) override {
+        write(k);
+        m_store.setBool(k, v);
+    }
+    void setInt(const std::string& k, int v) override {
+        write(k);
+        m_store.setInt(k, v);
+    }
+    void setFloat(const std::string& k, float v) override {
+        write(k);
+        m_store.setFloat(k, v);
+    }
+    void setDouble(const std::string& k, double v) override {
+        write(k);
+        m_store.setDouble(k, v);
+    }
     void setString(const std::string& k, const std::string& v) override {
-        write(k), m_store.setString(k, v);
+        write(k);
+        m_store.setString(k, v);
     }
     void flush() override { ++flushes; }
 
