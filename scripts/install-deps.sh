@@ -9,7 +9,7 @@ packages=(
   libsdl2-dev libsdl2-mixer-dev
   libavformat-dev libavcodec-dev libavutil-dev libswresample-dev
   openjdk-17-jdk-headless
-  python3 python3-pil espeak-ng ffmpeg lame
+  python3 python3-pil fonts-dejavu-core espeak-ng ffmpeg lame
   xvfb xdotool x11-apps imagemagick
 )
 

@@ -1,0 +1,879 @@
+#!/usr/bin/python3
+"""Writes Salon's placeholder asset pack from assets/manifest.
+
+Usage: make_assets.py --manifest assets/manifest --out build/assets [--jobs N] [--stamp FILE]
+
+Pictures are drawn with Pillow, spoken lines with espeak-ng, effects and the
+music loop are synthesised here and encoded with lame (MP3) or ffmpeg (AAC in
+MP4 for .m4a); particle files are property lists in the particle-designer key
+format. Every file lands flat in the output folder under the manifest's name.
+The work is spread over a process pool; the stamp file, written last, lists
+the files of the pack so that a later run can drop files the manifest no
+longer names.
+"""
+
+import argparse
+import base64
+import colorsys
+import concurrent.futures
+import gzip
+import io
+import math
+import os
+import random
+import re
+import shlex
+import shutil
+import struct
+import subprocess
+import sys
+import tempfile
+import time
+import wave
+from dataclasses import dataclass, field
+
+try:
+    from PIL import Image, ImageDraw, ImageFont
+except ImportError:  # pragma: no cover - reported to the build
+    sys.exit("make_assets.py: Pillow is missing (Debian package python3-pil)")
+
+SAMPLE_RATE = 22050
+
+FAMILY_COLOURS = {
+    "splash": "#2c3e7a",
+    "title": "#e8589a",
+    "select": "#8e5bd6",
+    "shell": "#5a7890",
+    "makeover": "#2aa198",
+    "makeup": "#d9487c",
+    "hairspa": "#3aaee0",
+    "backspa": "#e8884a",
+    "salon": "#9b59b6",
+    "dressup": "#d4a017",
+    "particle": "#ffffff",
+}
+
+IMAGE_KINDS = {"background", "character", "tool", "button", "icon", "thumb", "item", "overlay",
+               "mask", "hit", "strand", "decor", "eyeback", "ptex"}
+TONE_KINDS = {"click", "chime", "jingle", "water", "hum", "spray", "hiss", "rub", "scrub", "squish",
+              "pop", "snip", "buzz", "drip", "clink", "squeeze", "pour", "crackle", "whoosh", "thud"}
+SOUND_EXTENSIONS = (".mp3", ".m4a", ".wav")
+
+FONT_PATHS = ["/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf",
+              "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"]
+
+
+class ManifestError(Exception):
+    pass
+
+
+@dataclass
+class Entry:
+    kind: str  # image, sound, particle
+    name: str
+    line: int
+    width: int = 0
+    height: int = 0
+    role: str = ""  # image kind, sound kind (speech, tone, music) or particle preset
+    family: str = ""
+    words: str = ""  # speech text or tone kind
+    texture: str = ""
+    attrs: dict = field(default_factory=dict)
+
+
+def parse_manifest(path):
+    entries = []
+    seen = {}
+    with open(path, encoding="utf-8") as f:
+        for number, raw in enumerate(f, 1):
+            line = raw.strip()
+            if not line or line.startswith("#"):
+                continue
+            where = f"{path}:{number}"
+            try:
+                tokens = shlex.split(line, comments=False, posix=True)
+            except ValueError as e:
+                raise ManifestError(f"{where}: {e}")
+            if len(tokens) < 2:
+                raise ManifestError(f"{where}: expected a type and a quoted name")
+            kind, name = tokens[0], tokens[1]
+            if "/" in name or name.startswith("."):
+                raise ManifestError(f"{where}: '{name}' must be a plain file name")
+            if name in seen:
+                raise ManifestError(f"{where}: '{name}' already listed on line {seen[name]}")
+            seen[name] = number
+            entry = Entry(kind=kind, name=name, line=number)
+            rest = tokens[2:]
+            if kind == "image":
+                if not name.endswith(".png") or len(rest) < 4:
+                    raise ManifestError(f"{where}: image needs a .png name, width, height, kind, family")
+                try:
+                    entry.width, entry.height = int(rest[0]), int(rest[1])
+                except ValueError:
+                    raise ManifestError(f"{where}: width and height must be whole numbers")
+                if not (0 < entry.width <= 4096 and 0 < entry.height <= 4096):
+                    raise ManifestError(f"{where}: size out of range")
+                entry.role, entry.family = rest[2], rest[3]
+                if entry.role not in IMAGE_KINDS:
+                    raise ManifestError(f"{where}: unknown image kind '{entry.role}'")
+                if entry.family not in FAMILY_COLOURS:
+                    raise ManifestError(f"{where}: unknown family '{entry.family}'")
+                for item in rest[4:]:
+                    key, sep, value = item.partition("=")
+                    if not sep:
+                        raise ManifestError(f"{where}: expected key=value, got '{item}'")
+                    entry.attrs[key] = value
+            elif kind == "sound":
+                if not name.endswith(SOUND_EXTENSIONS) or not rest:
+                    raise ManifestError(f"{where}: sound needs a .mp3/.m4a/.wav name and a kind")
+                entry.role = rest[0]
+                if entry.role == "speech" and len(rest) == 2:
+                    entry.words = rest[1]
+                elif entry.role == "tone" and len(rest) == 2 and rest[1] in TONE_KINDS:
+                    entry.words = rest[1]
+                elif entry.role == "music" and len(rest) == 1:
+                    pass
+                else:
+                    raise ManifestError(f"{where}: expected speech \"words\", tone <kind> or music")
+            elif kind == "particle":
+                if not name.endswith(".plist") or len(rest) != 2:
+                    raise ManifestError(f"{where}: particle needs a .plist name, preset, texture")
+                entry.role, entry.texture = rest
+                if entry.role not in PARTICLE_PRESETS:
+                    raise ManifestError(f"{where}: unknown particle preset '{entry.role}'")
+            else:
+                raise ManifestError(f"{where}: unknown entry type '{kind}'")
+            entries.append(entry)
+    images = {e.name for e in entries if e.kind == "image"}
+    for e in entries:
+        if e.kind == "particle" and e.texture not in images:
+            raise ManifestError(f"{path}:{e.line}: texture '{e.texture}' is not a manifest image")
+    return entries
+
+
+# ---------------------------------------------------------------------------
+# Pictures
+
+
+def hex_rgb(text):
+    text = text.lstrip("#")
+    return tuple(int(text[i:i + 2], 16) for i in (0, 2, 4))
+
+
+def shade(rgb, factor):
+    """factor > 1 lightens towards white, < 1 darkens towards black."""
+    if factor >= 1:
+        t = min(factor - 1, 1)
+        return tuple(round(c + (255 - c) * t) for c in rgb)
+    return tuple(round(c * factor) for c in rgb)
+
+
+def hue_shift(rgb, amount):
+    h, l, s = colorsys.rgb_to_hls(*(c / 255 for c in rgb))
+    r, g, b = colorsys.hls_to_rgb((h + amount) % 1.0, l, s)
+    return (round(r * 255), round(g * 255), round(b * 255))
+
+
+def item_number(name):
+    """The item or frame number in a name such as 'hair-3.png' or 'dress_ (2).png'."""
+    found = re.findall(r"(\d+)", name[:-4])
+    return int(found[-1]) if found else 0
+
+
+_fonts = {}
+
+
+def font(size):
+    size = max(6, int(size))
+    if size not in _fonts:
+        loaded = None
+        for path in FONT_PATHS:
+            if os.path.exists(path):
+                loaded = ImageFont.truetype(path, size)
+                break
+        _fonts[size] = loaded or ImageFont.load_default()
+    return _fonts[size]
+
+
+def text_size(draw, text, fnt):
+    box = draw.textbbox((0, 0), text, font=fnt)
+    return box[2] - box[0], box[3] - box[1]
+
+
+def draw_label(img, lines, box=None, colour=(255, 255, 255), outline=(0, 0, 0), max_size=48):
+    """Centres the lines in box (defaults to the picture), shrinking the font to fit."""
+    draw = ImageDraw.Draw(img)
+    x0, y0, x1, y1 = box or (0, 0, img.width, img.height)
+    bw, bh = x1 - x0, y1 - y0
+    lines = [l for l in lines if l]
+    if not lines or bw < 16 or bh < 10:
+        return
+    size = min(max_size, bh / (len(lines) * 1.3))
+    while size >= 7:
+        fnt = font(size)
+        sizes = [text_size(draw, l, fnt) for l in lines]
+        if max(w for w, _ in sizes) <= bw * 0.92 and sum(h for _, h in sizes) * 1.25 <= bh:
+            break
+        size -= 1
+    else:
+        return
+    total = sum(h for _, h in sizes) * 1.25
+    y = y0 + (bh - total) / 2
+    stroke = 2 if size >= 14 else 1
+    for line, (w, h) in zip(lines, sizes):
+        draw.text((x0 + (bw - w) / 2, y), line, font=fnt, fill=colour + (255,),
+                  stroke_width=stroke, stroke_fill=outline + (255,))
+        y += h * 1.25
+
+
+def polygon_star(cx, cy, r_out, r_in, points=5, rotation=-90):
+    pts = []
+    for i in range(points * 2):
+        r = r_out if i % 2 == 0 else r_in
+        a = math.radians(rotation + i * 180 / points)
+        pts.append((cx + r * math.cos(a), cy + r * math.sin(a)))
+    return pts
+
+
+def draw_shape(draw, shape, box, fill, outline=None, width=2):
+    x0, y0, x1, y1 = box
+    w, h = x1 - x0, y1 - y0
+    cx, cy = (x0 + x1) / 2, (y0 + y1) / 2
+    if w < 2 or h < 2:
+        draw.rectangle(box, fill=fill)
+        return
+    if shape == "rect":
+        draw.rectangle(box, fill=fill, outline=outline, width=width if outline else 0)
+    elif shape == "round":
+        draw.rounded_rectangle(box, radius=max(2, min(w, h) / 5), fill=fill, outline=outline,
+                               width=width if outline else 0)
+    elif shape in ("ellipse", "soft"):
+        draw.ellipse(box, fill=fill, outline=outline, width=width if outline else 0)
+    elif shape == "ring":
+        ring = max(3, min(w, h) * 0.24)
+        draw.ellipse(box, fill=fill, outline=outline, width=width if outline else 0)
+        draw.ellipse((x0 + ring, y0 + ring * 1.2, x1 - ring, y1 - ring * 0.6), fill=(0, 0, 0, 0))
+    elif shape == "heart":
+        r = w / 4
+        draw.ellipse((x0, y0, cx, y0 + 2 * r), fill=fill)
+        draw.ellipse((cx, y0, x1, y0 + 2 * r), fill=fill)
+        draw.polygon([(x0 + 1, y0 + r * 1.2), (x1 - 1, y0 + r * 1.2), (cx, y1)], fill=fill)
+    elif shape == "star":
+        draw.polygon(polygon_star(cx, cy, min(w, h) / 2, min(w, h) / 4.5), fill=fill,
+                     outline=outline)
+        if w > h * 1.4:  # a wide star picture gets a row of small stars (crowns, flowers)
+            for dx in (-w / 3, w / 3):
+                draw.polygon(polygon_star(cx + dx, cy + h / 8, h / 3, h / 7), fill=fill)
+    elif shape == "drop":
+        r = min(w / 2, h / 3)
+        draw.ellipse((cx - r, y1 - 2 * r, cx + r, y1), fill=fill, outline=outline)
+        draw.polygon([(cx - r * 0.9, y1 - r * 1.3), (cx + r * 0.9, y1 - r * 1.3), (cx, y0)],
+                     fill=fill)
+    elif shape == "wave":
+        steps = 24
+        pts = [(x0 + w * i / steps, cy + (h * 0.3) * math.sin(i / steps * math.pi)) for i in
+               range(steps + 1)]
+        draw.line(pts, fill=fill, width=max(2, int(h / 4)))
+        for i in range(0, steps + 1, 4):
+            x, y = pts[i]
+            draw.line((x, y, x - w / 30, y0), fill=fill, width=max(1, int(h / 10)))
+    elif shape == "zigzag":
+        seg = max(6, w)
+        pts = []
+        y = y0
+        i = 0
+        while y < y1:
+            pts.append((x0 + 2 if i % 2 == 0 else x1 - 3, y))
+            y += seg * 0.8
+            i += 1
+        pts.append((cx, y1))
+        draw.line(pts, fill=fill, width=max(2, int(w / 3)))
+    elif shape == "bent":
+        steps = 20
+        pts = [(cx + (w * 0.35) * math.sin(i / steps * math.pi * 0.9), y0 + h * i / steps)
+               for i in range(steps + 1)]
+        draw.line(pts, fill=fill, width=max(2, int(w / 2.5)))
+    elif shape == "tip":
+        # A long tool whose working tip sits 100 left of and 25 above its centre.
+        tip = (max(1, cx - 100), max(1, cy - 25))
+        draw.rounded_rectangle((x0 + w * 0.3, cy - h * 0.22, x1 - 2, cy + h * 0.22),
+                               radius=h * 0.15, fill=fill, outline=outline, width=width)
+        draw.polygon([(x0 + w * 0.32, cy - h * 0.2), (x0 + w * 0.32, cy + h * 0.1), tip],
+                     fill=fill, outline=outline)
+        draw.ellipse((tip[0] - 4, tip[1] - 4, tip[0] + 4, tip[1] + 4), fill=(255, 255, 0, 255))
+    elif shape == "cap":
+        draw.rounded_rectangle((x0 + w * 0.25, y0 + 2, x1 - w * 0.25, y0 + h * 0.28),
+                               radius=w / 10, fill=fill, outline=outline)
+    elif shape == "liquid":
+        draw.rounded_rectangle((x0 + w * 0.14, y0 + h * 0.42, x1 - w * 0.14, y1 - h * 0.08),
+                               radius=w / 8, fill=fill)
+    elif shape == "snow":
+        for a in range(0, 180, 30):
+            dx, dy = math.cos(math.radians(a)) * w / 2.2, math.sin(math.radians(a)) * h / 2.2
+            draw.line((cx - dx, cy - dy, cx + dx, cy + dy), fill=fill, width=max(1, int(w / 12)))
+        draw.ellipse((cx - w / 6, cy - h / 6, cx + w / 6, cy + h / 6), fill=fill)
+    elif shape == "spark":
+        draw.polygon(polygon_star(cx, cy, min(w, h) / 2, min(w, h) / 10, points=4, rotation=0),
+                     fill=fill)
+    else:
+        draw.rectangle(box, fill=fill)
+
+
+def soft_dot(size, colour):
+    """A round particle with alpha falling off towards the rim."""
+    w, h = size
+    img = Image.new("RGBA", size, (0, 0, 0, 0))
+    px = img.load()
+    for y in range(h):
+        for x in range(w):
+            d = math.hypot((x + 0.5 - w / 2) / (w / 2), (y + 0.5 - h / 2) / (h / 2))
+            a = max(0.0, 1.0 - d) ** 1.5
+            px[x, y] = colour + (round(255 * a),)
+    return img
+
+
+def speckles(img, colour, seed, density=0.0012, alpha=200):
+    """Scatters small dots over the opaque part of img (dirt, spots, foam)."""
+    rnd = random.Random(seed)
+    draw = ImageDraw.Draw(img)
+    mask = img.getchannel("A")
+    count = max(8, int(img.width * img.height * density))
+    for _ in range(count):
+        x, y = rnd.uniform(0, img.width), rnd.uniform(0, img.height)
+        if mask.getpixel((min(int(x), img.width - 1), min(int(y), img.height - 1))) == 0:
+            continue
+        r = rnd.uniform(2, 6)
+        draw.ellipse((x - r, y - r, x + r, y + r), fill=colour + (alpha,))
+
+
+def parse_numbers(text):
+    return [float(v) for v in text.split(",")]
+
+
+def paired_boxes(w, h, gap):
+    """Two boxes whose centres lie gap apart (left and right eye, ear, cheek)."""
+    if gap <= 0 or gap >= w:
+        return [(1, 1, w - 2, h - 2)]
+    part = w - gap
+    return [(1, 1, part - 2, h - 2), (gap + 1, 1, w - 2, h - 2)]
+
+
+def render_image(entry):
+    w, h = entry.width, entry.height
+    a = entry.attrs
+    stem = entry.name[:-4]
+    base = hex_rgb(a.get("color", FAMILY_COLOURS[entry.family]))
+    number = item_number(entry.name)
+    if entry.role in ("thumb", "item", "character", "button") and number:
+        # Items 1 to 5 of a family must be told apart: a set colour keeps its
+        # hue and varies in lightness, a family colour turns round the wheel.
+        if "color" in a:
+            base = shade(base, (0.7, 1.0, 1.25, 0.85, 1.45)[(number - 1) % 5])
+        else:
+            base = hue_shift(base, (number - 1) * 0.09)
+    label = a.get("label", stem)
+    shape = a.get("shape")
+    img = Image.new("RGBA", (w, h), (0, 0, 0, 0))
+    draw = ImageDraw.Draw(img)
+    role = entry.role
+
+    if role == "hit":
+        return img  # invisible hit shape: only its size matters
+
+    if role == "background":
+        top, bottom = shade(base, 1.55), shade(base, 0.8)
+        for y in range(h):
+            t = y / max(1, h - 1)
+            draw.line((0, y, w, y), fill=tuple(round(top[i] + (bottom[i] - top[i]) * t)
+                                               for i in range(3)) + (255,))
+        stripe = shade(base, 1.3) + (255,)
+        for x in range(-h, w, 64):
+            draw.line((x, h, x + h, 0), fill=stripe, width=6)
+        draw.rectangle((0, 0, w - 1, h - 1), outline=shade(base, 0.5) + (255,), width=8)
+        draw_label(img, [label], (40, h * 0.38, w - 40, h * 0.5), max_size=56)
+        draw_label(img, [f"{stem}  {w}x{h}"], (40, h * 0.5, w - 40, h * 0.56), max_size=28)
+        return img
+
+    if role == "character":
+        skin = (245, 203, 167)
+        dx, dy, fw, fh = parse_numbers(a.get("face", f"0,{h * 0.32},{w * 0.5},{h * 0.2}"))
+        fcx, fcy = w / 2 + dx, h / 2 - dy  # picture coordinates, y down
+        body_top = min(h - 2, fcy + fh * 0.45)
+        draw.polygon([(w * 0.3, body_top), (w * 0.7, body_top), (w - 2, h - 2), (2, h - 2)],
+                     fill=base + (255,), outline=shade(base, 0.6) + (255,))
+        draw.ellipse((fcx - fw * 0.62, fcy - fh * 0.62, fcx + fw * 0.62, fcy + fh * 0.55),
+                     fill=shade(base, 0.55) + (255,))  # hair behind the face
+        draw.ellipse((fcx - fw / 2, fcy - fh / 2, fcx + fw / 2, fcy + fh / 2), fill=skin + (255,),
+                     outline=(180, 130, 100, 255), width=2)
+        ew, eh = fw * 0.14, fh * 0.07
+        for ex in (fcx - fw * 0.2, fcx + fw * 0.2):
+            draw.ellipse((ex - ew, fcy - fh * 0.1 - eh, ex + ew, fcy - fh * 0.1 + eh),
+                         fill=(60, 40, 30, 255))
+        draw.arc((fcx - fw * 0.16, fcy + fh * 0.1, fcx + fw * 0.16, fcy + fh * 0.3), 20, 160,
+                 fill=(200, 60, 80, 255), width=max(2, int(fw / 40)))
+        draw_label(img, [label, f"{w}x{h}"], (0, body_top + (h - body_top) * 0.2, w, h - 4),
+                   max_size=40)
+        return img
+
+    if role == "eyeback":
+        for mark in a.get("marks", "").split(";"):
+            if not mark:
+                continue
+            mx, my, mw, mh = parse_numbers(mark)
+            cx, cy = w / 2 + mx, h / 2 - my
+            draw.ellipse((cx - mw / 2, cy - mh / 2, cx + mw / 2, cy + mh / 2),
+                         fill=(255, 255, 255, 255), outline=(120, 120, 120, 255))
+        return img
+
+    if role == "ptex":
+        colour = hex_rgb(a.get("color", "#ffffff"))
+        if shape == "soft":
+            return soft_dot((w, h), colour)
+        draw_shape(draw, shape or "ellipse", (0, 0, w - 1, h - 1), colour + (255,))
+        return img
+
+    if role == "strand":
+        draw_shape(draw, shape or "rect", (w * 0.3, 0, w * 0.7, h - 1), base + (255,))
+        r = w * 0.35
+        root = (w / 2, h * 0.95)  # the strand's anchor (0.5, 0.05), y measured from the bottom
+        draw.ellipse((root[0] - r, root[1] - r, root[0] + r, root[1] + r),
+                     fill=shade(base, 0.7) + (255,))
+        return img
+
+    if role in ("overlay", "mask"):
+        alpha = int(a.get("alpha", 200 if role == "mask" else 150))
+        box = (1, 1, w - 2, h - 2)
+        draw_shape(draw, shape or "ellipse", box, base + (alpha,))
+        if role == "overlay":
+            speckles(img, shade(base, 0.6), entry.name)
+        draw_label(img, [label], (w * 0.15, h * 0.35, w * 0.85, h * 0.65), max_size=32)
+        return img
+
+    if role == "thumb":
+        draw.rounded_rectangle((1, 1, w - 2, h - 2), radius=min(w, h) / 6,
+                               fill=(250, 248, 245, 255), outline=base + (255,), width=4)
+        r = min(w, h) * 0.3
+        draw.ellipse((w / 2 - r, h * 0.42 - r, w / 2 + r, h * 0.42 + r), fill=base + (255,))
+        draw_label(img, [str(number)], (0, h * 0.42 - r, w, h * 0.42 + r), max_size=40)
+        draw_label(img, [stem], (4, h * 0.75, w - 4, h - 6), colour=(40, 40, 40),
+                   outline=(255, 255, 255), max_size=14)
+        return img
+
+    # tools, buttons, icons, decorations and worn items
+    alpha = int(a.get("alpha", 230 if role == "item" else 255))
+    fill = base + (alpha,)
+    outline = shade(base, 0.55) + (255,)
+    gap = float(a.get("pair", 0))
+    for box in paired_boxes(w, h, gap):
+        draw_shape(draw, shape or "round", box, fill, outline, width=3 if min(w, h) > 40 else 1)
+    lines = [label]
+    if role in ("icon", "decor") or (role == "tool" and min(w, h) >= 60):
+        lines.append(f"{w}x{h}")
+    if role == "button" and entry.name.startswith("DressUp_button_"):
+        lines = [str(number)]
+    draw_label(img, lines, max_size=36)
+    return img
+
+
+def png_bytes(img):
+    out = io.BytesIO()
+    img.save(out, format="PNG", optimize=False, compress_level=9)
+    return out.getvalue()
+
+
+# ---------------------------------------------------------------------------
+# Sounds
+
+
+def synth(kind, seed):
+    """Mono samples in -1..1 for one effect kind."""
+    rnd = random.Random(seed)
+    sr = SAMPLE_RATE
+
+    def env(t, attack, length):
+        if t < attack:
+            return t / attack
+        return max(0.0, 1.0 - (t - attack) / max(1e-6, length - attack))
+
+    def noise_filtered(length, cutoff, amp_fn):
+        # one-pole low-pass over white noise; cutoff in Hz
+        k = 1 - math.exp(-2 * math.pi * cutoff / sr)
+        y = 0.0
+        out = []
+        for i in range(int(length * sr)):
+            y += k * (rnd.uniform(-1, 1) - y)
+            out.append(y * amp_fn(i / sr))
+        peak = max(1e-6, max(abs(v) for v in out))
+        return [v / peak for v in out]
+
+    def tone_seq(notes, note_len, decay=4.0):
+        out = []
+        for freq in notes:
+            for i in range(int(note_len * sr)):
+                t = i / sr
+                v = math.sin(2 * math.pi * freq * t) + 0.3 * math.sin(4 * math.pi * freq * t)
+                out.append(0.6 * v * math.exp(-decay * t) * min(1.0, t * 200))
+        return out
+
+    if kind == "click":
+        n = int(0.06 * sr)
+        return [0.8 * math.sin(2 * math.pi * 1800 * i / sr) * (1 - i / n) ** 3 for i in range(n)]
+    if kind == "chime":
+        notes = [1046.5, 1318.5, 1568.0, 2093.0]
+        out = [0.0] * int(1.4 * sr)
+        for k, f in enumerate(notes):
+            start = int(k * 0.12 * sr)
+            for i in range(start, len(out)):
+                t = (i - start) / sr
+                out[i] += 0.3 * math.sin(2 * math.pi * f * t) * math.exp(-3 * t)
+        return out
+    if kind == "jingle":
+        return tone_seq([523.3, 659.3, 784.0, 1046.5, 784.0, 1046.5], 0.18, decay=5)
+    if kind == "water":
+        return noise_filtered(1.5, 2500, lambda t: 0.7 + 0.3 * math.sin(2 * math.pi * 7 * t))
+    if kind == "hum":
+        n = int(1.5 * sr)
+        return [0.5 * math.sin(2 * math.pi * 110 * i / sr) + 0.25 * math.sin(2 * math.pi * 220 * i / sr)
+                + 0.1 * rnd.uniform(-1, 1) for i in range(n)]
+    if kind == "spray":
+        return noise_filtered(0.6, 6000, lambda t: env(t, 0.02, 0.6))
+    if kind == "hiss":
+        return noise_filtered(1.5, 4000, lambda t: 0.6 + 0.4 * math.sin(2 * math.pi * 1.3 * t))
+    if kind in ("rub", "scrub"):
+        rate = 3 if kind == "rub" else 6
+        return noise_filtered(1.2, 1200, lambda t: abs(math.sin(math.pi * rate * t)))
+    if kind == "squish":
+        return noise_filtered(1.0, 600, lambda t: abs(math.sin(math.pi * 4 * t)) ** 2)
+    if kind == "pop":
+        n = int(0.12 * sr)
+        return [0.9 * math.sin(2 * math.pi * (600 - 3000 * i / sr) * i / sr) * (1 - i / n) ** 2
+                for i in range(n)]
+    if kind == "snip":
+        return noise_filtered(0.08, 9000, lambda t: env(t, 0.002, 0.08)) + [0.0] * int(0.05 * sr) \
+            + noise_filtered(0.08, 9000, lambda t: env(t, 0.002, 0.08))
+    if kind == "buzz":
+        n = int(1.2 * sr)
+        return [0.5 * (1 if math.sin(2 * math.pi * 150 * i / sr) > 0 else -1) * 0.6
+                + 0.1 * rnd.uniform(-1, 1) for i in range(n)]
+    if kind == "drip":
+        n = int(0.25 * sr)
+        return [0.8 * math.sin(2 * math.pi * (400 + 1600 * i / n) * i / sr) * math.exp(-12 * i / sr)
+                for i in range(n)]
+    if kind == "clink":
+        n = int(0.5 * sr)
+        return [0.5 * (math.sin(2 * math.pi * 2637 * i / sr) + math.sin(2 * math.pi * 3520 * i / sr))
+                * math.exp(-9 * i / sr) for i in range(n)]
+    if kind == "squeeze":
+        return noise_filtered(0.4, 900, lambda t: env(t, 0.05, 0.4))
+    if kind == "pour":
+        n = int(0.8 * sr)
+        return [0.6 * math.sin(2 * math.pi * (300 + 200 * math.sin(20 * i / sr)) * i / sr)
+                * env(i / sr, 0.05, 0.8) for i in range(n)]
+    if kind == "crackle":
+        out = []
+        for i in range(int(1.2 * sr)):
+            out.append(rnd.uniform(-1, 1) if rnd.random() < 0.01 else 0.0)
+        return out
+    if kind == "whoosh":
+        return noise_filtered(1.0, 1500, lambda t: math.sin(math.pi * t))
+    if kind == "thud":
+        n = int(0.3 * sr)
+        return [0.9 * math.sin(2 * math.pi * 80 * i / sr) * math.exp(-15 * i / sr) for i in range(n)]
+    raise ValueError(kind)
+
+
+def music_loop(seconds=8.0):
+    """A gentle I-V-vi-IV loop: bass, chord pad and a plucked melody."""
+    sr = SAMPLE_RATE
+    n = int(seconds * sr)
+    out = [0.0] * n
+    bar = seconds / 4
+    roots = [261.6, 392.0, 440.0, 349.2]
+    melody = [659.3, 784.0, 880.0, 784.0, 587.3, 784.0, 987.8, 784.0,
+              523.3, 659.3, 880.0, 659.3, 523.3, 698.5, 880.0, 698.5]
+    for b, root in enumerate(roots):
+        start = int(b * bar * sr)
+        chord = [root, root * 1.26, root * 1.5] if b != 2 else [root, root * 1.19, root * 1.5]
+        for i in range(start, min(n, start + int(bar * sr))):
+            t = (i - start) / sr
+            pad = sum(math.sin(2 * math.pi * f * t) for f in chord) / 3
+            out[i] += 0.18 * pad * min(1.0, t * 8) * min(1.0, (bar - t) * 8)
+            out[i] += 0.22 * math.sin(2 * math.pi * root / 2 * t) * math.exp(-2 * t)
+    step = seconds / len(melody)
+    for k, f in enumerate(melody):
+        start = int(k * step * sr)
+        for i in range(start, min(n, start + int(step * sr))):
+            t = (i - start) / sr
+            out[i] += 0.25 * math.sin(2 * math.pi * f * t) * math.exp(-5 * t) * min(1.0, t * 300)
+    return out
+
+
+def write_wav(path, samples):
+    peak = max(1e-6, max(abs(v) for v in samples))
+    gain = 0.85 / peak
+    frames = b"".join(struct.pack("<h", int(max(-1.0, min(1.0, v * gain)) * 32767))
+                      for v in samples)
+    with wave.open(path, "wb") as w:
+        w.setnchannels(1)
+        w.setsampwidth(2)
+        w.setframerate(SAMPLE_RATE)
+        w.writeframes(frames)
+
+
+def run(cmd):
+    result = subprocess.run(cmd, stdout=subprocess.PIPE, stderr=subprocess.PIPE)
+    if result.returncode != 0:
+        raise RuntimeError(f"{cmd[0]} failed: {result.stderr.decode(errors='replace').strip()}")
+
+
+def encode(wav_path, out_path, music=False):
+    if out_path.endswith(".mp3"):
+        run(["lame", "--quiet", "--noreplaygain", "-m", "m", "-b", "64" if music else "40",
+             wav_path, out_path])
+    elif out_path.endswith(".m4a"):
+        run(["ffmpeg", "-nostdin", "-loglevel", "error", "-y", "-i", wav_path, "-c:a", "aac",
+             "-b:a", "48k", "-map_metadata", "-1", "-fflags", "+bitexact", "-flags:a",
+             "+bitexact", "-f", "mp4", out_path])
+    else:
+        shutil.copyfile(wav_path, out_path)
+
+
+def make_sound(entry, out_path):
+    with tempfile.TemporaryDirectory(prefix="salon-snd-") as tmp:
+        wav_path = os.path.join(tmp, "clip.wav")
+        if entry.role == "speech":
+            run(["espeak-ng", "-v", "en-us+f3", "-s", "155", "-p", "70", "-w", wav_path,
+                 "--", entry.words])
+        elif entry.role == "tone":
+            write_wav(wav_path, synth(entry.words, entry.name))
+        else:
+            write_wav(wav_path, music_loop())
+        encode(wav_path, out_path, music=entry.role == "music")
+
+
+# ---------------------------------------------------------------------------
+# Particle systems
+
+# Common defaults; presets override. Angles in degrees (0 = right, 90 = up),
+# speeds in points per second, sizes in points, colours 0..1, times in seconds.
+PARTICLE_DEFAULTS = {
+    "maxParticles": 100, "duration": -1, "emitterType": 0,
+    "particleLifespan": 1.0, "particleLifespanVariance": 0.0,
+    "angle": 90, "angleVariance": 0, "speed": 100, "speedVariance": 0,
+    "gravityx": 0, "gravityy": 0,
+    "radialAcceleration": 0, "radialAccelVariance": 0,
+    "tangentialAcceleration": 0, "tangentialAccelVariance": 0,
+    "sourcePositionx": 0, "sourcePositiony": 0,
+    "sourcePositionVariancex": 0, "sourcePositionVariancey": 0,
+    "startParticleSize": 16, "startParticleSizeVariance": 0,
+    "finishParticleSize": 16, "finishParticleSizeVariance": 0,
+    "startColor": (1, 1, 1, 1), "startColorVariance": (0, 0, 0, 0),
+    "finishColor": (1, 1, 1, 0), "finishColorVariance": (0, 0, 0, 0),
+    "rotationStart": 0, "rotationStartVariance": 0,
+    "rotationEnd": 0, "rotationEndVariance": 0,
+    "maxRadius": 0, "maxRadiusVariance": 0, "minRadius": 0,
+    "rotatePerSecond": 0, "rotatePerSecondVariance": 0,
+    "blendFuncSource": 770, "blendFuncDestination": 771,
+}
+
+PARTICLE_PRESETS = {
+    # Drifts down and to the left from the top-right corner over the whole screen.
+    "snow": dict(maxParticles=120, particleLifespan=12, particleLifespanVariance=3, angle=240,
+                 angleVariance=25, speed=70, speedVariance=30, gravityy=-8,
+                 sourcePositionVariancex=420, sourcePositionVariancey=10, startParticleSize=14,
+                 startParticleSizeVariance=8, finishParticleSize=10, finishParticleSizeVariance=6,
+                 startColor=(1, 1, 1, 0.9), finishColor=(1, 1, 1, 0.3), rotationStartVariance=180,
+                 rotationEnd=180, rotationEndVariance=180),
+    # One short burst of stars in every direction; ends by itself.
+    "burst": dict(maxParticles=300, duration=0.25, particleLifespan=0.8,
+                  particleLifespanVariance=0.3, angle=90, angleVariance=180, speed=320,
+                  speedVariance=120, gravityy=-200, radialAcceleration=-80,
+                  tangentialAccelVariance=60, startParticleSize=40, startParticleSizeVariance=12,
+                  finishParticleSize=8, finishParticleSizeVariance=4, startColor=(1, 0.85, 0.3, 1),
+                  startColorVariance=(0, 0.15, 0.3, 0), finishColor=(1, 0.4, 0.7, 0),
+                  rotationStartVariance=180, rotationEnd=360, rotationEndVariance=90,
+                  blendFuncDestination=1),
+    "blueburst": dict(maxParticles=200, duration=0.3, particleLifespan=0.9,
+                      particleLifespanVariance=0.2, angle=90, angleVariance=180, speed=260,
+                      speedVariance=80, gravityy=-150, startParticleSize=34,
+                      startParticleSizeVariance=10, finishParticleSize=6,
+                      startColor=(0.35, 0.6, 1, 1), startColorVariance=(0.1, 0.1, 0, 0),
+                      finishColor=(0.7, 0.85, 1, 0), rotationStartVariance=180, rotationEnd=270,
+                      blendFuncDestination=1),
+    "sparkle": dict(maxParticles=60, duration=0.5, particleLifespan=0.7,
+                    particleLifespanVariance=0.2, angle=90, angleVariance=180, speed=120,
+                    speedVariance=40, sourcePositionVariancex=60, sourcePositionVariancey=60,
+                    startParticleSize=24, startParticleSizeVariance=8, finishParticleSize=4,
+                    startColor=(1, 1, 0.8, 1), startColorVariance=(0, 0, 0.2, 0),
+                    finishColor=(1, 0.9, 0.5, 0), blendFuncDestination=1),
+    "pinksparkle": dict(maxParticles=50, duration=0.5, particleLifespan=0.6,
+                        particleLifespanVariance=0.2, angle=90, angleVariance=180, speed=90,
+                        speedVariance=30, sourcePositionVariancex=40, sourcePositionVariancey=30,
+                        startParticleSize=22, startParticleSizeVariance=6, finishParticleSize=4,
+                        startColor=(1, 0.45, 0.75, 1), startColorVariance=(0, 0.2, 0.2, 0),
+                        finishColor=(1, 0.8, 0.9, 0), blendFuncDestination=1),
+    # Radius emitter: stars circling in towards the earring.
+    "goldsparkle": dict(maxParticles=40, duration=0.6, emitterType=1, particleLifespan=0.8,
+                        particleLifespanVariance=0.2, angle=0, angleVariance=180, speed=0,
+                        maxRadius=40, maxRadiusVariance=10, minRadius=0, rotatePerSecond=360,
+                        rotatePerSecondVariance=90, startParticleSize=16,
+                        startParticleSizeVariance=4, finishParticleSize=4,
+                        startColor=(1, 0.85, 0.2, 1), finishColor=(1, 1, 0.7, 0),
+                        blendFuncDestination=1),
+    # Water falling from the shower head, slightly to the left.
+    "water": dict(maxParticles=150, particleLifespan=0.6, particleLifespanVariance=0.1, angle=250,
+                  angleVariance=8, speed=260, speedVariance=40, gravityy=-400,
+                  sourcePositionVariancex=12, sourcePositionVariancey=4, startParticleSize=14,
+                  startParticleSizeVariance=4, finishParticleSize=6,
+                  startColor=(0.6, 0.85, 1, 0.85), startColorVariance=(0.1, 0.05, 0, 0.1),
+                  finishColor=(0.8, 0.95, 1, 0.2)),
+    "water_small": dict(maxParticles=80, particleLifespan=0.5, particleLifespanVariance=0.1,
+                        angle=250, angleVariance=8, speed=120, speedVariance=20, gravityy=-180,
+                        sourcePositionVariancex=5, sourcePositionVariancey=2, startParticleSize=6,
+                        startParticleSizeVariance=2, finishParticleSize=3,
+                        startColor=(0.6, 0.85, 1, 0.85), finishColor=(0.8, 0.95, 1, 0.2)),
+    "steam": dict(maxParticles=60, particleLifespan=1.6, particleLifespanVariance=0.4, angle=90,
+                  angleVariance=20, speed=50, speedVariance=15, gravityy=20,
+                  sourcePositionVariancex=20, sourcePositionVariancey=5, startParticleSize=40,
+                  startParticleSizeVariance=10, finishParticleSize=90,
+                  finishParticleSizeVariance=20, startColor=(1, 1, 1, 0.5),
+                  finishColor=(1, 1, 1, 0), rotationStartVariance=180, rotationEnd=90),
+    "mist": dict(maxParticles=80, particleLifespan=0.5, particleLifespanVariance=0.2, angle=0,
+                 angleVariance=180, speed=60, speedVariance=30, sourcePositionVariancex=20,
+                 sourcePositionVariancey=20, startParticleSize=24, startParticleSizeVariance=8,
+                 finishParticleSize=60, startColor=(1, 0.85, 0.95, 0.6),
+                 finishColor=(1, 0.9, 1, 0)),
+    "oil": dict(maxParticles=40, particleLifespan=1.0, particleLifespanVariance=0.2, angle=270,
+                angleVariance=5, speed=40, speedVariance=10, gravityy=-500,
+                sourcePositionVariancex=3, startParticleSize=12, startParticleSizeVariance=3,
+                finishParticleSize=10, startColor=(1, 0.8, 0.2, 0.95),
+                finishColor=(0.95, 0.7, 0.1, 0.6)),
+    "dryer": dict(maxParticles=80, particleLifespan=0.8, particleLifespanVariance=0.2, angle=90,
+                  angleVariance=15, speed=220, speedVariance=40, sourcePositionVariancex=15,
+                  startParticleSize=30, startParticleSizeVariance=8, finishParticleSize=70,
+                  startColor=(1, 0.95, 0.85, 0.35), finishColor=(1, 1, 1, 0),
+                  blendFuncDestination=1),
+}
+
+# Presets whose texture also travels inside the file (the engine's embedded-image path).
+EMBED_TEXTURE = {"burst"}
+
+
+def plist_number(value):
+    text = repr(float(value))
+    return text[:-2] if text.endswith(".0") else text
+
+
+def particle_plist(entry, texture_png):
+    values = dict(PARTICLE_DEFAULTS)
+    values.update(PARTICLE_PRESETS[entry.role])
+    items = []
+    for key, value in values.items():
+        if isinstance(value, tuple):
+            for channel, v in zip(("Red", "Green", "Blue", "Alpha"), value):
+                items.append((key + channel, v))
+        else:
+            items.append((key, value))
+    items.sort(key=lambda kv: kv[0])
+    lines = ['<?xml version="1.0" encoding="UTF-8"?>',
+             '<!DOCTYPE plist PUBLIC "-//Apple//DTD PLIST 1.0//EN" '
+             '"http://www.apple.com/DTDs/PropertyList-1.0.dtd">',
+             '<plist version="1.0">', "<dict>"]
+    for key, value in items:
+        lines.append(f"\t<key>{key}</key>")
+        lines.append(f"\t<real>{plist_number(value)}</real>")
+    lines.append("\t<key>textureFileName</key>")
+    lines.append(f"\t<string>{entry.texture}</string>")
+    if entry.role in EMBED_TEXTURE:
+        data = base64.b64encode(gzip.compress(texture_png, mtime=0)).decode("ascii")
+        lines.append("\t<key>textureImageData</key>")
+        lines.append(f"\t<string>{data}</string>")
+    lines += ["</dict>", "</plist>", ""]
+    return "\n".join(lines).encode("utf-8")
+
+
+# ---------------------------------------------------------------------------
+# Driver
+
+
+def write_atomic(path, data):
+    tmp = path + ".tmp"
+    with open(tmp, "wb") as f:
+        f.write(data)
+    os.replace(tmp, path)
+
+
+def build_one(entry, texture, out_dir):
+    """Runs in a worker process; returns the name and the bytes written."""
+    path = os.path.join(out_dir, entry.name)
+    if entry.kind == "image":
+        write_atomic(path, png_bytes(render_image(entry)))
+    elif entry.kind == "sound":
+        tmp = os.path.join(out_dir, ".tmp-" + str(os.getpid()) + os.path.splitext(entry.name)[1])
+        make_sound(entry, tmp)
+        os.replace(tmp, path)
+    else:
+        write_atomic(path, particle_plist(entry, png_bytes(render_image(texture))))
+    return entry.name, os.path.getsize(path)
+
+
+def main(argv=None):
+    parser = argparse.ArgumentParser(description=__doc__.split("\n")[0])
+    parser.add_argument("--manifest", required=True)
+    parser.add_argument("--out", required=True)
+    parser.add_argument("--stamp")
+    parser.add_argument("--jobs", type=int, default=0, help="worker processes (default: usable CPUs, at most 8)")
+    args = parser.parse_args(argv)
+
+    started = time.monotonic()
+    try:
+        entries = parse_manifest(args.manifest)
+    except (ManifestError, OSError) as e:
+        print(f"make_assets.py: {e}", file=sys.stderr)
+        return 1
+    for tool in ("espeak-ng", "lame", "ffmpeg"):
+        if shutil.which(tool) is None:
+            print(f"make_assets.py: '{tool}' is missing (see scripts/install-deps.sh)",
+                  file=sys.stderr)
+            return 1
+
+    os.makedirs(args.out, exist_ok=True)
+    stamp = args.stamp or os.path.join(args.out, ".stamp")
+    if os.path.exists(stamp):
+        os.remove(stamp)  # a failed run must leave the pack out of date
+    images = {e.name: e for e in entries if e.kind == "image"}
+    # The CPUs this process may use (taskset, cgroups), so a shared machine is not flooded.
+    jobs = args.jobs or min(8, len(os.sched_getaffinity(0)))
+    total = 0
+    # Sounds first: they take longest, so the pool ends evenly.
+    order = sorted(entries, key=lambda e: {"sound": 0, "particle": 1, "image": 2}[e.kind])
+    with concurrent.futures.ProcessPoolExecutor(max_workers=jobs) as pool:
+        futures = {pool.submit(build_one, e, images.get(e.texture), args.out): e for e in order}
+        failed = []
+        for future in concurrent.futures.as_completed(futures):
+            e = futures[future]
+            try:
+                total += future.result()[1]
+            except Exception as exc:  # report every failure, not only the first
+                failed.append(f"{args.manifest}:{e.line}: {e.name}: {exc}")
+    if failed:
+        print("make_assets.py: " + "\n".join(failed), file=sys.stderr)
+        return 1
+
+    names = {e.name for e in entries}
+    previous = os.path.join(args.out, ".pack-files")
+    if os.path.exists(previous):
+        with open(previous, encoding="utf-8") as f:
+            for old in f.read().splitlines():
+                if old and old not in names and os.path.isfile(os.path.join(args.out, old)):
+                    os.remove(os.path.join(args.out, old))
+    write_atomic(previous, ("\n".join(sorted(names)) + "\n").encode("utf-8"))
+    elapsed = time.monotonic() - started
+    print(f"Salon asset pack: {len(entries)} files, {total / 1e6:.1f} MB, {elapsed:.1f} s "
+          f"with {jobs} workers -> {args.out}")
+    write_atomic(stamp, f"{len(entries)} files\n".encode("utf-8"))
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
