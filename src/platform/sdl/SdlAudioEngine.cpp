@@ -209,12 +209,14 @@ void SdlAudioEngine::preloadBackgroundMusic(const std::string& file) {
 }
 
 void SdlAudioEngine::playBackgroundMusic(const std::string& file, bool loop) {
+    // A new request replaces the music even when its file is missing: silence, not the
+    // old tune, as the recording engine does.
+    stopBackgroundMusic();
     Track* t = track(file);
+    m_track = t;
     if (!t) {
         return;
     }
-    stopBackgroundMusic();
-    m_track = t;
     m_musicLoop = loop;
     if (t->music) {
         Mix_VolumeMusic(mixVolume(m_musicVolume));

@@ -24,6 +24,7 @@ namespace engine {
 // Every call is made on the rendering thread. No mixer callback is installed, so nothing
 // runs under the mixer's lock. A missing or undecodable file is silent (an effect id of 0)
 // and logged once per file name. When no audio device opens, every call is silent.
+// The mixer is process-wide: one SdlAudioEngine exists at a time.
 class SdlAudioEngine final : public AudioEngine {
 public:
     struct Hooks {

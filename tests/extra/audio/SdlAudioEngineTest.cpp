@@ -171,6 +171,11 @@ TEST_F(SdlAudioTest, MissingAndUndecodableFilesAreSilentAndLoggedOnce) {
     EXPECT_EQ(m_warnings[0], R"(warning: audio: no sound file "gone.mp3")");
     EXPECT_EQ(m_warnings[1].rfind(R"(warning: audio: cannot play "broken.m4a": )", 0), 0u)
         << m_warnings[1];
+    // A missing tune replaces the one playing.
+    m_audio->playBackgroundMusic("Button_press.wav", true);
+    m_audio->playBackgroundMusic("gone.mp3", true);
+    EXPECT_FALSE(m_audio->isBackgroundMusicPlaying());
+    EXPECT_EQ(m_warnings.size(), 2u);
     // Good files still play afterwards.
     EXPECT_NE(m_audio->playEffect("Button_press.wav", false), 0u);
 }

@@ -200,6 +200,7 @@ TEST_F(RecordingAudioTest, MissingFileIsSilentAndWarnedOncePerName) {
     EXPECT_EQ(m_audio->playEffect("gone.mp3", true), 0u);
     EXPECT_EQ(m_audio->playEffect("gone.mp3", false), 0u);
     m_audio->preloadEffect("gone.mp3");
+    m_audio->playBackgroundMusic("shower.wav", true);
     m_audio->playBackgroundMusic("gone too.mp3", true);
     m_audio->playBackgroundMusic("gone too.mp3", true);
 
