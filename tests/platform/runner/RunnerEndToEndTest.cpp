@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <sstream>
 
 namespace engine::headless::testing {
 namespace {
@@ -158,6 +159,20 @@ TEST(RunnerEndToEnd, RunsRepeatAndKeepAwayFromThePlayersSettings) {
     const auto c = salon.run({"--headless", "--data-dir", "{dir}/data"});
     ASSERT_EQ(c.status, 0) << c.err;
     EXPECT_TRUE(std::filesystem::exists(salon.dir() + "/data/settings.json"));
+}
+
+TEST(RunnerEndToEnd, JournalCanGoToStandardOutput) {
+    RunnerProcess salon;
+    const auto r = salon.run({"--headless", "--journal", "-"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_FALSE(r.journalWritten);
+    bool splash = false;
+    std::istringstream lines(r.out);
+    for (std::string line; std::getline(lines, line);) {
+        const json e = json::parse(line);
+        splash |= e["ev"] == "scene" && e["name"] == "SplashActivity";
+    }
+    EXPECT_TRUE(splash) << r.out;
 }
 
 TEST(RunnerEndToEnd, ShotWithoutARendererSaysSoAndGoesOn) {
