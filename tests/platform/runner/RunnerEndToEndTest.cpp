@@ -207,6 +207,7 @@ TEST(RunnerEndToEnd, BadInputEndsWithStatusTwoBeforeAnythingRuns) {
          "<stdin>:2: unknown command 'snap'"},
         {{"--headless", "--speed", "2"}, "", "unknown option '--speed'"},
         {{"--headless", "--size", "big"}, "", "bad --size 'big'"},
+        {{"--headless", "--assets", "{dir}/no-such-pack"}, "", "no-such-pack' is not a folder"},
     };
     for (const Case& c : cases) {
         const auto r = salon.run(c.args, c.input);
