@@ -28,8 +28,14 @@ std::vector<std::string> sceneNames(const RunnerProcess::Result& r) {
     return names;
 }
 
+// Points into `tree`, which must outlive the result.
 const json* nodeWithImage(const json& tree, const std::string& image) {
-    return firstWhere(tree["nodes"].get<std::vector<json>>(), "image", image);
+    for (const json& node : tree["nodes"]) {
+        if (node.contains("image") && node["image"] == image) {
+            return &node;
+        }
+    }
+    return nullptr;
 }
 
 TEST(RunnerEndToEnd, SplashPlayButtonHostCallbacksAndJournal) {
@@ -46,8 +52,8 @@ dump
 quit
 tap 1 1
 )");
-    const auto r = salon.run(
-        {"--headless", "--script", "play.txt", "--journal", "{dir}/journal.jsonl"});
+    const auto r =
+        salon.run({"--headless", "--script", "play.txt", "--journal", "{dir}/journal.jsonl"});
     ASSERT_EQ(r.status, 0) << r.err;
     ASSERT_TRUE(r.journalWritten);
 
@@ -109,12 +115,59 @@ tap 1 1
     EXPECT_LE(lastFrame, 1u + 2u + 30u + 2u + 1u);
 }
 
+TEST(RunnerEndToEnd, SplashTitleGirlSelectActivityAndBack) {
+    RunnerProcess salon;
+    salon.write("visit.txt", R"(# splash, title, girl 2, the select screen, the face makeover, back
+tap 398 236
+wait 2.6
+tap 655 130
+wait 3.6
+wait 1.9
+tap 224 772
+wait 1
+dump
+back
+frames 2
+)");
+    const auto r =
+        salon.run({"--headless", "--script", "visit.txt", "--journal", "{dir}/journal.jsonl"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(sceneNames(r),
+              (std::vector<std::string>{"SplashActivity", "HelloWorld", "LevelScreen", "MakeOver_1",
+                                        "LevelScreen"}));
+    EXPECT_NE(firstWhere(events(r, "log"), "text", "character no=2"), nullptr);
+    EXPECT_NE(firstWhere(events(r, "effect"), "file", "play button.mp3"), nullptr);
+    EXPECT_NE(firstWhere(events(r, "effect"), "file", "Makeover.mp3"), nullptr);
+
+    // One analytics report per screen shown.
+    std::vector<std::string> reports;
+    for (const json& e : events(r, "http")) {
+        reports.push_back(e.value("url", ""));
+    }
+    for (const char* screen : {"Helloworld", "Level_Screen", "Makeover_1"}) {
+        bool found = false;
+        for (const std::string& url : reports) {
+            found |= url.find(screen) != std::string::npos;
+        }
+        EXPECT_TRUE(found) << screen;
+    }
+
+    // The activity's frame: its background, the settings button at (85, 930).
+    const auto trees = events(r, "tree");
+    ASSERT_EQ(trees.size(), 1u);
+    EXPECT_NE(nodeWithImage(trees[0], "MakeOver_bg.png"), nullptr);
+    const json* settings = nodeWithImage(trees[0], "setting.png");
+    ASSERT_NE(settings, nullptr);
+    EXPECT_NEAR((*settings)["wbox"][0].get<double>() + (*settings)["wbox"][2].get<double>() / 2, 85,
+                1);
+}
+
 TEST(RunnerEndToEnd, DesignPointsFollowTheWindowSize) {
     // On 320 by 480 the play button is stretched into place; the same design point hits it.
     RunnerProcess salon;
-    const auto r = salon.run({"--headless", "--size", "320x480", "--script", "-", "--journal",
-                              "{dir}/journal.jsonl"},
-                             "tap 398 236\nframes 1\n");
+    const auto r = salon.run(
+        {"--headless", "--size", "320x480", "--script", "-", "--journal", "{dir}/journal.jsonl"},
+        "tap 398 236\nframes 1\n");
     ASSERT_EQ(r.status, 0) << r.err;
     const auto scenes = sceneNames(r);
     ASSERT_GE(scenes.size(), 2u);
@@ -124,10 +177,10 @@ TEST(RunnerEndToEnd, DesignPointsFollowTheWindowSize) {
 TEST(RunnerEndToEnd, RunsRepeatAndKeepAwayFromThePlayersSettings) {
     RunnerProcess salon;
     const std::string script = "frames 3\ntap 398 236\nwait 1\ndump\n";
-    const auto a = salon.run({"--headless", "--script", "-", "--journal", "{dir}/journal.jsonl"},
-                             script);
-    const auto b = salon.run({"--headless", "--script", "-", "--journal", "{dir}/journal.jsonl"},
-                             script);
+    const auto a =
+        salon.run({"--headless", "--script", "-", "--journal", "{dir}/journal.jsonl"}, script);
+    const auto b =
+        salon.run({"--headless", "--script", "-", "--journal", "{dir}/journal.jsonl"}, script);
     ASSERT_EQ(a.status, 0) << a.err;
     ASSERT_EQ(b.status, 0) << b.err;
     EXPECT_EQ(a.journal, b.journal);
@@ -142,9 +195,9 @@ TEST(RunnerEndToEnd, RunsRepeatAndKeepAwayFromThePlayersSettings) {
 
 TEST(RunnerEndToEnd, ShotWithoutARendererSaysSoAndGoesOn) {
     RunnerProcess salon;
-    const auto r = salon.run({"--headless", "--script", "-", "--journal", "{dir}/journal.jsonl",
-                              "--shots", "{dir}"},
-                             "shot splash\nframes 1\n");
+    const auto r = salon.run(
+        {"--headless", "--script", "-", "--journal", "{dir}/journal.jsonl", "--shots", "{dir}"},
+        "shot splash\nframes 1\n");
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_NE(r.err.find("shot splash"), std::string::npos) << r.err;
     EXPECT_NE(r.err.find("renderer"), std::string::npos) << r.err;
