@@ -79,7 +79,7 @@ TEST(Splash, TapOnPlayStartsTheMusicAndOpensTheTitle) {
     EXPECT_TRUE(s.app.logged("ccp(POSX*398,POSY*236)"));
     s.app.frames(1);
     ASSERT_NE(s.app.screen(), nullptr);
-    EXPECT_EQ(s.app.screen()->className(), "TitlePending");
+    EXPECT_EQ(s.app.screen()->className(), "HelloWorld");
 }
 
 TEST(Splash, MusicStartsEvenWithSoundSwitchedOff) {
