@@ -251,6 +251,9 @@ void ActivityScene::create_complete_particle() {
     }
     QelSound::playEffect("Sound Particle.m4a");
     m_completeParticle = engine::ParticleSystem::create("ToolFinish_phase1.plist");
+    // A finished burst stays in the tree until the scene goes, so the pointer kept to it
+    // never dangles.
+    m_completeParticle->setAutoRemoveOnFinish(false);
     m_completeParticle->setPosition(designPoint(384, 512));
     m_completeParticle->setScaleX(m_sx);
     m_completeParticle->setScaleY(m_sy);

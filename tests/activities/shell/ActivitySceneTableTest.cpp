@@ -131,6 +131,11 @@ TEST_P(ActivitySceneRow, CreationFollowsTheRow) {
         scene->create_complete_particle();
         EXPECT_NE(scene->completeParticle(), burst);
         EXPECT_EQ(burst->getParent(), scene);
+        // Both bursts end long before this, yet stay in the tree for the scene's life.
+        g.until(g.now(), 5.0);
+        EXPECT_FALSE(burst->isActive());
+        EXPECT_EQ(burst->getParent(), scene);
+        EXPECT_EQ(scene->completeParticle()->getParent(), scene);
     }
 }
 
