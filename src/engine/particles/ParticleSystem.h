@@ -4,13 +4,13 @@
 #include "engine/nodes/Node.h"
 #include "engine/particles/ParticleConfig.h"
 #include "engine/particles/ParticleEmitter.h"
+#include "engine/textures/Texture2D.h"
 
 #include <optional>
 #include <string>
 
 namespace engine {
 
-class Texture2D;
 
 // A node that emits and moves particles (see ParticleEmitter) while it is in the running
 // scene; it pauses with its scene. Particles are drawn by the renderer from `particles()`
