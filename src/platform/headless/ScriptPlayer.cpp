@@ -169,8 +169,8 @@ void ScriptPlayer::shot(const std::string& name) {
 }
 
 void ScriptPlayer::dump() {
-    m_engine.journal().write("tree",
-                             {{"nodes", ::headless::dumpTree(m_engine.director().getRunningScene())}});
+    m_engine.journal().write(
+        "tree", {{"nodes", ::headless::dumpTree(m_engine.director().getRunningScene())}});
 }
 
 void ScriptPlayer::noteScene() {

@@ -5,19 +5,26 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 
 namespace engine::headless::testing {
 namespace {
 
 using nlohmann::json;
 
-const json* firstWhere(const std::vector<json>& list, const std::string& key, const json& value) {
+// The splash leads to the title screen, HelloWorld; until that screen is built the game
+// shows a stand-in of this name.
+const std::string kTitleStandIn = "TitlePending";
+
+// The first entry of `list` (events, or a tree's nodes) whose `key` is `value`.
+template <class List>
+std::optional<json> firstWhere(const List& list, const std::string& key, const json& value) {
     for (const json& e : list) {
         if (e.contains(key) && e[key] == value) {
-            return &e;
+            return e;
         }
     }
-    return nullptr;
+    return std::nullopt;
 }
 
 std::vector<std::string> sceneNames(const RunnerProcess::Result& r) {
@@ -28,8 +35,8 @@ std::vector<std::string> sceneNames(const RunnerProcess::Result& r) {
     return names;
 }
 
-const json* nodeWithImage(const json& tree, const std::string& image) {
-    return firstWhere(tree["nodes"].get<std::vector<json>>(), "image", image);
+std::optional<json> nodeWithImage(const json& tree, const std::string& image) {
+    return firstWhere(tree.at("nodes"), "image", image);
 }
 
 TEST(RunnerEndToEnd, SplashPlayButtonHostCallbacksAndJournal) {
@@ -38,6 +45,9 @@ TEST(RunnerEndToEnd, SplashPlayButtonHostCallbacksAndJournal) {
 dump
 tap 398 236
 wait 0.5
+pause
+resume
+surface-lost
 host scale 89
 frames 1
 host ad-available
@@ -46,8 +56,8 @@ dump
 quit
 tap 1 1
 )");
-    const auto r = salon.run(
-        {"--headless", "--script", "play.txt", "--journal", "{dir}/journal.jsonl"});
+    const auto r =
+        salon.run({"--headless", "--script", "play.txt", "--journal", "{dir}/journal.jsonl"});
     ASSERT_EQ(r.status, 0) << r.err;
     ASSERT_TRUE(r.journalWritten);
 
@@ -58,40 +68,50 @@ tap 1 1
         ASSERT_TRUE(e.contains("ev") && e["ev"].is_string()) << e;
     }
 
+    // A recreated surface keeps the running scene: no third scene.
     const auto scenes = sceneNames(r);
-    ASSERT_GE(scenes.size(), 2u);
+    ASSERT_EQ(scenes.size(), 2u);
     EXPECT_EQ(scenes[0], "SplashActivity");
-    EXPECT_EQ(scenes[1], "HelloWorld");
+    EXPECT_TRUE(scenes[1] == "HelloWorld" || scenes[1] == kTitleStandIn) << scenes[1];
 
     const auto trees = events(r, "tree");
     ASSERT_EQ(trees.size(), 2u);
-    const json* play = nodeWithImage(trees[0], "play_portrait.png");
-    ASSERT_NE(play, nullptr) << trees[0].dump();
+    const auto play = nodeWithImage(trees[0], "play_portrait.png");
+    ASSERT_TRUE(play) << trees[0].dump();
     EXPECT_FLOAT_EQ((*play)["x"].get<float>(), 398.f);
     EXPECT_FLOAT_EQ((*play)["y"].get<float>(), 236.f);
-    EXPECT_EQ(nodeWithImage(trees[1], "play_portrait.png"), nullptr);
+    EXPECT_FALSE(nodeWithImage(trees[1], "play_portrait.png"));
 
     const auto music = events(r, "music");
-    const json* bgm = firstWhere(music, "op", "play");
-    ASSERT_NE(bgm, nullptr);
+    const auto bgm = firstWhere(music, "op", "play");
+    ASSERT_TRUE(bgm);
     EXPECT_EQ((*bgm)["file"], "twinkla makeover BGM.mp3");
     EXPECT_EQ((*bgm)["loop"], true);
     // The title screen follows the tap on the next frame.
     const auto sceneEvents = events(r, "scene");
     EXPECT_GT(sceneEvents[1]["frame"].get<std::uint64_t>(), (*bgm)["frame"].get<std::uint64_t>());
 
+    // Background pauses the music; foreground with sound on resumes it.
+    std::vector<std::string> ops;
+    for (const json& m : music) {
+        ops.push_back(m["op"]);
+    }
+    EXPECT_EQ(ops, (std::vector<std::string>{"play", "volume", "pause", "resume"}));
+    EXPECT_EQ(events(r, "effect-pause-all").size(), 1u);
+    EXPECT_EQ(events(r, "effect-resume-all").size(), 1u);
+
     const auto stores = events(r, "store");
-    const json* ratio = nullptr;
+    std::optional<json> ratio;
     for (const json& s : stores) {
         // Launch writes 1.0 first; the screen fit writes its own value after.
         if (s["key"] == "Scale_Ratio") {
-            ratio = &s;
+            ratio = s;
         }
     }
-    ASSERT_NE(ratio, nullptr);
+    ASSERT_TRUE(ratio);
     EXPECT_NEAR((*ratio)["value"].get<double>(), 0.91, 1e-6);
-    const json* ad = firstWhere(stores, "key", "isAdColonyAdAvailable");
-    ASSERT_NE(ad, nullptr);
+    const auto ad = firstWhere(stores, "key", "isAdColonyAdAvailable");
+    ASSERT_TRUE(ad);
     EXPECT_EQ((*ad)["value"], true);
     const auto boxes = events(r, "msgbox");
     ASSERT_EQ(boxes.size(), 1u);
@@ -100,8 +120,8 @@ tap 1 1
     EXPECT_FALSE(events(r, "flush").empty());
 
     // The splash asks the host to hide its button; the game's log lines are journaled.
-    EXPECT_NE(firstWhere(events(r, "host"), "method", "hideMore"), nullptr);
-    EXPECT_NE(firstWhere(events(r, "log"), "text", "method called"), nullptr);
+    EXPECT_TRUE(firstWhere(events(r, "host"), "method", "hideMore"));
+    EXPECT_TRUE(firstWhere(events(r, "log"), "text", "method called"));
 
     // wait 0.5 is 30 frames; the run ends at quit, so the tap after it never happens.
     const std::uint64_t lastFrame = r.journal.back()["frame"];
@@ -112,22 +132,22 @@ tap 1 1
 TEST(RunnerEndToEnd, DesignPointsFollowTheWindowSize) {
     // On 320 by 480 the play button is stretched into place; the same design point hits it.
     RunnerProcess salon;
-    const auto r = salon.run({"--headless", "--size", "320x480", "--script", "-", "--journal",
-                              "{dir}/journal.jsonl"},
-                             "tap 398 236\nframes 1\n");
+    const auto r = salon.run(
+        {"--headless", "--size", "320x480", "--script", "-", "--journal", "{dir}/journal.jsonl"},
+        "tap 398 236\nframes 1\n");
     ASSERT_EQ(r.status, 0) << r.err;
     const auto scenes = sceneNames(r);
     ASSERT_GE(scenes.size(), 2u);
-    EXPECT_EQ(scenes[1], "HelloWorld");
+    EXPECT_TRUE(scenes[1] == "HelloWorld" || scenes[1] == kTitleStandIn) << scenes[1];
 }
 
 TEST(RunnerEndToEnd, RunsRepeatAndKeepAwayFromThePlayersSettings) {
     RunnerProcess salon;
     const std::string script = "frames 3\ntap 398 236\nwait 1\ndump\n";
-    const auto a = salon.run({"--headless", "--script", "-", "--journal", "{dir}/journal.jsonl"},
-                             script);
-    const auto b = salon.run({"--headless", "--script", "-", "--journal", "{dir}/journal.jsonl"},
-                             script);
+    const auto a =
+        salon.run({"--headless", "--script", "-", "--journal", "{dir}/journal.jsonl"}, script);
+    const auto b =
+        salon.run({"--headless", "--script", "-", "--journal", "{dir}/journal.jsonl"}, script);
     ASSERT_EQ(a.status, 0) << a.err;
     ASSERT_EQ(b.status, 0) << b.err;
     EXPECT_EQ(a.journal, b.journal);
@@ -142,9 +162,9 @@ TEST(RunnerEndToEnd, RunsRepeatAndKeepAwayFromThePlayersSettings) {
 
 TEST(RunnerEndToEnd, ShotWithoutARendererSaysSoAndGoesOn) {
     RunnerProcess salon;
-    const auto r = salon.run({"--headless", "--script", "-", "--journal", "{dir}/journal.jsonl",
-                              "--shots", "{dir}"},
-                             "shot splash\nframes 1\n");
+    const auto r = salon.run(
+        {"--headless", "--script", "-", "--journal", "{dir}/journal.jsonl", "--shots", "{dir}"},
+        "shot splash\nframes 1\n");
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_NE(r.err.find("shot splash"), std::string::npos) << r.err;
     EXPECT_NE(r.err.find("renderer"), std::string::npos) << r.err;
