@@ -942,7 +942,12 @@ void MakeOver_1::putBackLemon(int k) {
 
 void MakeOver_1::putBackSteamer() {
     setting_btn_show();
-    unschedule("lemon_complete");
+    // A slice steamed off on the last move before the finger lifted still completes the
+    // step: the burst waits for the next frame, so fire it now rather than drop it.
+    if (isScheduled("lemon_complete")) {
+        unschedule("lemon_complete");
+        create_complete_particle();
+    }
     m_dropsRunning = true;
     m_steamer->setTag(kSteamerMayComplete);
     m_steamer->setPosition(dp(kSteamerAt.x, kSteamerAt.y));
