@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <sstream>
 
 namespace engine::headless::testing {
 namespace {
@@ -160,6 +161,20 @@ TEST(RunnerEndToEnd, RunsRepeatAndKeepAwayFromThePlayersSettings) {
     EXPECT_TRUE(std::filesystem::exists(salon.dir() + "/data/settings.json"));
 }
 
+TEST(RunnerEndToEnd, JournalCanGoToStandardOutput) {
+    RunnerProcess salon;
+    const auto r = salon.run({"--headless", "--journal", "-"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_FALSE(r.journalWritten);
+    bool splash = false;
+    std::istringstream lines(r.out);
+    for (std::string line; std::getline(lines, line);) {
+        const json e = json::parse(line);
+        splash |= e["ev"] == "scene" && e["name"] == "SplashActivity";
+    }
+    EXPECT_TRUE(splash) << r.out;
+}
+
 TEST(RunnerEndToEnd, ShotWithoutARendererSaysSoAndGoesOn) {
     RunnerProcess salon;
     const auto r = salon.run(
@@ -192,6 +207,7 @@ TEST(RunnerEndToEnd, BadInputEndsWithStatusTwoBeforeAnythingRuns) {
          "<stdin>:2: unknown command 'snap'"},
         {{"--headless", "--speed", "2"}, "", "unknown option '--speed'"},
         {{"--headless", "--size", "big"}, "", "bad --size 'big'"},
+        {{"--headless", "--assets", "{dir}/no-such-pack"}, "", "no-such-pack' is not a folder"},
     };
     for (const Case& c : cases) {
         const auto r = salon.run(c.args, c.input);
