@@ -130,6 +130,53 @@ tap 1 1
     EXPECT_LE(lastFrame, 1u + 2u + 30u + 2u + 1u);
 }
 
+TEST(RunnerEndToEnd, SplashTitleGirlSelectActivityAndBack) {
+    RunnerProcess salon;
+    salon.write("visit.txt", R"(# splash, title, girl 2, the select screen, the face makeover, back
+tap 398 236
+wait 2.6
+tap 655 130
+wait 3.6
+wait 1.9
+tap 224 772
+wait 1
+dump
+back
+frames 2
+)");
+    const auto r =
+        salon.run({"--headless", "--script", "visit.txt", "--journal", "{dir}/journal.jsonl"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(sceneNames(r),
+              (std::vector<std::string>{"SplashActivity", "HelloWorld", "LevelScreen", "MakeOver_1",
+                                        "LevelScreen"}));
+    EXPECT_TRUE(firstWhere(events(r, "log"), "text", "character no=2"));
+    EXPECT_TRUE(firstWhere(events(r, "effect"), "file", "play button.mp3"));
+    EXPECT_TRUE(firstWhere(events(r, "effect"), "file", "Makeover.mp3"));
+
+    // One analytics report per screen shown.
+    std::vector<std::string> reports;
+    for (const json& e : events(r, "http")) {
+        reports.push_back(e.value("url", ""));
+    }
+    for (const char* screen : {"Helloworld", "Level_Screen", "Makeover_1"}) {
+        bool found = false;
+        for (const std::string& url : reports) {
+            found |= url.find(screen) != std::string::npos;
+        }
+        EXPECT_TRUE(found) << screen;
+    }
+
+    // The activity's frame: its background, the settings button at (85, 930).
+    const auto trees = events(r, "tree");
+    ASSERT_EQ(trees.size(), 1u);
+    EXPECT_TRUE(nodeWithImage(trees[0], "MakeOver_bg.png"));
+    const auto settings = nodeWithImage(trees[0], "setting.png");
+    ASSERT_TRUE(settings);
+    EXPECT_NEAR((*settings)["wbox"][0].get<double>() + (*settings)["wbox"][2].get<double>() / 2, 85,
+                1);
+}
+
 TEST(RunnerEndToEnd, DesignPointsFollowTheWindowSize) {
     // On 320 by 480 the play button is stretched into place; the same design point hits it.
     RunnerProcess salon;
