@@ -1,6 +1,9 @@
 #!/usr/bin/env bash
-# Builds Salon with AddressSanitizer and UndefinedBehaviorSanitizer and runs every test.
+# Builds Salon with AddressSanitizer and UndefinedBehaviorSanitizer, runs every test, then
+# the static checks (clang-format, clang-tidy) and each fuzz target for a bounded time.
 # Usage: scripts/test.sh [build-dir]
+#   FUZZ_SECONDS  seconds per fuzz target (default 60; 0 skips fuzzing)
+#   SALON_TIDY    0 skips clang-tidy (default 1)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-$root/build-test}
@@ -18,3 +21,10 @@ export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 export SDL_VIDEODRIVER=${SDL_VIDEODRIVER:-dummy}
 export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
 ctest --test-dir "$build" --output-on-failure -j "$jobs"
+
+if [ "${SALON_TIDY:-1}" != 0 ]; then
+    "$root/scripts/tidy.sh" "$build"
+fi
+if [ "${FUZZ_SECONDS:-60}" != 0 ]; then
+    FUZZ_JOBS=$jobs "$root/scripts/fuzz.sh" "$build-fuzz"
+fi

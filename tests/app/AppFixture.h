@@ -154,8 +154,8 @@ public:
         return s && !s->getChildren().empty() ? s->getChildren().front() : nullptr;
     }
 
-    void frames(unsigned n = 1) { headless::VirtualClock(director()).stepFrames(n); }
-    void seconds(double s) { headless::VirtualClock(director()).stepSeconds(s); }
+    void frames(unsigned n = 1) { engine::VirtualClock(director()).stepFrames(n); }
+    void seconds(double s) { engine::VirtualClock(director()).stepSeconds(s); }
     // n frames of dt seconds each, for instants that fall between 1/60 s frames.
     void steps(unsigned n, double dt) {
         for (unsigned i = 0; i < n; ++i) {

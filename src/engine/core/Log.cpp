@@ -45,7 +45,7 @@ std::string format(const char* fmt, va_list args) {
     return out;
 }
 
-void emit(std::string line) {
+void emit(const std::string& line) {
     if (Engine::hasCurrent()) {
         Engine::current().log().write(line);
     } else {
@@ -60,7 +60,7 @@ void log(const char* fmt, ...) {
     va_start(args, fmt);
     std::string line = format(fmt, args);
     va_end(args);
-    emit(std::move(line));
+    emit(line);
 }
 
 void logWarning(const char* fmt, ...) {
@@ -68,7 +68,7 @@ void logWarning(const char* fmt, ...) {
     va_start(args, fmt);
     std::string line = "warning: " + format(fmt, args);
     va_end(args);
-    emit(std::move(line));
+    emit(line);
 }
 
 } // namespace engine

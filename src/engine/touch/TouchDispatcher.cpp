@@ -152,6 +152,8 @@ void TouchDispatcher::dispatch(TouchPhase phase, const std::vector<Touch*>& touc
     // The lists do not change during a dispatch (changes are queued), so indexes hold.
     for (std::size_t i = 0; i < m_targeted.size() && !remaining.empty(); ++i) {
         Targeted& entry = m_targeted[i];
+        // A copy: claiming a touch erases it from `remaining` while we walk the set.
+        // NOLINTNEXTLINE(performance-unnecessary-copy-initialization)
         const std::vector<Touch*> candidates(remaining);
         for (Touch* touch : candidates) {
             if (phase == TouchPhase::Began) {

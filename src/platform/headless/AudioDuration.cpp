@@ -136,10 +136,12 @@ std::optional<Mp3Frame> mp3Frame(const Bytes& b, std::size_t pos) {
     f.sampleRate = rate;
     if (layer == 3) {
         f.samples = 384;
-        f.length = std::size_t((12 * bitrate / rate + padding) * 4);
+        f.length = static_cast<std::size_t>(12 * bitrate / rate + padding) * 4;
     } else {
         f.samples = (layer == 1 && !mpeg1) ? 576 : 1152;
-        f.length = std::size_t(f.samples / 8 * bitrate / rate + padding);
+        f.length = static_cast<std::size_t>(f.samples / 8) * static_cast<std::size_t>(bitrate) /
+                       static_cast<std::size_t>(rate) +
+                   static_cast<std::size_t>(padding);
     }
     if (f.length < 4) {
         return std::nullopt;
