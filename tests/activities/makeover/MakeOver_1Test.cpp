@@ -77,12 +77,27 @@ TEST_F(MakeOver_1Scene, OnlyTouchesThatBeginOnTheStripPickTools) {
     EXPECT_EQ(plays("selection button.mp3"), 0);
     // The touch marker still went to where the finger came down.
     EXPECT_EQ(scene->touchMarker()->getPosition(), window({385, 552}));
+}
 
-    // The decorative bottle does nothing.
-    down({180, 177});
-    EXPECT_EQ(scene->heldTool(), Held::None);
-    up({180, 177});
-    EXPECT_EQ(plays("selection button.mp3"), 0);
+TEST_F(MakeOver_1Scene, TheBottlesAndThePlateAreOnlyDecoration) {
+    struct Case {
+        int page;
+        engine::Vec2 at; // on the decoration, clear of every tool
+    };
+    const Case cases[] = {{1, {180, 177}}, {2, {420, 190}}, {3, {420, 190}}, {4, {90, 130}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.page);
+        goToPage(c.page);
+        down(c.at);
+        EXPECT_EQ(scene->heldTool(), Held::None);
+        moves({{385, 552}, {500, 500}});
+        up({500, 500});
+        EXPECT_EQ(plays("selection button.mp3"), 0);
+    }
+    EXPECT_EQ(scene->purpleMask()->getOpacity(), 0);
+    EXPECT_EQ(scene->pinkMask()->getOpacity(), 0);
+    EXPECT_EQ(scene->greenMask()->getOpacity(), 0);
+    EXPECT_TRUE(scene->dirt()->isVisible());
 }
 
 TEST_F(MakeOver_1Scene, AHeldToolNeverPagesTheStrip) {
