@@ -97,7 +97,13 @@ tap 1 1
     for (const json& m : music) {
         ops.push_back(m["op"]);
     }
-    EXPECT_EQ(ops, (std::vector<std::string>{"play", "volume", "pause", "resume"}));
+    // The title screen resumes the music as it opens with sound on.
+    std::vector<std::string> expected{"play", "volume"};
+    if (scenes[1] == "HelloWorld") {
+        expected.push_back("resume");
+    }
+    expected.insert(expected.end(), {"pause", "resume"});
+    EXPECT_EQ(ops, expected);
     EXPECT_EQ(events(r, "effect-pause-all").size(), 1u);
     EXPECT_EQ(events(r, "effect-resume-all").size(), 1u);
 
