@@ -1,0 +1,106 @@
+// A whole face-pack treatment through `salon --headless`: from the splash to the face
+// makeover, the cream heart over the face, the shower, and the completion burst.
+#include "RunnerProcess.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <optional>
+
+namespace engine::headless::testing {
+namespace {
+
+using nlohmann::json;
+
+// A text field, or "" when it is missing or null (nodes without a picture).
+std::string text(const json& e, const char* key) {
+    return e.contains(key) && e[key].is_string() ? e[key].get<std::string>() : std::string();
+}
+
+// Effects started with `file`, in order.
+std::vector<json> effectsOf(const RunnerProcess::Result& r, const std::string& file) {
+    std::vector<json> out;
+    for (const json& e : events(r, "effect")) {
+        if (text(e, "file") == file) {
+            out.push_back(e);
+        }
+    }
+    return out;
+}
+
+std::optional<json> nodeWithImage(const json& tree, const std::string& image) {
+    for (const json& n : tree.at("nodes")) {
+        if (text(n, "image") == image) {
+            return n;
+        }
+    }
+    return std::nullopt;
+}
+
+TEST(FacePackEndToEnd, CreamThenShowerFiresTheBurst) {
+    RunnerProcess salon;
+    salon.write("facepack.txt", R"(# splash -> title -> activity select -> face makeover
+tap 398 236
+wait 3.5
+# girl 1
+tap 400 200
+wait 4
+wait 2
+# the face makeover icon, then its intro
+tap 224 772
+wait 4.5
+# the cream heart from page 1 over the face, and back
+drag 300 167 385 552 0.5 12
+wait 0.5
+dump
+# the shower, grabbed through its zone on the strip, over the face
+drag 600 210 500 500 1.5 60
+wait 0.5
+dump
+)");
+    const auto r =
+        salon.run({"--headless", "--script", "facepack.txt", "--journal", "{dir}/journal.jsonl"});
+    ASSERT_EQ(r.status, 0) << r.err;
+
+    const auto scenes = events(r, "scene");
+    ASSERT_FALSE(scenes.empty());
+    ASSERT_EQ(scenes.back()["name"], "MakeOver_1");
+
+    // Cream: the line once per drag, the looping cream sound, the request for the shower.
+    EXPECT_EQ(effectsOf(r, "aha face pack.mp3").size(), 1u);
+    const auto cream = effectsOf(r, "apply cream.mp3");
+    ASSERT_EQ(cream.size(), 1u);
+    EXPECT_EQ(cream[0]["loop"], true);
+    EXPECT_EQ(effectsOf(r, "shower plz.mp3").size(), 1u);
+
+    const auto trees = events(r, "tree");
+    ASSERT_EQ(trees.size(), 2u);
+    const auto mask = nodeWithImage(trees[0], "make0ver_purple_mask.png");
+    ASSERT_TRUE(mask);
+    EXPECT_GT((*mask)["opacity"].get<int>(), 0);
+
+    // Shower: looping water sound, then the pack and the dirt are gone with the line and
+    // the burst.
+    const auto shower = effectsOf(r, "shower.mp3");
+    ASSERT_EQ(shower.size(), 1u);
+    EXPECT_EQ(shower[0]["loop"], true);
+    const auto aha = effectsOf(r, "aha.mp3");
+    ASSERT_EQ(aha.size(), 1u);
+    const auto burstSound = effectsOf(r, "Sound Particle.m4a");
+    ASSERT_EQ(burstSound.size(), 1u);
+    EXPECT_EQ(burstSound[0]["frame"], aha[0]["frame"]);
+    const auto particles = events(r, "particle");
+    const bool burst = std::any_of(particles.begin(), particles.end(), [](const json& p) {
+        return text(p, "file") == "ToolFinish_phase1.plist";
+    });
+    EXPECT_TRUE(burst);
+
+    const auto washed = nodeWithImage(trees[1], "make0ver_purple_mask.png");
+    const auto dirt = nodeWithImage(trees[1], "Makeover_face_dairty_mack.png");
+    ASSERT_TRUE(washed && dirt);
+    EXPECT_EQ((*washed)["opacity"], 0);
+    EXPECT_EQ((*dirt)["visible"], false);
+}
+
+} // namespace
+} // namespace engine::headless::testing
