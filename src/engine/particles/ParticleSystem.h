@@ -11,7 +11,6 @@
 
 namespace engine {
 
-
 // A node that emits and moves particles (see ParticleEmitter) while it is in the running
 // scene; it pauses with its scene. Particles are drawn by the renderer from `particles()`
 // and the texture; the node's own content size stays 0.
