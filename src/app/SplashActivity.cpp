@@ -1,7 +1,6 @@
 #include "app/SplashActivity.h"
 
 #include "app/SharedState.h"
-#include "app/TitleScene.h"
 #include "engine/Engine.h"
 #include "engine/actions/ScaleTo.h"
 #include "engine/audio/AudioEngine.h"
@@ -10,6 +9,7 @@
 #include "engine/nodes/Sprite.h"
 #include "engine/touch/Touch.h"
 #include "host/demoClass.h"
+#include "screens/HelloWorld.h"
 
 #include <cmath>
 
@@ -104,7 +104,7 @@ void SplashActivity::onTouchesEnded(const std::vector<engine::Touch*>& touches) 
         // Started whatever the sound switch says; the later screens' toggles pause it.
         eng.audio().playBackgroundMusic("twinkla makeover BGM.mp3", true);
         eng.audio().setBackgroundMusicVolume(0.2f);
-        eng.director().replaceScene(titleScene());
+        eng.director().replaceScene(HelloWorld::scene());
         engine::log("method called");
     }
     engine::log("ccp(POSX*%2.0f,POSY*%2.0f)", static_cast<double>(m_touch.x),

@@ -13,10 +13,6 @@ namespace {
 
 using nlohmann::json;
 
-// The splash leads to the title screen, HelloWorld; until that screen is built the game
-// shows a stand-in of this name.
-const std::string kTitleStandIn = "TitlePending";
-
 // The first entry of `list` (events, or a tree's nodes) whose `key` is `value`.
 template <class List>
 std::optional<json> firstWhere(const List& list, const std::string& key, const json& value) {
@@ -73,7 +69,7 @@ tap 1 1
     const auto scenes = sceneNames(r);
     ASSERT_EQ(scenes.size(), 2u);
     EXPECT_EQ(scenes[0], "SplashActivity");
-    EXPECT_TRUE(scenes[1] == "HelloWorld" || scenes[1] == kTitleStandIn) << scenes[1];
+    EXPECT_EQ(scenes[1], "HelloWorld");
 
     const auto trees = events(r, "tree");
     ASSERT_EQ(trees.size(), 2u);
@@ -192,7 +188,7 @@ TEST(RunnerEndToEnd, DesignPointsFollowTheWindowSize) {
     ASSERT_EQ(r.status, 0) << r.err;
     const auto scenes = sceneNames(r);
     ASSERT_GE(scenes.size(), 2u);
-    EXPECT_TRUE(scenes[1] == "HelloWorld" || scenes[1] == kTitleStandIn) << scenes[1];
+    EXPECT_EQ(scenes[1], "HelloWorld");
 }
 
 TEST(RunnerEndToEnd, RunsRepeatAndKeepAwayFromThePlayersSettings) {

@@ -1,7 +1,0 @@
-#include "app/TitleScene.h"
-
-#include "screens/HelloWorld.h"
-
-engine::Scene* titleScene() {
-    return HelloWorld::scene();
-}
