@@ -1,15 +1,4 @@
-// The native methods a JNI host calls, on its class org.salon.host.SalonNative:
-//
-//   static native void nativeInit(int width, int height);   // surface created
-//   static native void nativeRender();                      // one frame
-//   static native void nativeOnPause();
-//   static native void nativeOnResume();
-//   static native void nativeScaleMyView(String value);
-//   static native void nativeAdAvailable();
-//   static native void nativeAdVideoShown();
-//
-// Each is queued onto the rendering thread and runs in the next frame's input step; the
-// host drives frames with nativeRender from its renderer thread.
+#include "platform/jni/NativeEntry.h"
 
 #include "app/HostEntry.h"
 #include "engine/Engine.h"
@@ -18,17 +7,16 @@
 #include "platform/jni/JniEnvironment.h"
 #include "platform/jni/JniHostBridge.h"
 
-#include <jni.h>
-
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
+#include <thread>
 
 namespace {
 
-// A host that loads the game as its library gets the engine on its first surface; any
-// engine that already exists (a desktop front end embedding a VM) is used as it is.
+// A host that loads the game as its library gets the engine on its first surface.
 std::unique_ptr<engine::Engine>& ownedEngine() {
     static std::unique_ptr<engine::Engine> owned;
     return owned;
@@ -39,33 +27,62 @@ std::mutex& engineMutex() {
     return m;
 }
 
-void ensureEngine() {
+// The engine the native methods drive, published by the first nativeInit. Host threads
+// read it without the lock; the engine it points to lives until resetNativeEntry.
+std::atomic<engine::Engine*> g_engine{nullptr};
+
+// The thread of the latest nativeRender, and whether this thread is inside a frame (a
+// host method the game calls may call straight back).
+std::atomic<std::thread::id> g_renderThread{};
+thread_local bool t_inFrame = false;
+
+engine::Engine& bindEngine() {
     std::lock_guard lock(engineMutex());
-    if (engine::Engine::hasCurrent()) {
+    if (engine::Engine* bound = g_engine.load()) {
+        return *bound;
+    }
+    if (!engine::Engine::hasCurrent()) {
+        engine::Platform platform;
+        platform.host = std::make_unique<engine::JniHostBridge>();
+        ownedEngine() = std::make_unique<engine::Engine>(std::move(platform));
+    }
+    engine::Engine& current = engine::Engine::current();
+    g_engine.store(&current);
+    return current;
+}
+
+// Before the first surface there is no game to tell.
+engine::Engine* boundEngine(const char* what) {
+    engine::Engine* bound = g_engine.load();
+    if (!bound) {
+        engine::logWarning("%s before the first surface; ignored", what);
+    }
+    return bound;
+}
+
+void lifecycle(const char* what, void (*handler)()) {
+    engine::Engine* bound = boundEngine(what);
+    if (!bound) {
         return;
     }
-    engine::Platform platform;
-    platform.host = std::make_unique<engine::JniHostBridge>();
-    ownedEngine() = std::make_unique<engine::Engine>(std::move(platform));
-}
-
-// Before any engine exists there is no game to tell: the call is dropped with a warning.
-bool hasEngine(const char* what) {
-    if (engine::Engine::hasCurrent()) {
-        return true;
-    }
-    engine::logWarning("%s before the first surface; ignored", what);
-    return false;
-}
-
-// The host callbacks of HostEntry queue themselves; the lifecycle calls are queued here.
-void queue(const char* what, std::function<void()> work) {
-    if (hasEngine(what)) {
-        engine::Engine::current().mainThreadQueue().post(std::move(work));
+    engine::MainThreadQueue& queue = bound->mainThreadQueue();
+    queue.post(handler);
+    // Between frames on the rendering thread the handler need not wait for a frame that a
+    // paused host may never draw; draining keeps it behind what was queued earlier.
+    if (!t_inFrame && g_renderThread.load() == std::this_thread::get_id()) {
+        queue.drain();
     }
 }
 
 } // namespace
+
+void resetNativeEntry() {
+    std::lock_guard lock(engineMutex());
+    g_engine.store(nullptr);
+    g_renderThread.store(std::thread::id{});
+    resetHostEntry();
+    ownedEngine().reset();
+}
 
 extern "C" {
 
@@ -76,24 +93,29 @@ JNIEXPORT jint JNICALL JNI_OnLoad(JavaVM* vm, void*) {
 
 JNIEXPORT void JNICALL Java_org_salon_host_SalonNative_nativeInit(JNIEnv*, jclass, jint width,
                                                                   jint height) {
-    ensureEngine();
     const int w = width;
     const int h = height;
-    queue("nativeInit", [w, h] { rendererInit(w, h); });
+    bindEngine().mainThreadQueue().post([w, h] { rendererInit(w, h); });
 }
 
 JNIEXPORT void JNICALL Java_org_salon_host_SalonNative_nativeRender(JNIEnv*, jclass) {
-    if (engine::Engine::hasCurrent()) {
-        engine::Engine::current().director().mainLoop();
+    // Asked for every frame: an early one is not worth a warning each time.
+    engine::Engine* bound = g_engine.load();
+    if (!bound) {
+        return;
     }
+    g_renderThread.store(std::this_thread::get_id());
+    t_inFrame = true;
+    bound->director().mainLoop();
+    t_inFrame = false;
 }
 
 JNIEXPORT void JNICALL Java_org_salon_host_SalonNative_nativeOnPause(JNIEnv*, jclass) {
-    queue("nativeOnPause", [] { enterBackground(); });
+    lifecycle("nativeOnPause", &enterBackground);
 }
 
 JNIEXPORT void JNICALL Java_org_salon_host_SalonNative_nativeOnResume(JNIEnv*, jclass) {
-    queue("nativeOnResume", [] { enterForeground(); });
+    lifecycle("nativeOnResume", &enterForeground);
 }
 
 JNIEXPORT void JNICALL Java_org_salon_host_SalonNative_nativeScaleMyView(JNIEnv* env, jclass,
@@ -106,19 +128,19 @@ JNIEXPORT void JNICALL Java_org_salon_host_SalonNative_nativeScaleMyView(JNIEnv*
             env->ReleaseStringUTFChars(value, chars);
         }
     }
-    if (hasEngine("nativeScaleMyView")) {
+    if (boundEngine("nativeScaleMyView")) {
         hostScaleMyView(text);
     }
 }
 
 JNIEXPORT void JNICALL Java_org_salon_host_SalonNative_nativeAdAvailable(JNIEnv*, jclass) {
-    if (hasEngine("nativeAdAvailable")) {
+    if (boundEngine("nativeAdAvailable")) {
         hostAdAvailable();
     }
 }
 
 JNIEXPORT void JNICALL Java_org_salon_host_SalonNative_nativeAdVideoShown(JNIEnv*, jclass) {
-    if (hasEngine("nativeAdVideoShown")) {
+    if (boundEngine("nativeAdVideoShown")) {
         hostAdVideoShown();
     }
 }
