@@ -29,6 +29,12 @@ class TouchDispatcher;
 // What a platform backend hands to the engine. Any service left empty is replaced by a
 // quiet stand-in (silent audio, in-memory settings, no network, no host).
 struct Platform {
+    // Out of line, so code that builds a Platform needs only the services it fills in.
+    Platform();
+    ~Platform();
+    Platform(Platform&&) noexcept;
+    Platform& operator=(Platform&&) noexcept;
+
     std::unique_ptr<AudioEngine> audio;
     std::unique_ptr<SettingsStore> settings;
     std::unique_ptr<HttpClient> http;

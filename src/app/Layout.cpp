@@ -1,0 +1,38 @@
+#include "app/Layout.h"
+
+#include "engine/Engine.h"
+#include "engine/director/Director.h"
+
+engine::Size Layout::winSize() {
+    return engine::Engine::current().director().getWinSize();
+}
+
+float Layout::ratioX() {
+    return winSize().width / kDesignWidth;
+}
+float Layout::ratioY() {
+    return winSize().height / kDesignHeight;
+}
+float Layout::meanRatio() {
+    return (ratioX() + ratioY()) / 2.f;
+}
+
+engine::Vec2 Layout::point(float px, float py) {
+    return {x(px), y(py)};
+}
+float Layout::x(float designX) {
+    return ratioX() * designX;
+}
+float Layout::y(float designY) {
+    return ratioY() * designY;
+}
+
+float Layout::stretchX(float factor) {
+    return ratioX() * factor;
+}
+float Layout::stretchY(float factor) {
+    return ratioY() * factor;
+}
+float Layout::meanScale(float factor) {
+    return meanRatio() * factor;
+}

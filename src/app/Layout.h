@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/core/Geometry.h"
+
+// The layout rule: every screen is designed on 768 by 1024 points (portrait) and mapped
+// onto the window, W by H as the director reports it, axis by axis. The window size is
+// read afresh from the director at each call, so the current engine must exist.
+class Layout {
+public:
+    static constexpr float kDesignWidth = 768.f;
+    static constexpr float kDesignHeight = 1024.f;
+
+    // W by H: the director's window size.
+    static engine::Size winSize();
+    // W / 768 and H / 1024.
+    static float ratioX();
+    static float ratioY();
+    // (W / 768 + H / 1024) / 2.
+    static float meanRatio();
+
+    // Design point (X, Y) in window points: (W / 768 X, H / 1024 Y).
+    static engine::Vec2 point(float x, float y);
+    static float x(float designX);
+    static float y(float designY);
+
+    // Stretched size: X scale W / 768 times factor, Y scale H / 1024 times factor.
+    static float stretchX(float factor = 1.f);
+    static float stretchY(float factor = 1.f);
+    // Uniform scale by the mean ratio times factor.
+    static float meanScale(float factor = 1.f);
+};

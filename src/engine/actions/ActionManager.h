@@ -1,0 +1,74 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+namespace engine {
+
+class Action;
+class Node;
+
+// Steps every running action once a frame. Holds a reference to each action and to its
+// target while the action runs. Actions may be added or removed at any time, also from
+// inside a step (even the action being stepped); an action added during a frame takes
+// its first step in the next frame's update.
+class ActionManager {
+public:
+    ActionManager() = default;
+    ActionManager(const ActionManager&) = delete;
+    ActionManager& operator=(const ActionManager&) = delete;
+    ~ActionManager();
+
+    // Starts `action` on `target` (calls startWithTarget). A target added paused stays
+    // paused until resumeTarget. Adding an action that is already running restarts it.
+    void addAction(Action* action, Node* target, bool paused);
+    // Forgets the action without calling stop(); it takes no further step.
+    void removeAction(Action* action);
+    void removeAllActionsFromTarget(Node* target);
+    // Removes the first running action of the target with that tag.
+    void removeActionByTag(int tag, Node* target);
+    void removeAllActions();
+    Action* getActionByTag(int tag, Node* target) const;
+    unsigned numberOfRunningActionsInTarget(Node* target) const;
+
+    // Pausing a target that has no action does nothing; the node passes its running state
+    // with each new action instead.
+    void pauseTarget(Node* target);
+    void resumeTarget(Node* target);
+    bool isTargetPaused(Node* target) const;
+
+    // Marks the start of a frame: actions added from now on wait for the next frame.
+    // (update() does this itself when the director did not.)
+    void beginFrame();
+    // Steps every action of every unpaused target, in the order they were added; a done
+    // action is stopped and forgotten.
+    void update(float dt);
+
+private:
+    struct Slot {
+        Action* action;
+        std::uint64_t generation;
+        bool removed;
+    };
+    struct TargetEntry {
+        Node* target;
+        bool paused;
+        std::vector<Slot> slots;
+        unsigned live = 0;
+    };
+
+    TargetEntry* entryFor(Node* target) const;
+    void removeSlot(TargetEntry& entry, std::size_t index);
+    void compact();
+
+    std::vector<std::unique_ptr<TargetEntry>> m_targets;
+    std::unordered_map<Node*, TargetEntry*> m_index;
+    std::uint64_t m_generation = 0;
+    bool m_frameMarked = false;
+    bool m_updating = false;
+    bool m_needsCompact = false;
+};
+
+} // namespace engine

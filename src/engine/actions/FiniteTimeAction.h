@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/actions/Action.h"
+
+namespace engine {
+
+// An action with a known length in seconds (0 for instant actions).
+class FiniteTimeAction : public Action {
+public:
+    float getDuration() const { return m_duration; }
+    void setDuration(float seconds) { m_duration = seconds; }
+
+    FiniteTimeAction* clone() const override = 0;
+
+protected:
+    FiniteTimeAction() = default;
+    explicit FiniteTimeAction(float duration) : m_duration(duration) {}
+
+    float m_duration = 0.f;
+};
+
+} // namespace engine

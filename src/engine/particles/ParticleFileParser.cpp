@@ -1,0 +1,301 @@
+#include "engine/particles/ParticleFileParser.h"
+
+#include "engine/particles/EmbeddedImage.h"
+#include "engine/particles/XmlDepthScanner.h"
+
+#include <pugixml.hpp>
+
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <cstring>
+#include <limits>
+#include <optional>
+#include <string_view>
+
+namespace engine {
+
+namespace {
+
+using FloatRef = float& (*)(ParticleConfig&);
+
+struct FloatKey {
+    const char* name;
+    FloatRef field;
+};
+
+// Plain numeric keys; the ones needing checks or conversion are handled by name below.
+const FloatKey kFloatKeys[] = {
+    {"particleLifespan", [](ParticleConfig& c) -> float& { return c.particleLifespan; }},
+    {"particleLifespanVariance",
+     [](ParticleConfig& c) -> float& { return c.particleLifespanVariance; }},
+    {"angle", [](ParticleConfig& c) -> float& { return c.angle; }},
+    {"angleVariance", [](ParticleConfig& c) -> float& { return c.angleVariance; }},
+    {"speed", [](ParticleConfig& c) -> float& { return c.speed; }},
+    {"speedVariance", [](ParticleConfig& c) -> float& { return c.speedVariance; }},
+    {"gravityx", [](ParticleConfig& c) -> float& { return c.gravity.x; }},
+    {"gravityy", [](ParticleConfig& c) -> float& { return c.gravity.y; }},
+    {"radialAcceleration", [](ParticleConfig& c) -> float& { return c.radialAcceleration; }},
+    {"radialAccelVariance", [](ParticleConfig& c) -> float& { return c.radialAccelVariance; }},
+    {"tangentialAcceleration",
+     [](ParticleConfig& c) -> float& { return c.tangentialAcceleration; }},
+    {"tangentialAccelVariance",
+     [](ParticleConfig& c) -> float& { return c.tangentialAccelVariance; }},
+    {"maxRadius", [](ParticleConfig& c) -> float& { return c.maxRadius; }},
+    {"maxRadiusVariance", [](ParticleConfig& c) -> float& { return c.maxRadiusVariance; }},
+    {"minRadius", [](ParticleConfig& c) -> float& { return c.minRadius; }},
+    {"rotatePerSecond", [](ParticleConfig& c) -> float& { return c.rotatePerSecond; }},
+    {"rotatePerSecondVariance",
+     [](ParticleConfig& c) -> float& { return c.rotatePerSecondVariance; }},
+    {"sourcePositionx", [](ParticleConfig& c) -> float& { return c.sourcePosition.x; }},
+    {"sourcePositiony", [](ParticleConfig& c) -> float& { return c.sourcePosition.y; }},
+    {"sourcePositionVariancex",
+     [](ParticleConfig& c) -> float& { return c.sourcePositionVariance.x; }},
+    {"sourcePositionVariancey",
+     [](ParticleConfig& c) -> float& { return c.sourcePositionVariance.y; }},
+    {"startParticleSize", [](ParticleConfig& c) -> float& { return c.startParticleSize; }},
+    {"startParticleSizeVariance",
+     [](ParticleConfig& c) -> float& { return c.startParticleSizeVariance; }},
+    {"finishParticleSize", [](ParticleConfig& c) -> float& { return c.finishParticleSize; }},
+    {"finishParticleSizeVariance",
+     [](ParticleConfig& c) -> float& { return c.finishParticleSizeVariance; }},
+    {"startColorRed", [](ParticleConfig& c) -> float& { return c.startColor.r; }},
+    {"startColorGreen", [](ParticleConfig& c) -> float& { return c.startColor.g; }},
+    {"startColorBlue", [](ParticleConfig& c) -> float& { return c.startColor.b; }},
+    {"startColorAlpha", [](ParticleConfig& c) -> float& { return c.startColor.a; }},
+    {"startColorVarianceRed", [](ParticleConfig& c) -> float& { return c.startColorVariance.r; }},
+    {"startColorVarianceGreen", [](ParticleConfig& c) -> float& { return c.startColorVariance.g; }},
+    {"startColorVarianceBlue", [](ParticleConfig& c) -> float& { return c.startColorVariance.b; }},
+    {"startColorVarianceAlpha", [](ParticleConfig& c) -> float& { return c.startColorVariance.a; }},
+    {"finishColorRed", [](ParticleConfig& c) -> float& { return c.finishColor.r; }},
+    {"finishColorGreen", [](ParticleConfig& c) -> float& { return c.finishColor.g; }},
+    {"finishColorBlue", [](ParticleConfig& c) -> float& { return c.finishColor.b; }},
+    {"finishColorAlpha", [](ParticleConfig& c) -> float& { return c.finishColor.a; }},
+    {"finishColorVarianceRed", [](ParticleConfig& c) -> float& { return c.finishColorVariance.r; }},
+    {"finishColorVarianceGreen",
+     [](ParticleConfig& c) -> float& { return c.finishColorVariance.g; }},
+    {"finishColorVarianceBlue",
+     [](ParticleConfig& c) -> float& { return c.finishColorVariance.b; }},
+    {"finishColorVarianceAlpha",
+     [](ParticleConfig& c) -> float& { return c.finishColorVariance.a; }},
+    {"rotationStart", [](ParticleConfig& c) -> float& { return c.rotationStart; }},
+    {"rotationStartVariance", [](ParticleConfig& c) -> float& { return c.rotationStartVariance; }},
+    {"rotationEnd", [](ParticleConfig& c) -> float& { return c.rotationEnd; }},
+    {"rotationEndVariance", [](ParticleConfig& c) -> float& { return c.rotationEndVariance; }},
+};
+
+std::string_view trim(std::string_view s) {
+    const char* ws = " \t\r\n";
+    const std::size_t b = s.find_first_not_of(ws);
+    if (b == std::string_view::npos) {
+        return {};
+    }
+    const std::size_t e = s.find_last_not_of(ws);
+    return s.substr(b, e - b + 1);
+}
+
+std::optional<double> parseNumber(std::string_view text) {
+    text = trim(text);
+    if (!text.empty() && text.front() == '+') {
+        text.remove_prefix(1);
+    }
+    double v = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
+    if (text.empty() || ec != std::errc() || end != text.data() + text.size()) {
+        return std::nullopt;
+    }
+    return v;
+}
+
+// A value element as a number: <real>, <integer>, a numeric <string>, <true/> or <false/>.
+std::optional<double> numberOf(const pugi::xml_node& value) {
+    const std::string_view kind = value.name();
+    std::optional<double> v;
+    if (kind == "real" || kind == "integer" || kind == "string") {
+        v = parseNumber(value.child_value());
+    } else if (kind == "true") {
+        v = 1.0;
+    } else if (kind == "false") {
+        v = 0.0;
+    }
+    // Anything a float cannot hold is as useless as NaN.
+    if (!v || !std::isfinite(*v) || std::fabs(*v) > std::numeric_limits<float>::max()) {
+        return std::nullopt;
+    }
+    return v;
+}
+
+std::optional<std::string_view> stringOf(const pugi::xml_node& value) {
+    const std::string_view kind = value.name();
+    if (kind == "string" || kind == "data") {
+        return std::string_view(value.child_value());
+    }
+    return std::nullopt;
+}
+
+bool isBlendFactor(double v) {
+    // GL_ZERO, GL_ONE, GL_SRC_COLOR .. GL_SRC_ALPHA_SATURATE.
+    return v == 0 || v == 1 || (v >= 0x300 && v <= 0x308 && v == std::floor(v));
+}
+
+// Applies one key; false when the key is known but its value is unusable.
+bool apply(ParticleConfig& c, std::string_view key, const pugi::xml_node& value) {
+    for (const FloatKey& k : kFloatKeys) {
+        if (key == k.name) {
+            const auto v = numberOf(value);
+            if (!v) {
+                return false;
+            }
+            k.field(c) = static_cast<float>(*v);
+            return true;
+        }
+    }
+    if (key == "maxParticles") {
+        const auto v = numberOf(value);
+        if (!v) {
+            return false;
+        }
+        const double clamped =
+            std::clamp(std::round(*v), 0.0, double(ParticleConfig::kMaxParticlesLimit));
+        c.maxParticles = static_cast<int>(clamped);
+        return clamped == std::round(*v);
+    }
+    if (key == "duration") {
+        const auto v = numberOf(value);
+        if (!v) {
+            return false;
+        }
+        c.duration = *v < 0 ? ParticleConfig::kForever : static_cast<float>(*v);
+        return true;
+    }
+    if (key == "emitterType") {
+        const auto v = numberOf(value);
+        if (!v || (*v != 0 && *v != 1)) {
+            return false;
+        }
+        c.emitterType = *v == 0 ? EmitterType::Gravity : EmitterType::Radius;
+        return true;
+    }
+    if (key == "blendFuncSource" || key == "blendFuncDestination") {
+        const auto v = numberOf(value);
+        if (!v || !isBlendFactor(*v)) {
+            return false;
+        }
+        (key == "blendFuncSource" ? c.blendFunc.src : c.blendFunc.dst) = static_cast<unsigned>(*v);
+        return true;
+    }
+    if (key == "positionType") {
+        if (const auto s = stringOf(value)) {
+            const std::string_view name = trim(*s);
+            if (name == "free") {
+                c.positionType = PositionType::Free;
+                return true;
+            }
+            if (name == "relative") {
+                c.positionType = PositionType::Relative;
+                return true;
+            }
+            if (name == "grouped") {
+                c.positionType = PositionType::Grouped;
+                return true;
+            }
+        }
+        const auto v = numberOf(value);
+        if (!v || (*v != 0 && *v != 1 && *v != 2)) {
+            return false;
+        }
+        c.positionType = static_cast<PositionType>(static_cast<int>(*v));
+        return true;
+    }
+    if (key == "textureFileName") {
+        const auto s = stringOf(value);
+        if (!s) {
+            return false;
+        }
+        c.textureFileName = std::string(trim(*s));
+        return true;
+    }
+    if (key == "textureImageData") {
+        const auto s = stringOf(value);
+        if (!s) {
+            return false;
+        }
+        if (trim(*s).empty()) {
+            c.textureImageData.clear();
+            return true;
+        }
+        return EmbeddedImage::decode(*s, c.textureImageData);
+    }
+    // Keys of other tools are not ours to judge.
+    return true;
+}
+
+pugi::xml_node firstElement(const pugi::xml_node& parent) {
+    for (pugi::xml_node n = parent.first_child(); n; n = n.next_sibling()) {
+        if (n.type() == pugi::node_element) {
+            return n;
+        }
+    }
+    return {};
+}
+
+} // namespace
+
+ParticleFileParser::Result ParticleFileParser::parse(const std::uint8_t* data, std::size_t size) {
+    Result result;
+    if (size == 0 || data == nullptr) {
+        result.error = "empty file";
+        return result;
+    }
+    if (size > kMaxFileBytes) {
+        result.error = "file too large";
+        return result;
+    }
+    const std::string_view text(reinterpret_cast<const char*>(data), size);
+    const std::size_t depth = XmlDepthScanner::maxDepth(text);
+    if (depth > kMaxXmlDepth) {
+        result.error = "XML nested too deeply";
+        return result;
+    }
+
+    pugi::xml_document doc;
+    const pugi::xml_parse_result parsed = doc.load_buffer(data, size);
+    if (!parsed) {
+        result.error = std::string("bad XML: ") + parsed.description() + " at offset " +
+                       std::to_string(parsed.offset);
+        return result;
+    }
+    pugi::xml_node dict = doc.document_element();
+    if (std::strcmp(dict.name(), "plist") == 0) {
+        dict = firstElement(dict);
+    }
+    if (std::strcmp(dict.name(), "dict") != 0) {
+        result.error = "no property-list dictionary";
+        return result;
+    }
+
+    // <key>name</key> followed by its value element; stray elements are skipped.
+    std::string_view key;
+    bool haveKey = false;
+    for (pugi::xml_node n = dict.first_child(); n; n = n.next_sibling()) {
+        if (n.type() != pugi::node_element) {
+            continue;
+        }
+        if (std::strcmp(n.name(), "key") == 0) {
+            key = trim(n.child_value());
+            haveKey = true;
+            continue;
+        }
+        if (!haveKey) {
+            continue;
+        }
+        haveKey = false;
+        if (!apply(result.config, key, n)) {
+            result.badKeys.emplace_back(key);
+        }
+    }
+    result.ok = true;
+    return result;
+}
+
+} // namespace engine

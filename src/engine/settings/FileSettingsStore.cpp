@@ -1,0 +1,244 @@
+#include "engine/settings/FileSettingsStore.h"
+
+#include "engine/Engine.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <filesystem>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+
+namespace engine {
+
+namespace {
+
+std::string errnoText(const char* what) {
+    return std::string(what) + ": " + std::strerror(errno);
+}
+
+// Reads at most `limit` + 1 bytes, so an oversized file is noticed without reading it all.
+// Opened without blocking so that a FIFO or device at the path cannot hang the game.
+bool readFile(const std::string& path, std::size_t limit, std::string& out, bool& missing,
+              std::string& error) {
+    missing = false;
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) {
+        // Also when a folder on the way is missing or is a file: there is no settings file.
+        missing = errno == ENOENT || errno == ENOTDIR;
+        error = errnoText("cannot open");
+        return false;
+    }
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        error = "not a regular file";
+        return false;
+    }
+    out.clear();
+    char buf[16384];
+    while (out.size() <= limit) {
+        const ssize_t n = ::read(fd, buf, sizeof buf);
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        if (n < 0) {
+            error = errnoText("cannot read");
+            ::close(fd);
+            return false;
+        }
+        if (n == 0) {
+            break;
+        }
+        out.append(buf, static_cast<std::size_t>(n));
+    }
+    ::close(fd);
+    return true;
+}
+
+bool writeAll(int fd, const std::string& text) {
+    std::size_t done = 0;
+    while (done < text.size()) {
+        const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        if (n <= 0) {
+            return false;
+        }
+        done += static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+} // namespace
+
+FileSettingsStore::FileSettingsStore(std::string path, Journal* journal, Log* log)
+    : m_path(std::move(path)), m_journal(journal), m_log(log) {}
+
+Journal* FileSettingsStore::journal() const {
+    if (m_journal) {
+        return m_journal;
+    }
+    return Engine::hasCurrent() ? &Engine::current().journal() : nullptr;
+}
+
+void FileSettingsStore::warn(const std::string& text) const {
+    if (m_log) {
+        m_log->write("warning: " + text);
+    } else {
+        logWarning("%s", text.c_str());
+    }
+}
+
+void FileSettingsStore::ensureLoaded() const {
+    if (m_loaded) {
+        return;
+    }
+    m_loaded = true;
+    std::string text, error;
+    bool missing = false;
+    if (!readFile(m_path, SettingsFile::maxBytes, text, missing, error)) {
+        // No file yet is the normal first start, not a fault.
+        if (!missing) {
+            warn("settings: " + m_path + ": " + error + "; using defaults");
+        }
+        return;
+    }
+    SettingsFile::ReadResult read = SettingsFile::parse(text);
+    m_values = std::move(read.values);
+    if (!read.problem.empty()) {
+        warn("settings: " + m_path + ": " + read.problem +
+             "; using defaults for what could not be read");
+    }
+}
+
+template <class T>
+T FileSettingsStore::get(const std::string& key, const T& fallback) const {
+    ensureLoaded();
+    const auto it = m_values.find(key);
+    if (it == m_values.end()) {
+        return fallback;
+    }
+    const T* v = std::get_if<T>(&it->second);
+    return v ? *v : fallback;
+}
+
+bool FileSettingsStore::getBool(const std::string& key, bool fallback) const {
+    return get<bool>(key, fallback);
+}
+int FileSettingsStore::getInt(const std::string& key, int fallback) const {
+    return get<int>(key, fallback);
+}
+float FileSettingsStore::getFloat(const std::string& key, float fallback) const {
+    return get<float>(key, fallback);
+}
+double FileSettingsStore::getDouble(const std::string& key, double fallback) const {
+    return get<double>(key, fallback);
+}
+std::string FileSettingsStore::getString(const std::string& key,
+                                         const std::string& fallback) const {
+    return get<std::string>(key, fallback);
+}
+
+void FileSettingsStore::set(const std::string& key, SettingsFile::Value value) {
+    ensureLoaded();
+    if (Journal* j = journal()) {
+        j->write("store", {{"key", key},
+                           {"type", SettingsFile::typeName(value)},
+                           {"value", SettingsFile::toJson(value)}});
+    }
+    m_values[key] = std::move(value);
+}
+
+void FileSettingsStore::setBool(const std::string& key, bool value) {
+    set(key, value);
+}
+void FileSettingsStore::setInt(const std::string& key, int value) {
+    set(key, value);
+}
+void FileSettingsStore::setFloat(const std::string& key, float value) {
+    set(key, value);
+}
+void FileSettingsStore::setDouble(const std::string& key, double value) {
+    set(key, value);
+}
+void FileSettingsStore::setString(const std::string& key, const std::string& value) {
+    set(key, value);
+}
+
+void FileSettingsStore::flush() {
+    (void)save();
+}
+
+bool FileSettingsStore::save() {
+    ensureLoaded();
+    std::string error;
+    const bool ok = writeFile(SettingsFile::serialize(m_values), error);
+    if (!ok) {
+        warn("settings: cannot write " + m_path + ": " + error);
+    }
+    if (Journal* j = journal()) {
+        // A failed flush says so, rather than looking like one that worked.
+        j->write("flush", ok ? Journal::Fields::object() : Journal::Fields{{"ok", false}});
+    }
+    return ok;
+}
+
+bool FileSettingsStore::writeFile(const std::string& text, std::string& error) const {
+    namespace fs = std::filesystem;
+    const fs::path target(m_path);
+    fs::path dir = target.parent_path();
+    if (dir.empty()) {
+        dir = ".";
+    }
+    std::error_code ec;
+    fs::create_directories(dir, ec);
+    if (ec) {
+        error = "cannot create " + dir.string() + ": " + ec.message();
+        return false;
+    }
+
+    // A unique temporary name in the same folder: rename is atomic only within one file
+    // system, and two running games must not write into one temporary file.
+    std::string tmpl = (dir / ("." + target.filename().string() + ".XXXXXX")).string();
+    std::vector<char> name(tmpl.begin(), tmpl.end());
+    name.push_back('\0');
+    const int fd = ::mkstemp(name.data());
+    if (fd < 0) {
+        error = errnoText("cannot create a temporary file");
+        return false;
+    }
+    const std::string tmp(name.data());
+    const auto fail = [&](const char* what) {
+        error = errnoText(what);
+        ::unlink(tmp.c_str());
+        return false;
+    };
+    if (!writeAll(fd, text)) {
+        ::close(fd);
+        return fail("cannot write");
+    }
+    // The data must be on disk before the rename makes it the file, or a crash could
+    // leave the new name pointing at nothing.
+    if (::fsync(fd) != 0) {
+        ::close(fd);
+        return fail("cannot sync");
+    }
+    if (::close(fd) != 0) {
+        return fail("cannot close");
+    }
+    if (::rename(tmp.c_str(), m_path.c_str()) != 0) {
+        return fail("cannot rename");
+    }
+    // Make the rename itself durable.
+    const int dirFd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dirFd >= 0) {
+        ::fsync(dirFd);
+        ::close(dirFd);
+    }
+    return true;
+}
+
+} // namespace engine

@@ -1,0 +1,147 @@
+#include "platform/headless/CommandLine.h"
+
+#include <charconv>
+#include <limits>
+#include <string_view>
+
+namespace engine::headless {
+
+namespace {
+
+// Larger surfaces than this are surely a typo, and would overflow pixel arithmetic.
+constexpr int kMaxSide = 16384;
+
+bool parsePositive(std::string_view s, int& out) {
+    int value = 0;
+    const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), value);
+    if (ec != std::errc() || end != s.data() + s.size() || value <= 0 || value > kMaxSide) {
+        return false;
+    }
+    out = value;
+    return true;
+}
+
+bool parseSize(std::string_view s, int& w, int& h) {
+    const auto x = s.find('x');
+    if (x == std::string_view::npos) {
+        return false;
+    }
+    return parsePositive(s.substr(0, x), w) && parsePositive(s.substr(x + 1), h);
+}
+
+bool parseSeed(std::string_view s, std::uint32_t& out) {
+    std::uint32_t value = 0;
+    const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), value);
+    if (ec != std::errc() || end != s.data() + s.size()) {
+        return false;
+    }
+    out = value;
+    return true;
+}
+
+} // namespace
+
+CommandLine::Parsed CommandLine::parse(const std::vector<std::string>& args) {
+    Parsed result;
+    RunOptions& o = result.options;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        std::string name = args[i];
+        std::optional<std::string> inlineValue;
+        if (const auto eq = name.find('='); name.rfind("--", 0) == 0 && eq != std::string::npos) {
+            inlineValue = name.substr(eq + 1);
+            name = name.substr(0, eq);
+        }
+        if (name == "--headless" || name == "--help" || name == "-h") {
+            if (inlineValue) {
+                result.error = name + " takes no value";
+                return result;
+            }
+            (name == "--headless" ? o.headless : o.help) = true;
+            continue;
+        }
+        const bool takesValue = name == "--size" || name == "--script" || name == "--journal" ||
+                                name == "--shots" || name == "--seed" || name == "--assets" ||
+                                name == "--data-dir";
+        if (!takesValue) {
+            result.error =
+                (name.rfind("-", 0) == 0 ? "unknown option '" : "unexpected argument '") + args[i] +
+                "'";
+            return result;
+        }
+        std::string value;
+        if (inlineValue) {
+            value = *inlineValue;
+        } else if (i + 1 < args.size()) {
+            value = args[++i];
+        } else {
+            result.error = name + " needs a value";
+            return result;
+        }
+        if (value.empty()) {
+            result.error = name + " needs a value";
+            return result;
+        }
+        if (name == "--size") {
+            if (!parseSize(value, o.width, o.height)) {
+                result.error = "bad --size '" + value +
+                               "': expected WxH, two whole numbers from 1 to " +
+                               std::to_string(kMaxSide) + ", e.g. 768x1024";
+                return result;
+            }
+        } else if (name == "--seed") {
+            if (!parseSeed(value, o.seed)) {
+                result.error = "bad --seed '" + value + "': expected a whole number from 0 to " +
+                               std::to_string(std::numeric_limits<std::uint32_t>::max());
+                return result;
+            }
+        } else if (name == "--script") {
+            o.scriptPath = value;
+        } else if (name == "--journal") {
+            o.journalPath = value;
+        } else if (name == "--shots") {
+            o.shotsDir = value;
+        } else if (name == "--assets") {
+            o.assetsDir = value;
+        } else {
+            o.dataDir = value;
+        }
+    }
+    return result;
+}
+
+std::string CommandLine::usage(const std::string& program) {
+    return "usage: " + program +
+           " --headless [--size WxH] [--script FILE|-] [--journal FILE|-]\n"
+           "       [--shots DIR] [--seed N] [--assets DIR] [--data-dir DIR]\n"
+           "\n"
+           "Runs the game without a window on a virtual clock of exact 1/60 s frames.\n"
+           "\n"
+           "  --size WxH       surface size in pixels (default 768x1024)\n"
+           "  --script FILE    commands to play, one a line; '-' reads standard input;\n"
+           "                   without a script the run starts the game and ends\n"
+           "  --journal FILE   JSON Lines journal of the run; '-' writes to standard output\n"
+           "  --shots DIR      folder for `shot NAME` pictures (default: current folder)\n"
+           "  --seed N         seed of both random sources (default 1)\n"
+           "  --assets DIR     art pack searched before the built-in placeholder pack\n"
+           "  --data-dir DIR   folder of the stored settings (default: a fresh temporary\n"
+           "                   folder, removed after the run, so the player's own\n"
+           "                   settings are never touched)\n"
+           "  --help           this text\n"
+           "\n"
+           "Script commands (coordinates in design points of 768 by 1024, origin bottom-left):\n"
+           "  wait S | frames N                 advance S seconds (rounded up) / N frames\n"
+           "  down X Y | move X Y | up X Y      one phase of finger 0, then one frame\n"
+           "  cancel                            cancel finger 0, then one frame\n"
+           "  tap X Y                           down, one frame, up, one frame\n"
+           "  drag X1 Y1 X2 Y2 [S [N]]          down, N moves over S s (0.5, 10), up\n"
+           "  back | pause | resume             back key / enter background / foreground\n"
+           "  surface-lost                      the surface is recreated\n"
+           "  host scale TEXT | host ad-available | host video-shown\n"
+           "  shot NAME                         write DIR/NAME.png of the current frame\n"
+           "  dump                              write the node tree to the journal\n"
+           "  quit                              end the run (as does the end of the script)\n"
+           "'#' starts a comment. A malformed line fails the run (exit status 2) before any\n"
+           "command runs.\n";
+}
+
+} // namespace engine::headless

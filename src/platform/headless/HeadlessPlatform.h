@@ -1,0 +1,17 @@
+#pragma once
+
+#include "engine/Engine.h"
+
+#include <string>
+#include <vector>
+
+namespace headless {
+
+// Builds the platform of a headless run: no window, no renderer, the given asset folders
+// (searched in order). Services it leaves empty get the engine's quiet stand-ins.
+class HeadlessPlatform {
+public:
+    static engine::Platform create(std::vector<std::string> assetPaths);
+};
+
+} // namespace headless

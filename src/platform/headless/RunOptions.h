@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace engine::headless {
+
+// What the command line asks for. Empty paths mean "not given".
+struct RunOptions {
+    bool headless = false;
+    bool help = false;
+
+    // Window (surface) size in pixels.
+    int width = 768;
+    int height = 1024;
+
+    std::string scriptPath;  // "-" reads standard input; empty runs no commands
+    std::string journalPath; // "-" writes to standard output; empty writes no journal
+    std::string shotsDir;    // empty: the current folder
+    std::string assetsDir;   // searched before the default pack
+    std::string dataDir;     // empty: a fresh temporary folder, removed after the run
+
+    // Seeds both random sources; fixed by default so runs repeat.
+    std::uint32_t seed = 1;
+};
+
+} // namespace engine::headless

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "platform/headless/ScriptCommand.h"
+#include "platform/headless/ScriptError.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine::headless {
+
+// A runner script: one command a line, `#` starts a comment, blank lines are ignored.
+// The whole text is checked before anything runs, so a bad line late in a script fails
+// the run before its first command. Commands after `quit` are checked too, then ignored.
+class Script {
+public:
+    struct Parsed;
+
+    // `fileName` only labels errors ("<stdin>" for standard input).
+    static Parsed parse(std::string_view text, const std::string& fileName);
+
+    const std::vector<ScriptCommand>& commands() const { return m_commands; }
+
+private:
+    std::vector<ScriptCommand> m_commands;
+};
+
+// The parse result: `error` is set for the first malformed line; `script` then holds
+// nothing.
+struct Script::Parsed {
+    Script script;
+    std::optional<ScriptError> error;
+};
+
+// Longest wait a script may ask for, in frames (a little over 19 days of virtual time):
+// keeps the count well inside integer range.
+inline constexpr std::uint64_t kMaxScriptFrames = 100'000'000;
+
+} // namespace engine::headless

@@ -1,0 +1,134 @@
+#pragma once
+
+#include "engine/audio/AudioEngine.h"
+#include "platform/sdl/FfmpegAudioDecoder.h"
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+struct Mix_Chunk;
+typedef struct _Mix_Music Mix_Music;
+
+namespace engine {
+
+// Desktop audio on SDL_mixer. Effects are chunks played on mixer channels (an id names one
+// start on one channel); music is streamed by the mixer (MP3, OGG, WAV). AAC (.m4a), and
+// any file the mixer rejects, is decoded by FFmpeg into a chunk held in memory; music of
+// that kind plays on a channel reserved for it.
+//
+// Every call is made on the rendering thread. No mixer callback is installed, so nothing
+// runs under the mixer's lock. A missing or undecodable file is silent (an effect id of 0)
+// and logged once per file name. When no audio device opens, every call is silent.
+// The mixer is process-wide: one SdlAudioEngine exists at a time.
+class SdlAudioEngine final : public AudioEngine {
+public:
+    struct Hooks {
+        // Full path of a file the game names, or "" when there is none. Empty hook: the
+        // name is used as a path.
+        std::function<std::string(const std::string& file)> resolve;
+        // One warning line. Empty hook: engine::logWarning.
+        std::function<void(const std::string& line)> warn;
+    };
+    struct Options {
+        int rate = 44100;
+        int channels = 2;
+        int bufferFrames = 1024;
+        // Mixer channels for effects; more are added when all are busy.
+        int effectChannels = 16;
+    };
+
+    explicit SdlAudioEngine(Hooks hooks = {});
+    SdlAudioEngine(Hooks hooks, Options options);
+    ~SdlAudioEngine() override;
+    SdlAudioEngine(const SdlAudioEngine&) = delete;
+    SdlAudioEngine& operator=(const SdlAudioEngine&) = delete;
+
+    // The engine context's asset paths exist only after the platform is built.
+    void setResolver(std::function<std::string(const std::string&)> resolve);
+
+    bool isOpen() const { return m_open; }
+    // The mixer's output format (valid while open).
+    const FfmpegAudioDecoder::Format& mixerFormat() const { return m_format; }
+
+    // AudioEngine
+    void preloadBackgroundMusic(const std::string& file) override;
+    void playBackgroundMusic(const std::string& file, bool loop) override;
+    void stopBackgroundMusic() override;
+    void pauseBackgroundMusic() override;
+    void resumeBackgroundMusic() override;
+    void rewindBackgroundMusic() override;
+    bool isBackgroundMusicPlaying() const override;
+    float backgroundMusicVolume() const override { return m_musicVolume; }
+    void setBackgroundMusicVolume(float volume) override;
+
+    unsigned playEffect(const std::string& file, bool loop) override;
+    void pauseEffect(unsigned id) override;
+    void resumeEffect(unsigned id) override;
+    void stopEffect(unsigned id) override;
+    void pauseAllEffects() override;
+    void resumeAllEffects() override;
+    void stopAllEffects() override;
+    float effectsVolume() const override { return m_effectsVolume; }
+    void setEffectsVolume(float volume) override;
+    void preloadEffect(const std::string& file) override;
+    void unloadEffect(const std::string& file) override;
+
+    // Started, not stopped, not finished and not paused.
+    bool isEffectPlaying(unsigned id) const;
+    bool isEffectPaused(unsigned id) const;
+    // Length of the effect `file` as loaded into memory (loading it if needed), or empty
+    // when it cannot be played.
+    std::optional<double> effectSeconds(const std::string& file);
+
+private:
+    // A sound held in memory. Chunks made from decoded PCM point into `pcm`, which the
+    // mixer does not own; the chunk is freed first.
+    struct Sound {
+        Mix_Chunk* chunk = nullptr;
+        std::vector<std::uint8_t> pcm;
+        Sound() = default;
+        Sound(const Sound&) = delete;
+        Sound& operator=(const Sound&) = delete;
+        ~Sound();
+    };
+    struct Track {
+        Mix_Music* music = nullptr;
+        std::unique_ptr<Sound> sound; // when the mixer cannot stream the file
+        Track() = default;
+        Track(const Track&) = delete;
+        Track& operator=(const Track&) = delete;
+        ~Track();
+    };
+
+    std::optional<std::string> find(const std::string& file);
+    void warnOnce(const std::string& file, const std::string& text);
+    std::unique_ptr<Sound> decode(const std::string& file, const std::string& path);
+    // Cached; null when the file cannot be played (also cached, so it is logged once).
+    Sound* effectSound(const std::string& file);
+    Track* track(const std::string& file);
+    int channelOf(unsigned id) const;
+    bool growChannels();
+    int mixVolume(float v) const;
+
+    Hooks m_hooks;
+    Options m_options;
+    bool m_open = false;
+    FfmpegAudioDecoder::Format m_format;
+    std::map<std::string, std::unique_ptr<Sound>> m_effects;
+    std::map<std::string, std::unique_ptr<Track>> m_tracks;
+    std::set<std::string> m_warned;
+    // The effect id started last on each mixer channel; 0 for none (and for the music's).
+    std::vector<unsigned> m_channelIds;
+    Track* m_track = nullptr;
+    bool m_musicLoop = false;
+    unsigned m_nextId = 1;
+    float m_musicVolume = 1.f;
+    float m_effectsVolume = 1.f;
+};
+
+} // namespace engine

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "engine/actions/EaseBackIn.h"
+
+// Back easing (in): overshoots the inner action's path.
+class QelEaseBackIn {
+public:
+    static engine::EaseBackIn* applyEaseBackIn(engine::ActionInterval* action) {
+        return engine::EaseBackIn::create(action);
+    }
+};

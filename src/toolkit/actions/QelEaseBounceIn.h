@@ -1,0 +1,11 @@
+#pragma once
+
+#include "engine/actions/EaseBounceIn.h"
+
+// Bounce easing (in) of the inner action.
+class QelEaseBounceIn {
+public:
+    static engine::EaseBounceIn* applyEaseBounceIn(engine::ActionInterval* action) {
+        return engine::EaseBounceIn::create(action);
+    }
+};

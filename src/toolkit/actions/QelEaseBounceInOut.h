@@ -1,0 +1,11 @@
+#pragma once
+
+#include "engine/actions/EaseBounceInOut.h"
+
+// Bounce easing (inout) of the inner action.
+class QelEaseBounceInOut {
+public:
+    static engine::EaseBounceInOut* applyEaseBounceInOut(engine::ActionInterval* action) {
+        return engine::EaseBounceInOut::create(action);
+    }
+};

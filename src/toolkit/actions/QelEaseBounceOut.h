@@ -1,0 +1,11 @@
+#pragma once
+
+#include "engine/actions/EaseBounceOut.h"
+
+// Bounce easing (out) of the inner action.
+class QelEaseBounceOut {
+public:
+    static engine::EaseBounceOut* applyEaseBounceOut(engine::ActionInterval* action) {
+        return engine::EaseBounceOut::create(action);
+    }
+};

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "engine/actions/EaseElasticIn.h"
+
+// Elastic easing (in) of the inner action, with its period.
+class QelEaseElasticIn {
+public:
+    static engine::EaseElasticIn* applyEaseElasticIn(engine::ActionInterval* action,
+                                                     float period = 0.3f) {
+        return engine::EaseElasticIn::create(action, period);
+    }
+};

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "engine/actions/EaseOut.h"
+
+// Rate easing (out) of the inner action.
+class QelEaseOut {
+public:
+    static engine::EaseOut* applyEaseOut(engine::ActionInterval* action, float rate) {
+        return engine::EaseOut::create(action, rate);
+    }
+};

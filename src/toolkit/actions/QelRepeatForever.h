@@ -1,0 +1,11 @@
+#pragma once
+
+#include "engine/actions/RepeatForever.h"
+
+// Repeat the action until it is stopped.
+class QelRepeatForever {
+public:
+    static engine::RepeatForever* applyRepeatForever(engine::ActionInterval* action) {
+        return engine::RepeatForever::create(action);
+    }
+};

@@ -1,0 +1,171 @@
+#include "platform/headless/Script.h"
+#include "platform/headless/ScriptClock.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace engine::headless {
+namespace {
+
+ScriptCommand only(const std::string& text) {
+    const auto parsed = Script::parse(text, "s.txt");
+    EXPECT_FALSE(parsed.error) << parsed.error->text();
+    EXPECT_EQ(parsed.script.commands().size(), 1u) << text;
+    return parsed.script.commands().empty() ? ScriptCommand{} : parsed.script.commands()[0];
+}
+
+TEST(ScriptClock, WaitsRoundUpToWholeFrames) {
+    struct Case {
+        double seconds;
+        std::uint64_t frames;
+    };
+    const Case cases[] = {
+        {0, 0},
+        {0.5, 30},
+        {1, 60},
+        {0.01, 1},
+        {1.0 / 60, 1},
+        {0.0167, 2},
+        // 0.1 * 60 is 6.000000000000001 in doubles: still six frames, not seven.
+        {0.1, 6},
+        {0.7, 42},
+        {2.5, 150},
+        {1e-9, 1},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(framesForSeconds(c.seconds), c.frames) << c.seconds;
+    }
+}
+
+TEST(Script, GoodLinesParseToTheirCommands) {
+    auto c = only("wait 0.5");
+    EXPECT_EQ(c.kind, CommandKind::Wait);
+    EXPECT_EQ(c.frames, 30u);
+    EXPECT_EQ(only("wait 0.01").frames, 1u);
+    EXPECT_EQ(only("frames 7").frames, 7u);
+
+    c = only("  tap 398 236   # the play button");
+    EXPECT_EQ(c.kind, CommandKind::Tap);
+    EXPECT_DOUBLE_EQ(c.x, 398);
+    EXPECT_DOUBLE_EQ(c.y, 236);
+    c = only("down -10.5 1e3");
+    EXPECT_EQ(c.kind, CommandKind::Down);
+    EXPECT_DOUBLE_EQ(c.x, -10.5);
+    EXPECT_DOUBLE_EQ(c.y, 1000);
+    EXPECT_EQ(only("move 1 2").kind, CommandKind::Move);
+    EXPECT_EQ(only("up 1 2").kind, CommandKind::Up);
+    EXPECT_EQ(only("cancel").kind, CommandKind::Cancel);
+
+    c = only("drag 10 20 30 40");
+    EXPECT_EQ(c.kind, CommandKind::Drag);
+    EXPECT_DOUBLE_EQ(c.x2, 30);
+    EXPECT_DOUBLE_EQ(c.y2, 40);
+    EXPECT_EQ(c.frames, 30u);
+    EXPECT_EQ(c.moves, 10u);
+    c = only("drag 10 20 30 40 1");
+    EXPECT_EQ(c.frames, 60u);
+    EXPECT_EQ(c.moves, 10u);
+    c = only("drag 10 20 30 40 0 3");
+    EXPECT_EQ(c.frames, 0u);
+    EXPECT_EQ(c.moves, 3u);
+
+    EXPECT_EQ(only("back").kind, CommandKind::Back);
+    EXPECT_EQ(only("pause").kind, CommandKind::Pause);
+    EXPECT_EQ(only("resume").kind, CommandKind::Resume);
+    EXPECT_EQ(only("surface-lost").kind, CommandKind::SurfaceLost);
+    c = only("host scale 89");
+    EXPECT_EQ(c.kind, CommandKind::HostScale);
+    EXPECT_EQ(c.text, "89");
+    EXPECT_EQ(only("host scale -1").text, "-1");
+    EXPECT_EQ(only("host ad-available").kind, CommandKind::HostAdAvailable);
+    EXPECT_EQ(only("host video-shown").kind, CommandKind::HostVideoShown);
+    c = only("shot title-1.after_tap");
+    EXPECT_EQ(c.kind, CommandKind::Shot);
+    EXPECT_EQ(c.text, "title-1.after_tap");
+    EXPECT_EQ(only("dump").kind, CommandKind::Dump);
+    EXPECT_EQ(only("quit").kind, CommandKind::Quit);
+}
+
+TEST(Script, CommentsBlankLinesAndLineEndingsKeepLineNumbers) {
+    const auto parsed =
+        Script::parse("# intro\r\n\r\n   \n\twait 1\r\ntap 1 2 # go\nquit\ndump", "s.txt");
+    ASSERT_FALSE(parsed.error);
+    const auto& cmds = parsed.script.commands();
+    ASSERT_EQ(cmds.size(), 4u);
+    EXPECT_EQ(cmds[0].line, 4);
+    EXPECT_EQ(cmds[1].line, 5);
+    // Lines after quit are checked and kept; the player stops at quit.
+    EXPECT_EQ(cmds[2].kind, CommandKind::Quit);
+    EXPECT_EQ(cmds[3].line, 7);
+    EXPECT_TRUE(Script::parse("", "s.txt").script.commands().empty());
+}
+
+TEST(Script, MalformedLinesNameFileLineAndFault) {
+    struct Case {
+        const char* text;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"jump 1 2", "s.txt:1: unknown command 'jump'"},
+        {"Wait 1", "s.txt:1: unknown command 'Wait'"},
+        {"wait", "s.txt:1: wait: missing seconds"},
+        {"wait soon", "s.txt:1: wait: seconds 'soon' is not a number"},
+        {"wait 1s", "s.txt:1: wait: seconds '1s' is not a number"},
+        {"wait -0.5", "s.txt:1: wait: seconds must not be negative"},
+        {"wait nan", "s.txt:1: wait: seconds 'nan' is not a number"},
+        {"wait inf", "s.txt:1: wait: seconds 'inf' is not a number"},
+        {"wait 1 2", "s.txt:1: wait: unexpected argument '2'"},
+        {"frames 1.5", "s.txt:1: frames: frame count '1.5' is not a whole number"},
+        {"frames -1", "s.txt:1: frames: frame count '-1' is not a whole number"},
+        {"frames 99999999999999999999",
+         "s.txt:1: frames: frame count '99999999999999999999' is too large"},
+        {"tap 1", "s.txt:1: tap: missing y"},
+        {"tap x 2", "s.txt:1: tap: x 'x' is not a number"},
+        {"down 1 2 3", "s.txt:1: down: unexpected argument '3'"},
+        {"cancel now", "s.txt:1: cancel: unexpected argument 'now'"},
+        {"drag 1 2 3", "s.txt:1: drag: missing y2"},
+        {"drag 1 2 3 4 -1", "s.txt:1: drag: seconds must not be negative"},
+        {"drag 1 2 3 4 1 0", "s.txt:1: drag: move count must be at least 1"},
+        {"drag 1 2 3 4 1 2.5", "s.txt:1: drag: move count '2.5' is not a whole number"},
+        {"drag 1 2 3 4 1 2 3", "s.txt:1: drag: unexpected argument '3'"},
+        {"host", "s.txt:1: host: missing callback (scale, ad-available, video-shown)"},
+        {"host scale", "s.txt:1: host: missing text"},
+        {"host scale 1 2", "s.txt:1: host: unexpected argument '2'"},
+        {"host banner", "s.txt:1: host: unknown callback 'banner' (expected scale, "
+                        "ad-available or video-shown)"},
+        {"host ad-available now", "s.txt:1: host: unexpected argument 'now'"},
+        {"shot", "s.txt:1: shot: missing name"},
+        {"back 1", "s.txt:1: back: unexpected argument '1'"},
+        {"quit now", "s.txt:1: quit: unexpected argument 'now'"},
+    };
+    for (const Case& c : cases) {
+        const auto parsed = Script::parse(c.text, "s.txt");
+        ASSERT_TRUE(parsed.error) << c.text;
+        EXPECT_EQ(parsed.error->text(), c.error);
+        EXPECT_TRUE(parsed.script.commands().empty()) << c.text;
+    }
+}
+
+TEST(Script, ShotNamesCannotLeaveTheShotsFolder) {
+    for (const char* name : {"../x", "/etc/x", "a/b", ".hidden", "..", "a\\b", "x*"}) {
+        const auto parsed = Script::parse(std::string("shot ") + name, "s.txt");
+        ASSERT_TRUE(parsed.error) << name;
+        EXPECT_NE(parsed.error->message.find("must be a plain file name"), std::string::npos);
+    }
+}
+
+TEST(Script, ABadLateLineFailsTheWholeScript) {
+    std::string text;
+    for (int i = 0; i < 39; ++i) {
+        text += "tap 1 2\n";
+    }
+    text += "wait -1\n";
+    const auto parsed = Script::parse(text, "long.txt");
+    ASSERT_TRUE(parsed.error);
+    EXPECT_EQ(parsed.error->text(), "long.txt:40: wait: seconds must not be negative");
+    EXPECT_TRUE(parsed.script.commands().empty());
+}
+
+} // namespace
+} // namespace engine::headless
