@@ -1,6 +1,72 @@
-#include <cstdio>
+#include "platform/headless/CommandLine.h"
+#include "platform/headless/HeadlessRunner.h"
 
-int main() {
-    std::puts("Salon: the game is being built; nothing to run yet.");
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#if __has_include("app/HostEntry.h")
+#include "app/HostEntry.h"
+#define SALON_HAVE_HOST_ENTRY 1
+#endif
+
+// The desktop front end (window, renderer, input) lives in src/platform/sdl. When it
+// exists it provides `int engine::sdl::runDesktop(const engine::headless::RunOptions&)`
+// in "platform/sdl/DesktopFrontEnd.h".
+#if __has_include("platform/sdl/DesktopFrontEnd.h")
+#include "platform/sdl/DesktopFrontEnd.h"
+#define SALON_HAVE_DESKTOP 1
+#endif
+
+namespace {
+
+using engine::headless::CommandLine;
+using engine::headless::HeadlessRunner;
+using engine::headless::RunOptions;
+
+engine::headless::HostEntryPoints gameEntryPoints() {
+    engine::headless::HostEntryPoints host;
+#ifdef SALON_HAVE_HOST_ENTRY
+    host.rendererInit = [](int w, int h) { rendererInit(w, h); };
+    host.enterBackground = [] { enterBackground(); };
+    host.enterForeground = [] { enterForeground(); };
+    host.scaleMyView = [](const std::string& text) { hostScaleMyView(text); };
+    host.adAvailable = [] { hostAdAvailable(); };
+    host.adVideoShown = [] { hostAdVideoShown(); };
+#endif
+    return host;
+}
+
+int runDesktop(const RunOptions& options) {
+#ifdef SALON_HAVE_DESKTOP
+    return engine::sdl::runDesktop(options);
+#else
+    (void)options;
+    std::puts("Salon: the game window comes with the desktop front end, which is not built "
+              "yet.\n"
+              "Run the game without a window instead:  salon --headless --script FILE\n"
+              "(see salon --help).");
     return 0;
+#endif
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const std::string program = argc > 0 ? argv[0] : "salon";
+    const auto parsed = CommandLine::parse(std::vector<std::string>(argv + 1, argv + argc));
+    if (parsed.error) {
+        std::fprintf(stderr, "salon: %s\nRun '%s --help' for the options.\n", parsed.error->c_str(),
+                     program.c_str());
+        return HeadlessRunner::kBadInput;
+    }
+    const RunOptions& options = parsed.options;
+    if (options.help) {
+        std::fputs(CommandLine::usage(program).c_str(), stdout);
+        return 0;
+    }
+    if (!options.headless) {
+        return runDesktop(options);
+    }
+    return HeadlessRunner::run(options, {gameEntryPoints(), SALON_DEFAULT_ASSETS, nullptr});
 }

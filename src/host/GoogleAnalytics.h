@@ -26,8 +26,8 @@ public:
 
     // Sends the report for `screen` ("Helloworld", "Level_Screen", "Makeover_1", ...) and
     // returns at once; the request keeps this node alive until its answer is handled.
-    // With no endpoint configured (or one that is not http:// or https://) the request is
-    // built, logged and journaled as an "http" event, but not sent.
+    // With no endpoint configured the request is built, logged and journaled as an "http"
+    // event, but not sent.
     void call_google_analytics(const std::string& screen);
 
     // The answer, on the rendering thread: logged, and the body written to standard output.

@@ -11,7 +11,7 @@ namespace salon::test {
 Harness::Harness(engine::Size window, std::vector<std::string> extraAssetDirs) {
     std::vector<std::string> paths = std::move(extraAssetDirs);
     paths.emplace_back(SALON_TEST_ASSETS);
-    m_engine = std::make_unique<engine::Engine>(headless::HeadlessPlatform::create(paths));
+    m_engine = std::make_unique<engine::Engine>(engine::HeadlessPlatform::create(paths));
     m_engine->log().addSink([this](const std::string& line) { m_log.push_back(line); });
     m_engine->journal().attach(&m_journal);
     director().setFrameSize(window);
@@ -35,11 +35,11 @@ engine::Scene* Harness::runningScene() {
 }
 
 void Harness::stepFrames(unsigned frames) {
-    headless::VirtualClock(director()).stepFrames(frames);
+    engine::VirtualClock(director()).stepFrames(frames);
 }
 
 void Harness::stepSeconds(double seconds) {
-    headless::VirtualClock(director()).stepSeconds(seconds);
+    engine::VirtualClock(director()).stepSeconds(seconds);
 }
 
 engine::Vec2 Harness::toWindow(float x, float y) {
@@ -82,7 +82,7 @@ void Harness::drag(engine::Vec2 from, engine::Vec2 to, double seconds, unsigned 
     if (steps == 0) {
         steps = 1;
     }
-    const std::uint64_t total = headless::VirtualClock::framesFor(seconds);
+    const std::uint64_t total = engine::VirtualClock::framesFor(seconds);
     std::uint64_t done = 0;
     for (unsigned i = 1; i <= steps; ++i) {
         const float t = static_cast<float>(i) / static_cast<float>(steps);

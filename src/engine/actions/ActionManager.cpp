@@ -51,6 +51,12 @@ void ActionManager::removeSlot(TargetEntry& entry, std::size_t index) {
     Action* action = slot.action;
     slot.action = nullptr;
     m_needsCompact = true;
+    // A removed action must know it no longer runs: a sequence stepping through its parts
+    // when a callback stops it has to halt instead of running the rest. Done actions were
+    // stopped by the update loop already.
+    if (action->getTarget()) {
+        action->stop();
+    }
     // The update loop holds its own reference to an action it is stepping.
     action->release();
     if (!m_updating) {

@@ -24,7 +24,8 @@ public:
     // Starts `action` on `target` (calls startWithTarget). A target added paused stays
     // paused until resumeTarget. Adding an action that is already running restarts it.
     void addAction(Action* action, Node* target, bool paused);
-    // Forgets the action without calling stop(); it takes no further step.
+    // Stops the action (calls stop() if it still has a target) and forgets it; it takes no
+    // further step.
     void removeAction(Action* action);
     void removeAllActionsFromTarget(Node* target);
     // Removes the first running action of the target with that tag.

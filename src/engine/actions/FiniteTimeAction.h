@@ -11,6 +11,9 @@ public:
     void setDuration(float seconds) { m_duration = seconds; }
 
     FiniteTimeAction* clone() const override = 0;
+    // The action played backwards, as a fresh not started action (autoreleased); null where
+    // that has no meaning, as for actions towards an absolute value.
+    virtual FiniteTimeAction* reverse() const { return nullptr; }
 
 protected:
     FiniteTimeAction() = default;

@@ -10,9 +10,8 @@ constexpr std::uint64_t kPcgMultiplier = 6364136223846793005ULL;
 } // namespace
 
 Random::Random() {
-    // Unseeded, the C library's lrand48 starts from this state; keep the same start.
-    m_lcgState = 0x1234ABCD330EULL;
     seed(0x853c49e6748fea9bULL);
+    // Unseeded, the C library's lrand48 starts from this state; so do we.
     m_lcgState = 0x1234ABCD330EULL;
 }
 

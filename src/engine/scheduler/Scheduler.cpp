@@ -213,10 +213,11 @@ void Scheduler::update(float dt) {
             continue;
         }
         const auto passed = static_cast<float>(t->elapsed);
-        t->elapsed = t->interval > 0.0 && !t->waitingForDelay ? t->elapsed - t->interval : 0.0;
-        if (t->elapsed < 0.0 || t->elapsed > t->interval) {
-            t->elapsed = 0.0;
-        }
+        // An interval timer keeps the overshoot so it does not drift; at most one run
+        // per frame, whatever the dt.
+        t->elapsed = t->waitingForDelay || t->interval <= 0.0
+                         ? 0.0
+                         : std::clamp(t->elapsed - t->interval, 0.0, t->interval);
         t->waitingForDelay = false;
         ++t->timesRun;
         // A run-limited timer is done before its last run, so the callback may schedule

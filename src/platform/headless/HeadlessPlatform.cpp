@@ -1,11 +1,11 @@
 #include "platform/headless/HeadlessPlatform.h"
 
-namespace headless {
+namespace engine {
 
-engine::Platform HeadlessPlatform::create(std::vector<std::string> assetPaths) {
-    engine::Platform platform;
+Platform HeadlessPlatform::create(std::vector<std::string> assetPaths) {
+    Platform platform;
     platform.assetPaths = std::move(assetPaths);
     return platform;
 }
 
-} // namespace headless
+} // namespace engine

@@ -5,13 +5,13 @@
 #include <string>
 #include <vector>
 
-namespace headless {
+namespace engine {
 
 // Builds the platform of a headless run: no window, no renderer, the given asset folders
 // (searched in order). Services it leaves empty get the engine's quiet stand-ins.
 class HeadlessPlatform {
 public:
-    static engine::Platform create(std::vector<std::string> assetPaths);
+    static Platform create(std::vector<std::string> assetPaths);
 };
 
-} // namespace headless
+} // namespace engine

@@ -6,11 +6,10 @@
 #include <cmath>
 #include <unordered_map>
 
-namespace headless {
+namespace engine {
 
 namespace {
 
-using engine::Node;
 using Json = nlohmann::ordered_json;
 
 // Three decimals keep the journal readable and stable across float noise.
@@ -19,7 +18,7 @@ double round3(float v) {
     return r == 0.0 ? 0.0 : r; // no "-0"
 }
 
-Json box(const engine::Rect& r) {
+Json box(const Rect& r) {
     return Json::array(
         {round3(r.origin.x), round3(r.origin.y), round3(r.size.width), round3(r.size.height)});
 }
@@ -42,7 +41,7 @@ Json entry(Node* node, const std::unordered_map<const Node*, int>& ids, bool isR
     j["type"] = node->typeName();
     const std::string cls = node->className();
     j["cls"] = cls.empty() ? Json(nullptr) : Json(cls);
-    if (const auto* sprite = dynamic_cast<const engine::Sprite*>(node)) {
+    if (const auto* sprite = dynamic_cast<const Sprite*>(node)) {
         j["image"] = sprite->imageFile().empty() ? Json(nullptr) : Json(sprite->imageFile());
     } else {
         j["image"] = nullptr;
@@ -56,7 +55,7 @@ Json entry(Node* node, const std::unordered_map<const Node*, int>& ids, bool isR
     j["tag"] = node->getTag();
     j["visible"] = node->isVisible();
     j["opacity"] = node->getOpacity();
-    const engine::Color3B& c = node->getColor();
+    const Color3B& c = node->getColor();
     j["color"] = Json::array({c.r, c.g, c.b});
     j["box"] = box(node->boundingBox());
     j["wbox"] = box(node->worldBoundingBox());
@@ -77,7 +76,7 @@ void emit(Node* node, const std::unordered_map<const Node*, int>& ids, bool isRo
 
 } // namespace
 
-nlohmann::ordered_json dumpTree(engine::Node* root) {
+nlohmann::ordered_json dumpTree(Node* root) {
     Json out = Json::array();
     if (!root) {
         return out;
@@ -88,4 +87,4 @@ nlohmann::ordered_json dumpTree(engine::Node* root) {
     return out;
 }
 
-} // namespace headless
+} // namespace engine

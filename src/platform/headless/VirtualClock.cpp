@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-namespace headless {
+namespace engine {
 
 std::uint64_t VirtualClock::framesFor(double seconds) {
     if (!(seconds > 0.0)) {
@@ -20,4 +20,4 @@ void VirtualClock::stepFrames(std::uint64_t frames) {
     }
 }
 
-} // namespace headless
+} // namespace engine

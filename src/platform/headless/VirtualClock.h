@@ -3,17 +3,15 @@
 #include <cstdint>
 
 namespace engine {
-class Director;
-}
 
-namespace headless {
+class Director;
 
 // Drives the director with exact frames of 1/60 s; no wall clock is ever read.
 class VirtualClock {
 public:
     static constexpr double kFrameSeconds = 1.0 / 60.0;
 
-    explicit VirtualClock(engine::Director& director) : m_director(director) {}
+    explicit VirtualClock(Director& director) : m_director(director) {}
 
     // Whole frames covering `seconds`, rounded up (0 for none or less).
     static std::uint64_t framesFor(double seconds);
@@ -22,7 +20,7 @@ public:
     void stepSeconds(double seconds) { stepFrames(framesFor(seconds)); }
 
 private:
-    engine::Director& m_director;
+    Director& m_director;
 };
 
-} // namespace headless
+} // namespace engine

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/actions/ActionEase.h"
+#include "engine/actions/Easing.h"
+
+namespace engine {
+
+// Oscillates away from the start and around the target.
+class EaseElasticInOut : public ActionEase {
+public:
+    // Autoreleased; null when `action` is null. `period`: length of one swing in units of
+    // the action's progress (0.3 by default); a period <= 0 means the default.
+    static EaseElasticInOut* create(FiniteTimeAction* action,
+                                    float period = easing::kElasticPeriod);
+
+    EaseElasticInOut* clone() const override;
+    // The mirrored easing on the reversed inner action; null when that has no reverse.
+    EaseElasticInOut* reverse() const override;
+    void update(float t) override;
+    float getPeriod() const { return m_period; }
+
+protected:
+    EaseElasticInOut(FiniteTimeAction* action, float period);
+
+private:
+    float m_period;
+};
+
+} // namespace engine

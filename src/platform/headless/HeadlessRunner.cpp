@@ -1,0 +1,137 @@
+#include "platform/headless/HeadlessRunner.h"
+
+#include "engine/Engine.h"
+#include "engine/core/AssetPaths.h"
+#include "engine/core/Random.h"
+#include "engine/http/CurlHttpClient.h"
+#include "engine/settings/FileSettingsStore.h"
+#include "platform/headless/HeadlessPlatform.h"
+#include "platform/headless/RecordingAudioEngine.h"
+#include "platform/headless/RecordingHostBridge.h"
+#include "platform/headless/RecordingMessageBox.h"
+#include "platform/headless/Script.h"
+#include "platform/headless/ScriptPlayer.h"
+#include "platform/headless/TemporaryFolder.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <memory>
+#include <optional>
+#include <sstream>
+
+namespace engine::headless {
+
+namespace {
+
+void complain(const std::string& text) {
+    std::fprintf(stderr, "salon: %s\n", text.c_str());
+}
+
+std::optional<std::string> readScript(const std::string& path) {
+    if (path == "-") {
+        return std::string(std::istreambuf_iterator<char>(std::cin), {});
+    }
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        return std::nullopt;
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    if (in.bad()) {
+        return std::nullopt;
+    }
+    return text.str();
+}
+
+} // namespace
+
+int HeadlessRunner::run(const RunOptions& options, Setup setup) {
+    // The script is read and checked in full before anything starts, so a bad line ends
+    // the run before its first command has run.
+    Script script;
+    if (!options.scriptPath.empty()) {
+        const auto text = readScript(options.scriptPath);
+        if (!text) {
+            complain("cannot read script '" + options.scriptPath + "'");
+            return kCannotRun;
+        }
+        auto parsed =
+            Script::parse(*text, options.scriptPath == "-" ? "<stdin>" : options.scriptPath);
+        if (parsed.error) {
+            std::fprintf(stderr, "%s\n", parsed.error->text().c_str());
+            return kBadInput;
+        }
+        script = std::move(parsed.script);
+    }
+
+    std::error_code ec;
+    if (!options.assetsDir.empty() && !std::filesystem::is_directory(options.assetsDir, ec)) {
+        complain("--assets '" + options.assetsDir + "' is not a folder");
+        return kBadInput;
+    }
+
+    // A run without --data-dir keeps its settings in a folder of its own, so it never
+    // reads or changes the player's stored settings.
+    std::optional<TemporaryFolder> scratch;
+    std::string dataDir = options.dataDir;
+    if (dataDir.empty()) {
+        scratch.emplace("salon-run-");
+        if (scratch->path().empty()) {
+            complain(scratch->error());
+            return kCannotRun;
+        }
+        dataDir = scratch->path();
+    } else if (std::filesystem::create_directories(dataDir, ec); ec) {
+        complain("cannot make data folder '" + dataDir + "': " + ec.message());
+        return kCannotRun;
+    }
+
+    std::vector<std::string> assetPaths;
+    if (!options.assetsDir.empty()) {
+        assetPaths.push_back(options.assetsDir);
+    }
+    if (!setup.defaultAssets.empty()) {
+        assetPaths.push_back(setup.defaultAssets);
+    }
+    Platform platform = ::headless::HeadlessPlatform::create(std::move(assetPaths));
+    auto recordingAudio = std::make_unique<RecordingAudioEngine>();
+    RecordingAudioEngine* audio = recordingAudio.get();
+    platform.audio = std::move(recordingAudio);
+    platform.settings = std::make_unique<FileSettingsStore>(
+        (std::filesystem::path(dataDir) / "settings.json").string());
+    platform.http = std::make_unique<CurlHttpClient>();
+    platform.host = std::make_unique<RecordingHostBridge>();
+    platform.messageBox = std::make_unique<RecordingMessageBox>();
+
+    Engine engine(std::move(platform));
+    Journal& journal = engine.journal();
+    if (options.journalPath == "-") {
+        journal.attach(&std::cout);
+    } else if (!options.journalPath.empty() && !journal.openFile(options.journalPath)) {
+        complain("cannot write journal '" + options.journalPath + "'");
+        return kCannotRun;
+    }
+    // With a journal every log line becomes a `log` event; without one the log keeps
+    // going to standard error. The sink stays for the engine's life: services may still
+    // log while they shut down, and the journal outlives them.
+    if (journal.enabled()) {
+        engine.log().addSink([&journal](const std::string& line) {
+            journal.write("log", {{"text", line}});
+        });
+    }
+    audio->setJournal(&journal);
+    audio->setResolver(
+        [&engine](const std::string& file) { return engine.assetPaths().fullPath(file); });
+    engine.random().seed(options.seed);
+
+    ScriptPlayer player(engine, {std::move(setup.host), options.width, options.height,
+                                 setup.capture, options.shotsDir});
+    player.start();
+    player.play(script);
+    return kOk;
+}
+
+} // namespace engine::headless

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "engine/core/Geometry.h"
+#include "platform/headless/HostEntryPoints.h"
+#include "platform/headless/Script.h"
+
+#include <cstdint>
+#include <string>
+
+namespace engine {
+class Engine;
+class FrameCapture;
+class Scene;
+enum class TouchPhase;
+} // namespace engine
+
+namespace engine::headless {
+
+// Plays a script against a running engine, acting as the host: it creates the surface,
+// steps exact 1/60 s frames, feeds finger 0, the back key, the lifecycle calls and the
+// host's callbacks, and journals each change of the running scene.
+class ScriptPlayer {
+public:
+    struct Setup {
+        HostEntryPoints host;
+        int surfaceWidth = 768;
+        int surfaceHeight = 1024;
+        // May be null: `shot` then writes nothing and says so.
+        FrameCapture* capture = nullptr;
+        std::string shotsDir; // empty: the current folder
+    };
+
+    ScriptPlayer(Engine& engine, Setup setup);
+
+    // The surface is created (renderer initialisation) and the first frame runs, as a
+    // host does as soon as its surface exists.
+    void start();
+    // Runs the commands in order until `quit`, the end of the script, or the game ending
+    // the director.
+    void play(const Script& script);
+    // Runs one command.
+    void run(const ScriptCommand& command);
+
+    // Steps `count` frames; stops early when the director has ended.
+    void advance(std::uint64_t count);
+    bool finished() const { return m_finished; }
+
+    // The view point (frame pixels, origin top-left) of a design point.
+    Vec2 designToView(double x, double y) const;
+
+private:
+    void frame();
+    void touch(TouchPhase phase, Vec2 view);
+    void drag(const ScriptCommand& command);
+    void shot(const std::string& name);
+    void dump();
+    void noteScene();
+    void warn(const std::string& text);
+
+    Engine& m_engine;
+    Setup m_setup;
+    Vec2 m_fingerView; // where finger 0 last was, for `cancel`
+    const Scene* m_scene = nullptr;
+    bool m_finished = false;
+};
+
+} // namespace engine::headless

@@ -1,0 +1,114 @@
+#include "engine/textures/TextureCache.h"
+#include "engine/nodes/Sprite.h"
+#include "engine/textures/ImageDecoder.h"
+#include "engine/textures/Texture2D.h"
+#include "support/Harness.h"
+#include "support/TestImages.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+using namespace engine;
+
+namespace {
+
+class TextureCacheTest : public ::testing::Test {
+protected:
+    TextureCacheTest() : h({768, 1024}, {dir.str()}) {}
+    std::size_t warningsAbout(const std::string& file) {
+        std::size_t n = 0;
+        for (const auto& w : h.warnings()) {
+            n += w.find(file) != std::string::npos;
+        }
+        return n;
+    }
+    salon::test::TempDir dir;
+    salon::test::Harness h;
+};
+
+TEST_F(TextureCacheTest, ImageSizeComesFromTheFileAndEachFileIsReadOnce) {
+    salon::test::writePng(dir.path(), "girl (1).png", 30, 20, 0x11223344u);
+    Sprite* s = Sprite::create("girl (1).png");
+    EXPECT_EQ(s->getContentSize(), Size(30, 20));
+    ASSERT_NE(s->getTexture(), nullptr);
+    EXPECT_EQ(s->getTexture()->pixels().size(), 30u * 20u * 4u);
+    EXPECT_EQ(s->getTexture()->pixels()[0], 0x11);
+    EXPECT_EQ(s->getTexture()->pixels()[3], 0x44);
+    // Replaced on disk: the cache keeps the first read.
+    salon::test::writePng(dir.path(), "girl (1).png", 5, 5);
+    Sprite* again = Sprite::create("girl (1).png");
+    EXPECT_EQ(again->getTexture(), s->getTexture());
+    EXPECT_EQ(again->getContentSize(), Size(30, 20));
+}
+
+struct BadFile {
+    const char* name;
+    std::string bytes; // empty: no file at all
+};
+
+class BrokenImages : public TextureCacheTest, public ::testing::WithParamInterface<BadFile> {};
+
+TEST_P(BrokenImages, GiveAnEmptySpriteAndOneWarningPerName) {
+    const BadFile& c = GetParam();
+    if (!c.bytes.empty()) {
+        dir.writeFile(c.name, c.bytes);
+    }
+    for (int i = 0; i < 3; ++i) {
+        Sprite* s = Sprite::create(c.name);
+        EXPECT_EQ(s->getTexture(), nullptr);
+        EXPECT_EQ(s->getContentSize(), Size(0, 0));
+        EXPECT_EQ(s->imageFile(), c.name);
+    }
+    EXPECT_EQ(warningsAbout(c.name), 1u);
+}
+
+std::string truncatedPng() {
+    const auto png = salon::test::makePng(64, 64);
+    return std::string(png.begin(), png.begin() + static_cast<long>(png.size() / 2));
+}
+
+std::string corruptedPng() {
+    auto png = salon::test::makePng(16, 16);
+    for (std::size_t i = 40; i < png.size() - 12; ++i) {
+        png[i] ^= 0x5a;
+    }
+    return std::string(png.begin(), png.end());
+}
+
+INSTANTIATE_TEST_SUITE_P(Textures, BrokenImages,
+                         ::testing::Values(BadFile{"missing.png", ""},
+                                           BadFile{"text.png", "not a picture at all"},
+                                           BadFile{"truncated.png", truncatedPng()},
+                                           BadFile{"corrupted.png", corruptedPng()}),
+                         [](const auto& info) {
+                             std::string n = info.param.name;
+                             return n.substr(0, n.find('.'));
+                         });
+
+TEST(ImageDecoder, RefusesAbsurdSizesWithoutAllocating) {
+    auto png = salon::test::makePng(1, 1);
+    // Width field of the IHDR chunk (bytes 16..19) set to 2^31 - 1; the CRC no longer
+    // matches, which libpng must refuse as well.
+    png[16] = 0x7f;
+    png[17] = png[18] = png[19] = 0xff;
+    Image out;
+    EXPECT_FALSE(ImageDecoder::decodePng(png.data(), png.size(), out));
+    EXPECT_TRUE(out.rgba.empty());
+    EXPECT_FALSE(ImageDecoder::decodePng(nullptr, 0, out));
+}
+
+TEST_F(TextureCacheTest, SetTextureKeepsTheRectAndFrameChangeSetsBoth) {
+    salon::test::writePng(dir.path(), "a.png", 30, 20);
+    salon::test::writePng(dir.path(), "b.png", 50, 60);
+    Sprite* s = Sprite::create("a.png");
+    Texture2D* b = h.engine().textureCache().addImage("b.png");
+    s->setTexture(b);
+    EXPECT_EQ(s->getContentSize(), Size(30, 20));
+    EXPECT_EQ(s->imageFile(), "b.png");
+    s->setDisplayFrame(b, Rect(0, 0, 50, 60));
+    EXPECT_EQ(s->getContentSize(), Size(50, 60));
+    EXPECT_NE(h.engine().textureCache().addImage("a.png")->id(), b->id());
+}
+
+} // namespace
