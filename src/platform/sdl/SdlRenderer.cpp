@@ -6,13 +6,9 @@
 #include "engine/nodes/Menu.h"
 #include "engine/nodes/MenuItem.h"
 #include "engine/nodes/Sprite.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/textures/Texture2D.h"
 #include "platform/sdl/BlendMode.h"
-
-#if __has_include("engine/particles/ParticleSystem.h")
-#include "engine/particles/ParticleSystem.h"
-#define SALON_RENDER_PARTICLES 1
-#endif
 
 #include <algorithm>
 #include <cmath>
@@ -49,7 +45,11 @@ AffineTransform ViewMapping::pointsToPixels() const {
     const float kx = frame.width > 0.f ? output.width / frame.width : 1.f;
     const float ky = frame.height > 0.f ? output.height / frame.height : 1.f;
     // x' = (vp.x + s x) kx;  y' = H - (vp.y + s y) ky  (the target's rows run downwards).
-    return {scale * kx, 0.f, 0.f, -scale * ky, viewport.origin.x * kx,
+    return {scale * kx,
+            0.f,
+            0.f,
+            -scale * ky,
+            viewport.origin.x * kx,
             output.height - viewport.origin.y * ky};
 }
 
@@ -121,12 +121,9 @@ void SdlRenderer::visit(Node* node, const AffineTransform& parentToPixels,
         drawSprite(*sprite, toPixels, vertexColor);
     } else if (const auto* layer = dynamic_cast<const LayerColor*>(node)) {
         drawColorLayer(*layer, toPixels, vertexColor);
-    }
-#ifdef SALON_RENDER_PARTICLES
-    else if (const auto* system = dynamic_cast<const ParticleSystem*>(node)) {
+    } else if (const auto* system = dynamic_cast<const ParticleSystem*>(node)) {
         drawParticles(*system, toPixels);
     }
-#endif
 
     for (; i < children.size(); ++i) {
         visit(children[i], toPixels, childOpacity, childColor);
@@ -190,7 +187,6 @@ void SdlRenderer::drawQuad(SDL_Texture* texture, const SDL_Vertex (&quad)[4]) {
     SDL_RenderGeometry(m_renderer, texture, quad, 4, kIndices, 6);
 }
 
-#ifdef SALON_RENDER_PARTICLES
 void SdlRenderer::drawParticles(const ParticleSystem& system, const AffineTransform& toPixels) {
     const ParticleArrays& p = system.particles();
     const Texture2D* texture = system.getTexture();
@@ -218,8 +214,7 @@ void SdlRenderer::drawParticles(const ParticleSystem& system, const AffineTransf
         const float c = std::cos(rad) * half, s = std::sin(rad) * half;
         const Vec2 ex{c, s};  // half the quad's x edge
         const Vec2 ey{-s, c}; // half its y edge
-        const SDL_Color color{unitTo8(p.r[i]), unitTo8(p.g[i]), unitTo8(p.b[i]),
-                              unitTo8(p.a[i])};
+        const SDL_Color color{unitTo8(p.r[i]), unitTo8(p.g[i]), unitTo8(p.b[i]), unitTo8(p.a[i])};
         const int base = static_cast<int>(m_vertices.size());
         m_vertices.push_back({toPoint(toPixels.apply(centre - ex - ey)), color, {0.f, 1.f}});
         m_vertices.push_back({toPoint(toPixels.apply(centre + ex - ey)), color, {1.f, 1.f}});
@@ -236,8 +231,5 @@ void SdlRenderer::drawParticles(const ParticleSystem& system, const AffineTransf
     SDL_RenderGeometry(m_renderer, device, m_vertices.data(), static_cast<int>(m_vertices.size()),
                        m_indices.data(), static_cast<int>(m_indices.size()));
 }
-#else
-void SdlRenderer::drawParticles(const ParticleSystem&, const AffineTransform&) {}
-#endif
 
 } // namespace engine::sdl

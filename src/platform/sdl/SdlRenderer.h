@@ -66,8 +66,7 @@ private:
     void visit(Node* node, const AffineTransform& parentToPixels, std::uint8_t inheritedOpacity,
                Color3B inheritedColor);
     void drawSprite(const Sprite& sprite, const AffineTransform& toPixels, SDL_Color color);
-    void drawColorLayer(const LayerColor& layer, const AffineTransform& toPixels,
-                        SDL_Color color);
+    void drawColorLayer(const LayerColor& layer, const AffineTransform& toPixels, SDL_Color color);
     void drawParticles(const ParticleSystem& system, const AffineTransform& toPixels);
     void drawQuad(SDL_Texture* texture, const SDL_Vertex (&quad)[4]);
 

@@ -6,6 +6,7 @@
 #include "engine/nodes/Scene.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/particles/ParticleSystem.h"
+#include "engine/textures/Texture2D.h"
 
 namespace salon::render_test {
 
@@ -38,31 +39,32 @@ FixtureScene buildFixtureScene(RenderFixture& f) {
     s.scene->addChild(s.rotated);
 
     s.parent = engine::Sprite::createWithTexture(white);
-    s.parent->setScale(200.f / 32.f);
-    s.parent->setPosition(570, 640);
+    s.parent->setScale(260.f / 32.f);
+    s.parent->setPosition(540, 630);
     s.below = engine::Sprite::createWithTexture(f.solid("blue", 32, 32, 0x0000ffffu));
-    s.below->setPosition(28, 28); // centre at the parent's top-right corner region
+    s.below->setPosition(26, 26); // over the parent's top-right part
     s.above = engine::Sprite::createWithTexture(f.solid("red", 32, 32, 0xff0000ffu));
-    s.above->setPosition(4, 4);
+    s.above->setPosition(6, 6); // over its bottom-left part
     s.parent->addChild(s.above, 1);
     s.parent->addChild(s.below, -1);
     s.scene->addChild(s.parent, 2);
 
     s.tinted = engine::Sprite::createWithTexture(white);
     s.tinted->setScale(180.f / 32.f);
-    s.tinted->setPosition(150, 470);
+    s.tinted->setPosition(110, 440);
     s.tinted->setColor({255, 128, 0});
     s.scene->addChild(s.tinted);
 
     s.faded = engine::Sprite::createWithTexture(white);
     s.faded->setScale(180.f / 32.f);
-    s.faded->setPosition(380, 420);
+    s.faded->setPosition(250, 300);
     s.faded->setOpacity(96);
     s.scene->addChild(s.faded);
 
     s.hidden = engine::Node::create();
     s.hidden->setVisible(false);
-    engine::Sprite* secret = engine::Sprite::createWithTexture(f.solid("secret", 32, 32, 0xff00ffffu));
+    engine::Sprite* secret =
+        engine::Sprite::createWithTexture(f.solid("secret", 32, 32, 0xff00ffffu));
     secret->setScale(6);
     secret->setPosition(384, 200);
     s.hidden->addChild(secret);
@@ -79,13 +81,22 @@ FixtureScene buildFixtureScene(RenderFixture& f) {
     s.glass->setPosition(40, 60);
     s.scene->addChild(s.glass, 3);
 
-    f.writeImage("button.png", 160, 90, 0xffffffffu);
+    f.writeImage("button.png", 260, 150, 0xffffffffu);
     engine::MenuItemImage* item = engine::MenuItemImage::create("button.png", "", {});
     item->setPosition(0, 0);
     s.menu = engine::Menu::create({item});
-    s.menu->setPosition(600, 960);
+    s.menu->setPosition(600, 930);
     s.menu->setOpacity(128);
     s.scene->addChild(s.menu, 4);
+
+    // A grey backdrop under the sparks: adding brightens it far past what plain blending
+    // gives, and either differs from no sparks at all.
+    engine::Sprite* backdrop =
+        engine::Sprite::createWithTexture(f.solid("grey", 32, 32, 0x808080ffu));
+    backdrop->setScaleX(240.f / 32.f);
+    backdrop->setScaleY(170.f / 32.f);
+    backdrop->setPosition(120, 650);
+    s.scene->addChild(backdrop);
 
     engine::ParticleConfig sparks;
     sparks.maxParticles = 6;
@@ -93,13 +104,13 @@ FixtureScene buildFixtureScene(RenderFixture& f) {
     sparks.duration = engine::ParticleConfig::kForever;
     sparks.speed = 40.f;
     sparks.angle = 0.f;
-    sparks.startParticleSize = 110.f;
+    sparks.startParticleSize = 160.f;
     sparks.startColor = {0.6f, 0.3f, 0.1f, 1.f};
     sparks.finishColor = sparks.startColor;
     sparks.blendFunc = {0x302, 1}; // GL_SRC_ALPHA, GL_ONE: additive
     s.sparks = engine::ParticleSystem::createWithConfig(sparks);
     s.sparks->setTexture(white);
-    s.sparks->setPosition(300, 560);
+    s.sparks->setPosition(40, 650);
     s.scene->addChild(s.sparks, 5);
 
     f.run(s.scene);

@@ -57,8 +57,8 @@ RenderFixture::~RenderFixture() {
 engine::Texture2D* RenderFixture::texture(const std::string& key, int w, int h,
                                           const std::function<std::uint32_t(int, int)>& pixel) {
     const engine::Image image = makeImage(w, h, pixel);
-    return m_engine->textureCache().addImageData(
-        key, engine::PngEncoder::encodeRgba(w, h, image.rgba));
+    return m_engine->textureCache().addImageData(key,
+                                                 engine::PngEncoder::encodeRgba(w, h, image.rgba));
 }
 
 engine::Texture2D* RenderFixture::solid(const std::string& key, int w, int h, std::uint32_t rgba) {

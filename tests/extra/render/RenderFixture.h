@@ -25,8 +25,7 @@ namespace salon::render_test {
 // a scratch asset folder for images a test writes.
 class RenderFixture {
 public:
-    explicit RenderFixture(engine::Size frame = {768.f, 1024.f},
-                           engine::Size design = {0.f, 0.f});
+    explicit RenderFixture(engine::Size frame = {768.f, 1024.f}, engine::Size design = {0.f, 0.f});
     ~RenderFixture();
 
     engine::Engine& engine() { return *m_engine; }
