@@ -155,12 +155,61 @@ void SdlRenderer::drawSprite(const Sprite& sprite, const AffineTransform& toPixe
         std::swap(vTop, vBottom);
     }
     const float w = size.width, h = size.height;
+
+    // Without skew the node's transform is a rotation of a scaled, maybe mirrored, rect:
+    // a plain copy draws that exactly, and SDL's software rasteriser warps large textures
+    // drawn as triangles. Only a skewed sprite (rotated under a parent scaled unevenly)
+    // needs the triangles.
+    const Vec2 ax{toPixels.a, toPixels.b}; // the node's x axis, in pixels
+    const Vec2 ay{toPixels.c, toPixels.d}; // its y axis
+    const float lx = ax.length(), ly = ay.length();
+    if (lx <= 0.f || ly <= 0.f) {
+        return;
+    }
+    const float skew = std::fabs(ax.x * ay.x + ax.y * ay.y) / (lx * ly);
+    if (skew < 1e-4f) {
+        SDL_SetTextureBlendMode(device, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureColorMod(device, color.r, color.g, color.b);
+        SDL_SetTextureAlphaMod(device, color.a);
+        const SDL_Rect src{static_cast<int>(std::lround(r.minX())),
+                           static_cast<int>(std::lround(r.minY())),
+                           static_cast<int>(std::lround(r.size.width)),
+                           static_cast<int>(std::lround(r.size.height))};
+        const Vec2 centre = toPixels.apply(Vec2(w * 0.5f, h * 0.5f));
+        const float pw = lx * w, ph = ly * h;
+        const SDL_FRect dst{centre.x - pw * 0.5f, centre.y - ph * 0.5f, pw, ph};
+        // The picture's rows run down the node's -y axis; after turning the rect so its
+        // x follows the node's x, its y is either that way or mirrored.
+        const double angle = std::atan2(ax.y, ax.x);
+        const float downX = static_cast<float>(-std::sin(angle));
+        const float downY = static_cast<float>(std::cos(angle));
+        const bool mirroredY = downX * -ay.x + downY * -ay.y < 0.f;
+        int flip = SDL_FLIP_NONE;
+        if (sprite.isFlipX()) {
+            flip |= SDL_FLIP_HORIZONTAL;
+        }
+        if (sprite.isFlipY() != mirroredY) {
+            flip |= SDL_FLIP_VERTICAL;
+        }
+        const double degrees = angle * 57.29577951308232;
+        if (flip == SDL_FLIP_NONE && std::fabs(degrees) < 1e-3) {
+            SDL_RenderCopyF(m_renderer, device, &src, &dst);
+        } else {
+            SDL_RenderCopyExF(m_renderer, device, &src, &dst, degrees, nullptr,
+                              static_cast<SDL_RendererFlip>(flip));
+        }
+        return;
+    }
+
     const SDL_Vertex quad[4] = {
         {toPoint(toPixels.apply(Vec2(0.f, 0.f))), color, {u0, vBottom}},
         {toPoint(toPixels.apply(Vec2(w, 0.f))), color, {u1, vBottom}},
         {toPoint(toPixels.apply(Vec2(w, h))), color, {u1, vTop}},
         {toPoint(toPixels.apply(Vec2(0.f, h))), color, {u0, vTop}},
     };
+    // Triangles take their colour from the vertices; the copy's modulation must not leak.
+    SDL_SetTextureColorMod(device, 255, 255, 255);
+    SDL_SetTextureAlphaMod(device, 255);
     SDL_SetTextureBlendMode(device, SDL_BLENDMODE_BLEND);
     drawQuad(device, quad);
 }
@@ -227,6 +276,8 @@ void SdlRenderer::drawParticles(const ParticleSystem& system, const AffineTransf
     if (m_indices.empty()) {
         return;
     }
+    SDL_SetTextureColorMod(device, 255, 255, 255);
+    SDL_SetTextureAlphaMod(device, 255);
     SDL_SetTextureBlendMode(device, blendModeFor(system.getBlendFunc()));
     SDL_RenderGeometry(m_renderer, device, m_vertices.data(), static_cast<int>(m_vertices.size()),
                        m_indices.data(), static_cast<int>(m_indices.size()));
