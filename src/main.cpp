@@ -1,14 +1,10 @@
+#include "app/HostEntry.h"
 #include "platform/headless/CommandLine.h"
 #include "platform/headless/HeadlessRunner.h"
 
 #include <cstdio>
 #include <string>
 #include <vector>
-
-#if __has_include("app/HostEntry.h")
-#include "app/HostEntry.h"
-#define SALON_HAVE_HOST_ENTRY 1
-#endif
 
 // The desktop front end (window, renderer, input, offscreen pictures) lives in
 // src/platform/sdl and is built when SDL is found.
@@ -26,14 +22,12 @@ using engine::headless::RunOptions;
 
 engine::headless::HostEntryPoints gameEntryPoints() {
     engine::headless::HostEntryPoints host;
-#ifdef SALON_HAVE_HOST_ENTRY
     host.rendererInit = [](int w, int h) { rendererInit(w, h); };
     host.enterBackground = [] { enterBackground(); };
     host.enterForeground = [] { enterForeground(); };
     host.scaleMyView = [](const std::string& text) { hostScaleMyView(text); };
     host.adAvailable = [] { hostAdAvailable(); };
     host.adVideoShown = [] { hostAdVideoShown(); };
-#endif
     return host;
 }
 

@@ -2,9 +2,9 @@
 
 #include "app/AppDelegate.h"
 #include "engine/Engine.h"
+#include "engine/core/NotificationCenter.h"
 #include "engine/director/Director.h"
 #include "engine/director/MainThreadQueue.h"
-#include "engine/core/NotificationCenter.h"
 #include "engine/render/Renderer.h"
 #include "host/demoClass.h"
 

@@ -1,7 +1,7 @@
 #include "app/TitleScene.h"
 
-#include "app/TitlePending.h"
+#include "screens/HelloWorld.h"
 
 engine::Scene* titleScene() {
-    return TitlePending::scene();
+    return HelloWorld::scene();
 }

@@ -41,12 +41,25 @@ public:
     std::string getString(const std::string& k, const std::string& d) const override {
         return m_store.getString(k, d);
     }
-    void setBool(const std::string& k, bool v) override { write(k), m_store.setBool(k, v); }
-    void setInt(const std::string& k, int v) override { write(k), m_store.setInt(k, v); }
-    void setFloat(const std::string& k, float v) override { write(k), m_store.setFloat(k, v); }
-    void setDouble(const std::string& k, double v) override { write(k), m_store.setDouble(k, v); }
+    void setBool(const std::string& k, bool v) override {
+        write(k);
+        m_store.setBool(k, v);
+    }
+    void setInt(const std::string& k, int v) override {
+        write(k);
+        m_store.setInt(k, v);
+    }
+    void setFloat(const std::string& k, float v) override {
+        write(k);
+        m_store.setFloat(k, v);
+    }
+    void setDouble(const std::string& k, double v) override {
+        write(k);
+        m_store.setDouble(k, v);
+    }
     void setString(const std::string& k, const std::string& v) override {
-        write(k), m_store.setString(k, v);
+        write(k);
+        m_store.setString(k, v);
     }
     void flush() override { ++flushes; }
 
@@ -143,6 +156,12 @@ public:
 
     void frames(unsigned n = 1) { headless::VirtualClock(director()).stepFrames(n); }
     void seconds(double s) { headless::VirtualClock(director()).stepSeconds(s); }
+    // n frames of dt seconds each, for instants that fall between 1/60 s frames.
+    void steps(unsigned n, double dt) {
+        for (unsigned i = 0; i < n; ++i) {
+            director().mainLoop(dt);
+        }
+    }
 
     // One touch phase at a window point (origin bottom-left), then one frame.
     void touch(engine::TouchPhase phase, engine::Vec2 window) {

@@ -54,13 +54,18 @@ TEST_P(SplashLayout, PlacesThePictureAndThePlayButton) {
 
 INSTANTIATE_TEST_SUITE_P(
     Windows, SplashLayout,
-    ::testing::Values(
-        SplashCase{{768, 1024}, "splash_korvane_portarit.png", {398, 236}, 1.f, 1.f},
-        SplashCase{{1024, 768}, "splash_korvane_landscape.png", {538, 203}, 1.f, 1.f},
-        SplashCase{{1536, 1024}, "splash_korvane_landscape.png", {538 * 1.5f, 203 * 4.f / 3},
-                   1.5f, 4.f / 3},
-        SplashCase{{480, 800}, "splash_korvane_portarit.png", {398 * 0.625f, 236 * 0.78125f},
-                   0.625f, 0.78125f}));
+    ::testing::Values(SplashCase{{768, 1024}, "splash_korvane_portarit.png", {398, 236}, 1.f, 1.f},
+                      SplashCase{{1024, 768}, "splash_korvane_landscape.png", {538, 203}, 1.f, 1.f},
+                      SplashCase{{1536, 1024},
+                                 "splash_korvane_landscape.png",
+                                 {538 * 1.5f, 203 * 4.f / 3},
+                                 1.5f,
+                                 4.f / 3},
+                      SplashCase{{480, 800},
+                                 "splash_korvane_portarit.png",
+                                 {398 * 0.625f, 236 * 0.78125f},
+                                 0.625f,
+                                 0.78125f}));
 
 TEST(Splash, TapOnPlayStartsTheMusicAndOpensTheTitle) {
     Splash s({768, 1024});
@@ -74,7 +79,7 @@ TEST(Splash, TapOnPlayStartsTheMusicAndOpensTheTitle) {
     EXPECT_TRUE(s.app.logged("ccp(POSX*398,POSY*236)"));
     s.app.frames(1);
     ASSERT_NE(s.app.screen(), nullptr);
-    EXPECT_EQ(s.app.screen()->className(), "TitlePending");
+    EXPECT_EQ(s.app.screen()->className(), "HelloWorld");
 }
 
 TEST(Splash, MusicStartsEvenWithSoundSwitchedOff) {

@@ -1,6 +1,6 @@
+#include "host/GoogleAnalytics.h"
 #include "app/AppFixture.h"
 #include "engine/http/CurlHttpClient.h"
-#include "host/GoogleAnalytics.h"
 
 #include <gtest/gtest.h>
 
@@ -169,9 +169,9 @@ TEST(Analytics, RequestHoldsItsNodeAndAnswersAreLogged) {
     testing::internal::CaptureStdout();
     request.done(engine::HttpResponse{"POST test1", 200, "ok", "", true});
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "Http Test, dump data: ok\n");
-    for (const char* line : {"POST test1 completed", "response code: 200",
-                             "response code: HTTP Status Code: 200, tag = POST test1",
-                             "Success. Thank You"}) {
+    for (const char* line :
+         {"POST test1 completed", "response code: 200",
+          "response code: HTTP Status Code: 200, tag = POST test1", "Success. Thank You"}) {
         EXPECT_TRUE(app.logged(line)) << line;
     }
     EXPECT_FALSE(app.logged("response failed"));
@@ -221,7 +221,8 @@ TEST(Analytics, ReportReachesALocalServer) {
     const std::string out = testing::internal::GetCapturedStdout();
     ASSERT_TRUE(answered);
     EXPECT_EQ(out, "Http Test, dump data: ok\n");
-    const std::string path = std::string(kTitleUrl).substr(std::string(kTitleUrl).find("/collect"));
+    const std::string path =
+        std::string(kTitleUrl).substr(std::string(kTitleUrl).find("/collect?"));
     EXPECT_EQ(server.requestLine(), "GET " + path + " HTTP/1.1");
 }
 

@@ -21,16 +21,17 @@ TEST_P(ScaleText, ReadsLeadingDigitsWithAnOptionalSign) {
     EXPECT_EQ(demoClass::parseScaleValue(GetParam().text), GetParam().value);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Texts, ScaleText,
-    ::testing::Values(ParseCase{"89", 89}, ParseCase{"-1", -1}, ParseCase{"+7", 7},
-                      ParseCase{"  12", 12}, ParseCase{"12px", 12}, ParseCase{"0089", 89},
-                      ParseCase{"", 0}, ParseCase{"abc", 0}, ParseCase{"-", 0},
-                      ParseCase{"--5", 0}, ParseCase{"x5", 0}, ParseCase{"1 2", 1},
-                      ParseCase{"2147483647", INT_MAX}, ParseCase{"2147483648", INT_MAX},
-                      ParseCase{"99999999999999999999999999", INT_MAX},
-                      ParseCase{"-2147483648", INT_MIN},
-                      ParseCase{"-99999999999999999999999999", INT_MIN}));
+INSTANTIATE_TEST_SUITE_P(Texts, ScaleText,
+                         ::testing::Values(ParseCase{"89", 89}, ParseCase{"-1", -1},
+                                           ParseCase{"+7", 7}, ParseCase{"  12", 12},
+                                           ParseCase{"12px", 12}, ParseCase{"0089", 89},
+                                           ParseCase{"", 0}, ParseCase{"abc", 0}, ParseCase{"-", 0},
+                                           ParseCase{"--5", 0}, ParseCase{"x5", 0},
+                                           ParseCase{"1 2", 1}, ParseCase{"2147483647", INT_MAX},
+                                           ParseCase{"2147483648", INT_MAX},
+                                           ParseCase{"99999999999999999999999999", INT_MAX},
+                                           ParseCase{"-2147483648", INT_MIN},
+                                           ParseCase{"-99999999999999999999999999", INT_MIN}));
 
 // A running scene with a child at its top and bottom edge, to see which edge stays put.
 struct Fitted {
@@ -91,14 +92,12 @@ TEST_P(ScreenFit, SqueezesTheRunningSceneAndStoresTheScale) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Values, ScreenFit,
-                         ::testing::Values(FitCase{"89", true, 90.f, 0.91f},
-                                           FitCase{"99", true, 100.f, 1.01f},
-                                           FitCase{"-1", true, 0.f, 0.01f},
-                                           FitCase{"89", false, 90.f, 0.91f},
-                                           FitCase{"-51", false, -50.f, 0.49f},
-                                           FitCase{"-51", true, -50.f, -0.49f},
-                                           FitCase{"abc", true, 1.f, 0.02f}));
+INSTANTIATE_TEST_SUITE_P(
+    Values, ScreenFit,
+    ::testing::Values(FitCase{"89", true, 90.f, 0.91f}, FitCase{"99", true, 100.f, 1.01f},
+                      FitCase{"-1", true, 0.f, 0.01f}, FitCase{"89", false, 90.f, 0.91f},
+                      FitCase{"-51", false, -50.f, 0.49f}, FitCase{"-51", true, -50.f, -0.49f},
+                      FitCase{"abc", true, 1.f, 0.02f}));
 
 TEST(ScreenFit, LogsTheScaleAsItGoes) {
     Fitted f;

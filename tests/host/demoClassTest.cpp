@@ -1,5 +1,5 @@
-#include "app/AppFixture.h"
 #include "host/demoClass.h"
+#include "app/AppFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -32,19 +32,24 @@ const std::string base = demoClass::kBaseActivityClass;
 
 INSTANTIATE_TEST_SUITE_P(
     Requests, HostRequest,
-    ::testing::Values(
-        RequestCase{"getInstance", [] { demoClass::getInstance(); },
-                    {activity, "getInstance", "()Ljava/lang/Object;"}},
-        RequestCase{"popupOn", [] { demoClass::QelPromotion_ShowHomeScreenPopup(true); },
-                    {activity, "mainScreenTrue", "()V"}},
-        RequestCase{"popupOff", [] { demoClass::QelPromotion_ShowHomeScreenPopup(false); },
-                    {activity, "mainScreenFalse", "()V"}},
-        RequestCase{"showMore", [] { demoClass::QelPromotion_ShowMoreButton(); },
-                    {activity, "showMore", "()V"}},
-        RequestCase{"hideMore", [] { demoClass::QelPromotion_HideMoreButton(); },
-                    {activity, "hideMore", "()V"}},
-        RequestCase{"interstitial", [] { demoClass::ShowFullScreenAd(); },
-                    {base, "showInterstitialAd", "()V"}}),
+    ::testing::Values(RequestCase{"getInstance",
+                                  [] { demoClass::getInstance(); },
+                                  {activity, "getInstance", "()Ljava/lang/Object;"}},
+                      RequestCase{"popupOn",
+                                  [] { demoClass::QelPromotion_ShowHomeScreenPopup(true); },
+                                  {activity, "mainScreenTrue", "()V"}},
+                      RequestCase{"popupOff",
+                                  [] { demoClass::QelPromotion_ShowHomeScreenPopup(false); },
+                                  {activity, "mainScreenFalse", "()V"}},
+                      RequestCase{"showMore",
+                                  [] { demoClass::QelPromotion_ShowMoreButton(); },
+                                  {activity, "showMore", "()V"}},
+                      RequestCase{"hideMore",
+                                  [] { demoClass::QelPromotion_HideMoreButton(); },
+                                  {activity, "hideMore", "()V"}},
+                      RequestCase{"interstitial",
+                                  [] { demoClass::ShowFullScreenAd(); },
+                                  {base, "showInterstitialAd", "()V"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(HostRequest, AMissingHostMethodIsSkippedQuietly) {
@@ -71,8 +76,8 @@ TEST_P(AdCallback, ShowsAMessageAndStoresAvailability) {
     EXPECT_TRUE(app.messageBox->messages().empty()) << "delivered on the rendering thread";
     app.frames(1);
     using Message = engine::RecordingMessageBox::Message;
-    EXPECT_EQ(app.messageBox->messages(),
-              std::vector<Message>{Message{GetParam().text, GetParam().text}});
+    const std::vector<Message> expected = {{GetParam().text, GetParam().text}};
+    EXPECT_EQ(app.messageBox->messages(), expected);
     EXPECT_EQ(app.settings->getBool("isAdColonyAdAvailable", !GetParam().stored),
               GetParam().stored);
     EXPECT_GE(app.settings->flushes, 1);

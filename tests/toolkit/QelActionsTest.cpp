@@ -1,4 +1,6 @@
 #include "app/AppFixture.h"
+#include "engine/nodes/Menu.h"
+#include "engine/nodes/MenuItemImage.h"
 #include "engine/nodes/Sprite.h"
 #include "toolkit/QelActionEffects.h"
 #include "toolkit/QelImage.h"
@@ -33,20 +35,20 @@ struct Stage {
 
 TEST(QelActions, RotateToTiltsAndComesBack) {
     Stage s;
-    QelImage::applyAction(s.sprite, QelSequence::applySequence(QelRotateTo::applyRotate(0.5f, 30),
-                                                               QelRotateTo::applyRotate(0.5f, 0),
-                                                               nullptr));
-    s.app.seconds(0.5 + 1.0 / 60);
-    EXPECT_NEAR(s.sprite->getRotation(), 30.f, 1.f);
-    s.app.seconds(0.5 + 1.0 / 60);
+    QelImage::applyAction(s.sprite,
+                          QelSequence::applySequence(QelRotateTo::applyRotate(0.5f, 30),
+                                                     QelRotateTo::applyRotate(0.5f, 0), nullptr));
+    s.app.steps(50, 0.01);
+    EXPECT_NEAR(s.sprite->getRotation(), 30.f, 0.01f);
+    s.app.steps(51, 0.01);
     EXPECT_FLOAT_EQ(s.sprite->getRotation(), 0.f);
 }
 
 TEST(QelActions, RotateByAddsUp) {
     Stage s;
-    QelImage::applyAction(s.sprite, QelSequence::applySequence(QelRotateBy::applyRotate(0.5f, 180),
-                                                               QelRotateBy::applyRotate(0.5f, 180),
-                                                               nullptr));
+    QelImage::applyAction(s.sprite,
+                          QelSequence::applySequence(QelRotateBy::applyRotate(0.5f, 180),
+                                                     QelRotateBy::applyRotate(0.5f, 180), nullptr));
     s.app.seconds(1.1);
     EXPECT_FLOAT_EQ(s.sprite->getRotation(), 360.f);
 }
@@ -54,9 +56,9 @@ TEST(QelActions, RotateByAddsUp) {
 TEST(QelActions, SequenceStopsAtTheClosingNull) {
     Stage s;
     int calls = 0;
-    QelImage::applyAction(
-        s.sprite, QelSequence::applySequence(QelCallFunc::applyCallFunc([&] { ++calls; }), nullptr,
-                                             QelMoveTo::applyMove(0.1f, 0, 0)));
+    QelImage::applyAction(s.sprite,
+                          QelSequence::applySequence(QelCallFunc::applyCallFunc([&] { ++calls; }),
+                                                     nullptr, QelMoveTo::applyMove(0.1f, 0, 0)));
     s.app.seconds(0.5);
     EXPECT_EQ(calls, 1);
     EXPECT_EQ(s.sprite->getPosition(), engine::Vec2(100, 200)) << "the move after null is ignored";
@@ -64,9 +66,9 @@ TEST(QelActions, SequenceStopsAtTheClosingNull) {
 
 TEST(QelActions, SpawnRunsSideBySide) {
     Stage s;
-    QelImage::applyAction(s.sprite, QelSpawn::applySpawn(QelMoveTo::applyMove(0.5f, 10, 20),
-                                                         QelScaleTo::applyScale(0.5f, 2, 3),
-                                                         nullptr));
+    QelImage::applyAction(s.sprite,
+                          QelSpawn::applySpawn(QelMoveTo::applyMove(0.5f, 10, 20),
+                                               QelScaleTo::applyScale(0.5f, 2, 3), nullptr));
     s.app.seconds(0.5 + 1.0 / 60);
     EXPECT_EQ(s.sprite->getPosition(), engine::Vec2(10, 20));
     EXPECT_FLOAT_EQ(s.sprite->getScaleX(), 2);
@@ -76,10 +78,9 @@ TEST(QelActions, SpawnRunsSideBySide) {
 TEST(QelActions, RepeatForeverKeepsGoing) {
     Stage s;
     int calls = 0;
-    QelImage::applyAction(s.sprite,
-                          QelRepeatForever::applyRepeatForever(QelSequence::applySequence(
-                              QelDelayTime::applyDelayTime(0.1f),
-                              QelCallFunc::applyCallFunc([&] { ++calls; }), nullptr)));
+    QelImage::applyAction(s.sprite, QelRepeatForever::applyRepeatForever(QelSequence::applySequence(
+                                        QelDelayTime::applyDelayTime(0.1f),
+                                        QelCallFunc::applyCallFunc([&] { ++calls; }), nullptr)));
     s.app.seconds(1.0 + 1.0 / 60);
     EXPECT_EQ(calls, 10);
     EXPECT_EQ(s.sprite->numberOfRunningActions(), 1u);
@@ -138,11 +139,16 @@ TEST(QelEntryAction, BackOutOvershootsBeforeSettling) {
 TEST(QelEntryAction, ShakePassesItsFirstJoltAndRestsAtTheStart) {
     Stage s;
     QelActionEffects::QelEntryAction(s.sprite, 0.1f, 0.2f, 9);
-    // Frame k ends at k/60 s after the call's frame; the first jolt ends at 0.23 s.
-    s.app.seconds(0.2 + 0.03);
-    EXPECT_NEAR(s.sprite->getPositionX(), 103.f, 0.5f);
-    EXPECT_NEAR(s.sprite->getPositionY(), 203.f, 0.5f);
-    s.app.seconds(0.45 + 1.0 / 60);
+    // Frames of 0.01 s land exactly on 0.23 s, where the first jolt ends.
+    s.app.steps(23, 0.01);
+    EXPECT_NEAR(s.sprite->getPositionX(), 103.f, 0.05f);
+    EXPECT_NEAR(s.sprite->getPositionY(), 203.f, 0.05f);
+    s.app.steps(3, 0.01); // the second jolt: back on x, 4 below the start
+    EXPECT_NEAR(s.sprite->getPositionX(), 100.f, 0.05f);
+    EXPECT_NEAR(s.sprite->getPositionY(), 196.f, 0.05f);
+    s.app.steps(41, 0.01);
+    EXPECT_NE(s.sprite->getPosition(), engine::Vec2(100, 200)) << "still shaking at 0.67 s";
+    s.app.steps(2, 0.01);
     EXPECT_EQ(s.sprite->getPosition(), engine::Vec2(100, 200));
     EXPECT_EQ(s.sprite->numberOfRunningActions(), 0u);
 }
@@ -150,9 +156,9 @@ TEST(QelEntryAction, ShakePassesItsFirstJoltAndRestsAtTheStart) {
 TEST(QelEntryAction, ShakeFollowsTheWindowRatio) {
     Stage s({1536, 1024});
     QelActionEffects::QelEntryAction(s.sprite, 0.1f, 0.0f, 9);
-    s.app.seconds(0.03);
-    EXPECT_NEAR(s.sprite->getPositionX(), 106.f, 0.5f);
-    EXPECT_NEAR(s.sprite->getPositionY(), 203.f, 0.5f);
+    s.app.steps(3, 0.01);
+    EXPECT_NEAR(s.sprite->getPositionX(), 106.f, 0.05f);
+    EXPECT_NEAR(s.sprite->getPositionY(), 203.f, 0.05f);
 }
 
 TEST(QelEntryAction, PulseAndSquashEndAtTheMeanRatio) {

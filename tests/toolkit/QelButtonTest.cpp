@@ -1,7 +1,7 @@
+#include "toolkit/QelButton.h"
 #include "app/AppFixture.h"
 #include "engine/nodes/Layer.h"
 #include "engine/nodes/Sprite.h"
-#include "toolkit/QelButton.h"
 #include "toolkit/QelButtonImage.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,8 @@
+#include "toolkit/QelImage.h"
 #include "app/AppFixture.h"
+#include "engine/nodes/LayerColor.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/textures/Texture2D.h"
-#include "toolkit/QelImage.h"
 #include "toolkit/QelLayer.h"
 #include "toolkit/QelString.h"
 

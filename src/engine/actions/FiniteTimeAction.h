@@ -8,7 +8,8 @@ namespace engine {
 class FiniteTimeAction : public Action {
 public:
     float getDuration() const { return m_duration; }
-    void setDuration(float seconds) { m_duration = seconds; }
+    // A negative length counts as 0: it would hand back more time than a step gave.
+    void setDuration(float seconds) { m_duration = seconds > 0.f ? seconds : 0.f; }
 
     FiniteTimeAction* clone() const override = 0;
     // The action played backwards, as a fresh not started action (autoreleased); null where
@@ -17,7 +18,7 @@ public:
 
 protected:
     FiniteTimeAction() = default;
-    explicit FiniteTimeAction(float duration) : m_duration(duration) {}
+    explicit FiniteTimeAction(float duration) : m_duration(duration > 0.f ? duration : 0.f) {}
 
     float m_duration = 0.f;
 };

@@ -259,7 +259,10 @@ ParticleFileParser::Result ParticleFileParser::parse(const std::uint8_t* data, s
     }
 
     pugi::xml_document doc;
-    const pugi::xml_parse_result parsed = doc.load_buffer(data, size);
+    // UTF-8 only: the depth scan above reads the bytes as such, and a parser that
+    // converted from UTF-16 first would see elements the scan did not.
+    const pugi::xml_parse_result parsed =
+        doc.load_buffer(data, size, pugi::parse_default, pugi::encoding_utf8);
     if (!parsed) {
         result.error = std::string("bad XML: ") + parsed.description() + " at offset " +
                        std::to_string(parsed.offset);

@@ -37,7 +37,8 @@ std::size_t XmlDepthScanner::maxDepth(std::string_view text) {
         } else if (rest.starts_with("<?")) {
             i = skipPast(text, i + 2, "?>");
         } else if (rest.starts_with("<!")) {
-            // <!DOCTYPE ...>: quoted ids may hold '>'; an internal subset '[' is refused.
+            // <!DOCTYPE ...>: quoted ids may hold '>'. Anything with markup inside (an internal
+            // subset, comments or instructions) is refused rather than second-guessed.
             std::size_t j = i + 2;
             char quote = 0;
             for (; j < n; ++j) {
@@ -48,7 +49,7 @@ std::size_t XmlDepthScanner::maxDepth(std::string_view text) {
                     }
                 } else if (c == '"' || c == '\'') {
                     quote = c;
-                } else if (c == '[') {
+                } else if (c == '[' || c == '<') {
                     return kUnmeasurable;
                 } else if (c == '>') {
                     break;

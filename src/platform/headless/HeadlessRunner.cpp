@@ -96,7 +96,7 @@ int HeadlessRunner::run(const RunOptions& options, Setup setup) {
     if (!setup.defaultAssets.empty()) {
         assetPaths.push_back(setup.defaultAssets);
     }
-    Platform platform = engine::HeadlessPlatform::create(std::move(assetPaths));
+    Platform platform = HeadlessPlatform::create(std::move(assetPaths));
     auto recordingAudio = std::make_unique<RecordingAudioEngine>();
     RecordingAudioEngine* audio = recordingAudio.get();
     platform.audio = std::move(recordingAudio);

@@ -13,6 +13,24 @@ namespace engine::headless {
 
 // `salon --headless`: the whole game on the virtual clock, with recording services, a
 // journal and a script playing the host and the player.
+//
+// - The script is read and checked in full first: a malformed line anywhere ends the run
+//   with "FILE:LINE: message" and status 2 before anything has run or been journaled.
+// - The run starts as a host does: the surface is created (renderer initialisation at
+//   --size) and one frame runs, so the first script command sees the first screen.
+// - Frames: `wait`/`frames` as asked; `down`, `move`, `up`, `cancel` one each; `tap` two
+//   (down, up); `drag` one for the down, its moves spread over S seconds with at least a
+//   frame each, one for the up. `back`, `pause`, `resume`, `surface-lost`, the `host`
+//   callbacks, `shot` and `dump` take none: what they queue shows in the next frame.
+// - Stored settings live under --data-dir (settings.json); without it in a fresh folder
+//   under the system's temporary folder, removed after the run, so a scripted run never
+//   reads or changes the player's own settings.
+// - Services: recording audio, host bridge and message box, the file settings store, the
+//   libcurl HTTP client; assets from --assets, then the built-in pack. Both random sources
+//   are seeded with --seed (default 1), so a run repeats exactly.
+// - With a journal every engine log line is a `log` event; without one the log goes to
+//   standard error. `shot` needs a FrameCapture; without one it writes nothing, says so on
+//   standard error and in the log, and the run goes on.
 class HeadlessRunner {
 public:
     struct Setup {

@@ -81,10 +81,10 @@ public:
         if (s < 0) {
             fail(std::string(what) + " must not be negative");
         }
-        if (s / engine::VirtualClock::kFrameSeconds > static_cast<double>(kMaxScriptFrames)) {
+        if (s / VirtualClock::kFrameSeconds > static_cast<double>(kMaxScriptFrames)) {
             fail(std::string(what) + " " + std::to_string(s) + " is too long");
         }
-        return engine::VirtualClock::framesFor(s);
+        return VirtualClock::framesFor(s);
     }
 
     void end() {
@@ -156,7 +156,7 @@ ScriptCommand parseLine(const std::vector<std::string_view>& tokens) {
         cmd.y = args.number("y1");
         cmd.x2 = args.number("x2");
         cmd.y2 = args.number("y2");
-        cmd.frames = engine::VirtualClock::framesFor(0.5);
+        cmd.frames = VirtualClock::framesFor(0.5);
         cmd.moves = 10;
         if (args.more()) {
             cmd.frames = args.seconds("seconds");

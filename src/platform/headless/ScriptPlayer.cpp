@@ -120,7 +120,7 @@ Vec2 ScriptPlayer::designToView(double x, double y) const {
 
 void ScriptPlayer::frame() {
     // The virtual clock: every frame is exactly 1/60 s, whatever interval the game set.
-    m_engine.director().mainLoop(engine::VirtualClock::kFrameSeconds);
+    m_engine.director().mainLoop(VirtualClock::kFrameSeconds);
     noteScene();
     if (m_engine.director().hasEnded()) {
         m_finished = true;
@@ -169,8 +169,7 @@ void ScriptPlayer::shot(const std::string& name) {
 }
 
 void ScriptPlayer::dump() {
-    m_engine.journal().write("tree",
-                             {{"nodes", engine::dumpTree(m_engine.director().getRunningScene())}});
+    m_engine.journal().write("tree", {{"nodes", dumpTree(m_engine.director().getRunningScene())}});
 }
 
 void ScriptPlayer::noteScene() {

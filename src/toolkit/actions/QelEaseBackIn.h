@@ -5,7 +5,7 @@
 // Back easing (in): overshoots the inner action's path.
 class QelEaseBackIn {
 public:
-    static engine::EaseBackIn* applyEaseBackIn(engine::ActionInterval* action) {
+    static engine::EaseBackIn* applyEaseBackIn(engine::FiniteTimeAction* action) {
         return engine::EaseBackIn::create(action);
     }
 };

@@ -5,7 +5,7 @@
 // Back easing (inout): overshoots the inner action's path.
 class QelEaseBackInOut {
 public:
-    static engine::EaseBackInOut* applyEaseBackInOut(engine::ActionInterval* action) {
+    static engine::EaseBackInOut* applyEaseBackInOut(engine::FiniteTimeAction* action) {
         return engine::EaseBackInOut::create(action);
     }
 };

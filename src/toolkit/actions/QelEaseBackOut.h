@@ -5,7 +5,7 @@
 // Back easing (out): overshoots the inner action's path.
 class QelEaseBackOut {
 public:
-    static engine::EaseBackOut* applyEaseBackOut(engine::ActionInterval* action) {
+    static engine::EaseBackOut* applyEaseBackOut(engine::FiniteTimeAction* action) {
         return engine::EaseBackOut::create(action);
     }
 };

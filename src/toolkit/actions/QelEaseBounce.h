@@ -6,7 +6,7 @@
 // QelEaseBounceIn, Out and InOut), so it is a rate-1 easing.
 class QelEaseBounce {
 public:
-    static engine::EaseIn* applyEaseBounce(engine::ActionInterval* action) {
+    static engine::EaseIn* applyEaseBounce(engine::FiniteTimeAction* action) {
         return engine::EaseIn::create(action, 1.f);
     }
 };

@@ -5,7 +5,7 @@
 // Bounce easing (in) of the inner action.
 class QelEaseBounceIn {
 public:
-    static engine::EaseBounceIn* applyEaseBounceIn(engine::ActionInterval* action) {
+    static engine::EaseBounceIn* applyEaseBounceIn(engine::FiniteTimeAction* action) {
         return engine::EaseBounceIn::create(action);
     }
 };

@@ -5,7 +5,7 @@
 // Bounce easing (inout) of the inner action.
 class QelEaseBounceInOut {
 public:
-    static engine::EaseBounceInOut* applyEaseBounceInOut(engine::ActionInterval* action) {
+    static engine::EaseBounceInOut* applyEaseBounceInOut(engine::FiniteTimeAction* action) {
         return engine::EaseBounceInOut::create(action);
     }
 };

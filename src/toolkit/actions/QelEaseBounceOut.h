@@ -5,7 +5,7 @@
 // Bounce easing (out) of the inner action.
 class QelEaseBounceOut {
 public:
-    static engine::EaseBounceOut* applyEaseBounceOut(engine::ActionInterval* action) {
+    static engine::EaseBounceOut* applyEaseBounceOut(engine::FiniteTimeAction* action) {
         return engine::EaseBounceOut::create(action);
     }
 };

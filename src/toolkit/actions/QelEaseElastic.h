@@ -7,7 +7,7 @@
 // for the callers' sake and has nothing to shape.
 class QelEaseElastic {
 public:
-    static engine::EaseIn* applyEaseElastic(engine::ActionInterval* action, float period = 0.3f) {
+    static engine::EaseIn* applyEaseElastic(engine::FiniteTimeAction* action, float period = 0.3f) {
         (void)period;
         return engine::EaseIn::create(action, 1.f);
     }

@@ -5,7 +5,7 @@
 // Elastic easing (in) of the inner action, with its period.
 class QelEaseElasticIn {
 public:
-    static engine::EaseElasticIn* applyEaseElasticIn(engine::ActionInterval* action,
+    static engine::EaseElasticIn* applyEaseElasticIn(engine::FiniteTimeAction* action,
                                                      float period = 0.3f) {
         return engine::EaseElasticIn::create(action, period);
     }

@@ -5,7 +5,7 @@
 // Rate easing (in) of the inner action.
 class QelEaseIn {
 public:
-    static engine::EaseIn* applyEaseIn(engine::ActionInterval* action, float rate) {
+    static engine::EaseIn* applyEaseIn(engine::FiniteTimeAction* action, float rate) {
         return engine::EaseIn::create(action, rate);
     }
 };

@@ -5,7 +5,7 @@
 // Rate easing (inout) of the inner action.
 class QelEaseInOut {
 public:
-    static engine::EaseInOut* applyEaseInOut(engine::ActionInterval* action, float rate) {
+    static engine::EaseInOut* applyEaseInOut(engine::FiniteTimeAction* action, float rate) {
         return engine::EaseInOut::create(action, rate);
     }
 };

@@ -5,7 +5,7 @@
 // Rate easing (out) of the inner action.
 class QelEaseOut {
 public:
-    static engine::EaseOut* applyEaseOut(engine::ActionInterval* action, float rate) {
+    static engine::EaseOut* applyEaseOut(engine::FiniteTimeAction* action, float rate) {
         return engine::EaseOut::create(action, rate);
     }
 };

@@ -5,7 +5,7 @@
 // Repeat the action until it is stopped.
 class QelRepeatForever {
 public:
-    static engine::RepeatForever* applyRepeatForever(engine::ActionInterval* action) {
+    static engine::RepeatForever* applyRepeatForever(engine::FiniteTimeAction* action) {
         return engine::RepeatForever::create(action);
     }
 };

@@ -125,6 +125,15 @@ TEST_F(CompositeActions, EmptyAndInstantOnlySequencesEndAtOnce) {
     EXPECT_EQ(n, 2);
 }
 
+TEST_F(CompositeActions, NegativeDurationsCountAsZero) {
+    // Otherwise the delay would hand the move a whole extra second in its first step.
+    node->setPosition(0.f, 0.f);
+    run(Sequence::create({DelayTime::create(-1.f), MoveBy::create(0.5f, Vec2(10.f, 0.f))}));
+    frames(15);
+    EXPECT_NEAR(node->getPositionX(), 5.f, 1e-3f);
+    EXPECT_EQ(running(), 1u);
+}
+
 TEST_F(CompositeActions, SpawnEndsWithItsLongestPart) {
     node->setPosition(0.f, 0.f);
     node->setRotation(0.f);

@@ -1,6 +1,8 @@
 #include "engine/http/CurlHttpClient.h"
+#include "engine/Engine.h"
 #include "engine/core/Journal.h"
 #include "engine/core/Ref.h"
+#include "engine/director/Director.h"
 
 #include <gtest/gtest.h>
 
@@ -339,6 +341,36 @@ TEST_F(CurlHttpClientTest, DestroyingTheClientWithARequestInFlightReturnsPromptl
     const auto start = std::chrono::steady_clock::now();
     http.reset();
     EXPECT_LT(std::chrono::steady_clock::now() - start, 1s);
+}
+
+// Inside the engine: the director delivers answers in a frame's input step, and a target
+// handed to the release pool lives on, held by its request, across frames until then.
+TEST(CurlHttpClientInEngine, TheFrameLoopDeliversAndTheTargetOutlivesItsFrame) {
+    ::setenv("no_proxy", "*", 1);
+    LoopbackServer server(200, "ok");
+    Platform platform;
+    platform.http = std::make_unique<CurlHttpClient>();
+    Engine engine(std::move(platform));
+    std::ostringstream journalText;
+    engine.journal().attach(&journalText);
+
+    bool deleted = false, handled = false;
+    auto* target = new Probe(deleted);
+    target->autorelease(); // a node made this frame that nothing else keeps
+    engine.http().get(server.url(), "POST test1", target,
+                      [&](const HttpResponse& r) { handled = !deleted && r.ok && r.code == 200; });
+    engine.director().mainLoop(); // drains the pool: only the request holds the target now
+    EXPECT_FALSE(deleted);
+    auto& http = static_cast<CurlHttpClient&>(engine.http());
+    for (int i = 0; i < 100 && !handled; ++i) {
+        http.waitForResponses(100ms);
+        engine.director().mainLoop();
+    }
+    EXPECT_TRUE(handled);
+    EXPECT_TRUE(deleted);
+    EXPECT_NE(journalText.str().find(R"("ev":"http-response","tag":"POST test1","code":200)"),
+              std::string::npos)
+        << journalText.str();
 }
 
 } // namespace

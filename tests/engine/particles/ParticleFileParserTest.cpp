@@ -134,6 +134,16 @@ TEST(ParticleFileParser, UnreadableFilesAreRefusedWithAReason) {
         {"plist without dict", "<plist><array/></plist>"},
         {"deep nesting", deep},
         {"internal DTD subset", "<!DOCTYPE plist [<!ENTITY a 'b'>]><plist><dict/></plist>"},
+        // Read as UTF-8 only, so nesting cannot hide behind another encoding.
+        {"UTF-16",
+         [] {
+             std::string s = "\xff\xfe";
+             for (char c : std::string("<plist><dict></dict></plist>")) {
+                 s += c;
+                 s += '\0';
+             }
+             return s;
+         }()},
     };
     for (const auto& c : cases) {
         const auto r = parseText(c.text);

@@ -31,7 +31,10 @@ TEST(XmlDepthScanner, MeasuresNestingAsTheParserSeesIt) {
     }
 }
 
-TEST(XmlDepthScanner, RefusesInternalSubsets) {
-    EXPECT_EQ(XmlDepthScanner::maxDepth("<!DOCTYPE a [<!ELEMENT a ANY>]><a/>"),
-              XmlDepthScanner::kUnmeasurable);
+TEST(XmlDepthScanner, RefusesDocumentTypesWithMarkupInside) {
+    for (const char* text : {"<!DOCTYPE a [<!ELEMENT a ANY>]><a/>",
+                             // The instruction hides a quote from a naive scan.
+                             "<!DOCTYPE a \"x\" <?pi \"?> \"><a><b><c/></b></a>"}) {
+        EXPECT_EQ(XmlDepthScanner::maxDepth(text), XmlDepthScanner::kUnmeasurable) << text;
+    }
 }

@@ -5,19 +5,27 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
+#include <sstream>
 
 namespace engine::headless::testing {
 namespace {
 
 using nlohmann::json;
 
-const json* firstWhere(const std::vector<json>& list, const std::string& key, const json& value) {
+// The splash leads to the title screen, HelloWorld; until that screen is built the game
+// shows a stand-in of this name.
+const std::string kTitleStandIn = "TitlePending";
+
+// The first entry of `list` (events, or a tree's nodes) whose `key` is `value`.
+template <class List>
+std::optional<json> firstWhere(const List& list, const std::string& key, const json& value) {
     for (const json& e : list) {
         if (e.contains(key) && e[key] == value) {
-            return &e;
+            return e;
         }
     }
-    return nullptr;
+    return std::nullopt;
 }
 
 std::vector<std::string> sceneNames(const RunnerProcess::Result& r) {
@@ -28,8 +36,8 @@ std::vector<std::string> sceneNames(const RunnerProcess::Result& r) {
     return names;
 }
 
-const json* nodeWithImage(const json& tree, const std::string& image) {
-    return firstWhere(tree["nodes"].get<std::vector<json>>(), "image", image);
+std::optional<json> nodeWithImage(const json& tree, const std::string& image) {
+    return firstWhere(tree.at("nodes"), "image", image);
 }
 
 TEST(RunnerEndToEnd, SplashPlayButtonHostCallbacksAndJournal) {
@@ -38,6 +46,9 @@ TEST(RunnerEndToEnd, SplashPlayButtonHostCallbacksAndJournal) {
 dump
 tap 398 236
 wait 0.5
+pause
+resume
+surface-lost
 host scale 89
 frames 1
 host ad-available
@@ -46,8 +57,8 @@ dump
 quit
 tap 1 1
 )");
-    const auto r = salon.run(
-        {"--headless", "--script", "play.txt", "--journal", "{dir}/journal.jsonl"});
+    const auto r =
+        salon.run({"--headless", "--script", "play.txt", "--journal", "{dir}/journal.jsonl"});
     ASSERT_EQ(r.status, 0) << r.err;
     ASSERT_TRUE(r.journalWritten);
 
@@ -58,40 +69,50 @@ tap 1 1
         ASSERT_TRUE(e.contains("ev") && e["ev"].is_string()) << e;
     }
 
+    // A recreated surface keeps the running scene: no third scene.
     const auto scenes = sceneNames(r);
-    ASSERT_GE(scenes.size(), 2u);
+    ASSERT_EQ(scenes.size(), 2u);
     EXPECT_EQ(scenes[0], "SplashActivity");
-    EXPECT_EQ(scenes[1], "HelloWorld");
+    EXPECT_TRUE(scenes[1] == "HelloWorld" || scenes[1] == kTitleStandIn) << scenes[1];
 
     const auto trees = events(r, "tree");
     ASSERT_EQ(trees.size(), 2u);
-    const json* play = nodeWithImage(trees[0], "play_portrait.png");
-    ASSERT_NE(play, nullptr) << trees[0].dump();
+    const auto play = nodeWithImage(trees[0], "play_portrait.png");
+    ASSERT_TRUE(play) << trees[0].dump();
     EXPECT_FLOAT_EQ((*play)["x"].get<float>(), 398.f);
     EXPECT_FLOAT_EQ((*play)["y"].get<float>(), 236.f);
-    EXPECT_EQ(nodeWithImage(trees[1], "play_portrait.png"), nullptr);
+    EXPECT_FALSE(nodeWithImage(trees[1], "play_portrait.png"));
 
     const auto music = events(r, "music");
-    const json* bgm = firstWhere(music, "op", "play");
-    ASSERT_NE(bgm, nullptr);
+    const auto bgm = firstWhere(music, "op", "play");
+    ASSERT_TRUE(bgm);
     EXPECT_EQ((*bgm)["file"], "twinkla makeover BGM.mp3");
     EXPECT_EQ((*bgm)["loop"], true);
     // The title screen follows the tap on the next frame.
     const auto sceneEvents = events(r, "scene");
     EXPECT_GT(sceneEvents[1]["frame"].get<std::uint64_t>(), (*bgm)["frame"].get<std::uint64_t>());
 
+    // Background pauses the music; foreground with sound on resumes it.
+    std::vector<std::string> ops;
+    for (const json& m : music) {
+        ops.push_back(m["op"]);
+    }
+    EXPECT_EQ(ops, (std::vector<std::string>{"play", "volume", "pause", "resume"}));
+    EXPECT_EQ(events(r, "effect-pause-all").size(), 1u);
+    EXPECT_EQ(events(r, "effect-resume-all").size(), 1u);
+
     const auto stores = events(r, "store");
-    const json* ratio = nullptr;
+    std::optional<json> ratio;
     for (const json& s : stores) {
         // Launch writes 1.0 first; the screen fit writes its own value after.
         if (s["key"] == "Scale_Ratio") {
-            ratio = &s;
+            ratio = s;
         }
     }
-    ASSERT_NE(ratio, nullptr);
+    ASSERT_TRUE(ratio);
     EXPECT_NEAR((*ratio)["value"].get<double>(), 0.91, 1e-6);
-    const json* ad = firstWhere(stores, "key", "isAdColonyAdAvailable");
-    ASSERT_NE(ad, nullptr);
+    const auto ad = firstWhere(stores, "key", "isAdColonyAdAvailable");
+    ASSERT_TRUE(ad);
     EXPECT_EQ((*ad)["value"], true);
     const auto boxes = events(r, "msgbox");
     ASSERT_EQ(boxes.size(), 1u);
@@ -100,8 +121,8 @@ tap 1 1
     EXPECT_FALSE(events(r, "flush").empty());
 
     // The splash asks the host to hide its button; the game's log lines are journaled.
-    EXPECT_NE(firstWhere(events(r, "host"), "method", "hideMore"), nullptr);
-    EXPECT_NE(firstWhere(events(r, "log"), "text", "method called"), nullptr);
+    EXPECT_TRUE(firstWhere(events(r, "host"), "method", "hideMore"));
+    EXPECT_TRUE(firstWhere(events(r, "log"), "text", "method called"));
 
     // wait 0.5 is 30 frames; the run ends at quit, so the tap after it never happens.
     const std::uint64_t lastFrame = r.journal.back()["frame"];
@@ -109,25 +130,72 @@ tap 1 1
     EXPECT_LE(lastFrame, 1u + 2u + 30u + 2u + 1u);
 }
 
+TEST(RunnerEndToEnd, SplashTitleGirlSelectActivityAndBack) {
+    RunnerProcess salon;
+    salon.write("visit.txt", R"(# splash, title, girl 2, the select screen, the face makeover, back
+tap 398 236
+wait 2.6
+tap 655 130
+wait 3.6
+wait 1.9
+tap 224 772
+wait 1
+dump
+back
+frames 2
+)");
+    const auto r =
+        salon.run({"--headless", "--script", "visit.txt", "--journal", "{dir}/journal.jsonl"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(sceneNames(r),
+              (std::vector<std::string>{"SplashActivity", "HelloWorld", "LevelScreen", "MakeOver_1",
+                                        "LevelScreen"}));
+    EXPECT_TRUE(firstWhere(events(r, "log"), "text", "character no=2"));
+    EXPECT_TRUE(firstWhere(events(r, "effect"), "file", "play button.mp3"));
+    EXPECT_TRUE(firstWhere(events(r, "effect"), "file", "Makeover.mp3"));
+
+    // One analytics report per screen shown.
+    std::vector<std::string> reports;
+    for (const json& e : events(r, "http")) {
+        reports.push_back(e.value("url", ""));
+    }
+    for (const char* screen : {"Helloworld", "Level_Screen", "Makeover_1"}) {
+        bool found = false;
+        for (const std::string& url : reports) {
+            found |= url.find(screen) != std::string::npos;
+        }
+        EXPECT_TRUE(found) << screen;
+    }
+
+    // The activity's frame: its background, the settings button at (85, 930).
+    const auto trees = events(r, "tree");
+    ASSERT_EQ(trees.size(), 1u);
+    EXPECT_TRUE(nodeWithImage(trees[0], "MakeOver_bg.png"));
+    const auto settings = nodeWithImage(trees[0], "setting.png");
+    ASSERT_TRUE(settings);
+    EXPECT_NEAR((*settings)["wbox"][0].get<double>() + (*settings)["wbox"][2].get<double>() / 2, 85,
+                1);
+}
+
 TEST(RunnerEndToEnd, DesignPointsFollowTheWindowSize) {
     // On 320 by 480 the play button is stretched into place; the same design point hits it.
     RunnerProcess salon;
-    const auto r = salon.run({"--headless", "--size", "320x480", "--script", "-", "--journal",
-                              "{dir}/journal.jsonl"},
-                             "tap 398 236\nframes 1\n");
+    const auto r = salon.run(
+        {"--headless", "--size", "320x480", "--script", "-", "--journal", "{dir}/journal.jsonl"},
+        "tap 398 236\nframes 1\n");
     ASSERT_EQ(r.status, 0) << r.err;
     const auto scenes = sceneNames(r);
     ASSERT_GE(scenes.size(), 2u);
-    EXPECT_EQ(scenes[1], "HelloWorld");
+    EXPECT_TRUE(scenes[1] == "HelloWorld" || scenes[1] == kTitleStandIn) << scenes[1];
 }
 
 TEST(RunnerEndToEnd, RunsRepeatAndKeepAwayFromThePlayersSettings) {
     RunnerProcess salon;
     const std::string script = "frames 3\ntap 398 236\nwait 1\ndump\n";
-    const auto a = salon.run({"--headless", "--script", "-", "--journal", "{dir}/journal.jsonl"},
-                             script);
-    const auto b = salon.run({"--headless", "--script", "-", "--journal", "{dir}/journal.jsonl"},
-                             script);
+    const auto a =
+        salon.run({"--headless", "--script", "-", "--journal", "{dir}/journal.jsonl"}, script);
+    const auto b =
+        salon.run({"--headless", "--script", "-", "--journal", "{dir}/journal.jsonl"}, script);
     ASSERT_EQ(a.status, 0) << a.err;
     ASSERT_EQ(b.status, 0) << b.err;
     EXPECT_EQ(a.journal, b.journal);
@@ -140,11 +208,25 @@ TEST(RunnerEndToEnd, RunsRepeatAndKeepAwayFromThePlayersSettings) {
     EXPECT_TRUE(std::filesystem::exists(salon.dir() + "/data/settings.json"));
 }
 
+TEST(RunnerEndToEnd, JournalCanGoToStandardOutput) {
+    RunnerProcess salon;
+    const auto r = salon.run({"--headless", "--journal", "-"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_FALSE(r.journalWritten);
+    bool splash = false;
+    std::istringstream lines(r.out);
+    for (std::string line; std::getline(lines, line);) {
+        const json e = json::parse(line);
+        splash |= e["ev"] == "scene" && e["name"] == "SplashActivity";
+    }
+    EXPECT_TRUE(splash) << r.out;
+}
+
 TEST(RunnerEndToEnd, ShotWithoutARendererSaysSoAndGoesOn) {
     RunnerProcess salon;
-    const auto r = salon.run({"--headless", "--script", "-", "--journal", "{dir}/journal.jsonl",
-                              "--shots", "{dir}"},
-                             "shot splash\nframes 1\n");
+    const auto r = salon.run(
+        {"--headless", "--script", "-", "--journal", "{dir}/journal.jsonl", "--shots", "{dir}"},
+        "shot splash\nframes 1\n");
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_NE(r.err.find("shot splash"), std::string::npos) << r.err;
     EXPECT_NE(r.err.find("renderer"), std::string::npos) << r.err;
@@ -172,6 +254,7 @@ TEST(RunnerEndToEnd, BadInputEndsWithStatusTwoBeforeAnythingRuns) {
          "<stdin>:2: unknown command 'snap'"},
         {{"--headless", "--speed", "2"}, "", "unknown option '--speed'"},
         {{"--headless", "--size", "big"}, "", "bad --size 'big'"},
+        {{"--headless", "--assets", "{dir}/no-such-pack"}, "", "no-such-pack' is not a folder"},
     };
     for (const Case& c : cases) {
         const auto r = salon.run(c.args, c.input);

@@ -42,8 +42,7 @@ private:
     RecordingLayer(std::vector<Seen>* seen, std::string cls) : m_seen(seen), m_cls(cls) {}
     void note(char phase, const std::vector<Touch*>& touches) {
         for (const Touch* t : touches) {
-            m_seen->push_back({phase, t->getLocation(),
-                               Engine::current().director().frameCount()});
+            m_seen->push_back({phase, t->getLocation(), Engine::current().director().frameCount()});
         }
     }
     std::vector<Seen>* m_seen;
@@ -155,10 +154,20 @@ TEST(ScriptPlayer, CommandsTakeTheirFrames) {
         std::uint64_t frames;
     };
     const Case cases[] = {
-        {"wait 0.5", 30},   {"wait 0.01", 1}, {"wait 0", 0},       {"frames 7", 7},
-        {"down 1 1", 1},    {"move 1 1", 1},  {"up 1 1", 1},       {"cancel", 1},
-        {"tap 1 1", 2},     {"back", 0},      {"pause", 0},        {"resume", 0},
-        {"dump", 0},        {"surface-lost", 0},
+        {"wait 0.5", 30},
+        {"wait 0.01", 1},
+        {"wait 0", 0},
+        {"frames 7", 7},
+        {"down 1 1", 1},
+        {"move 1 1", 1},
+        {"up 1 1", 1},
+        {"cancel", 1},
+        {"tap 1 1", 2},
+        {"back", 0},
+        {"pause", 0},
+        {"resume", 0},
+        {"dump", 0},
+        {"surface-lost", 0},
         // down, moves spread over 30 frames, up
         {"drag 0 0 100 100", 1 + 30 + 1},
         // a move gets a frame even when the drag takes no time
@@ -209,7 +218,7 @@ TEST(ScriptPlayer, HostCallsReachTheGameAndSceneChangesAreJournaled) {
     h.play("pause\nresume\nhost ad-available\nhost video-shown\nsurface-lost\nhost scale 89\n"
            "frames 1\ndump");
     EXPECT_EQ(h.calls, (std::vector<std::string>{"background", "foreground", "ad-available",
-                                                  "video-shown", "scale 89"}));
+                                                 "video-shown", "scale 89"}));
     EXPECT_EQ(h.inits, 2);
     const auto scenes = h.journal("scene");
     ASSERT_EQ(scenes.size(), 2u);

@@ -21,9 +21,17 @@ TEST(Script, WaitsRoundUpToWholeFrames) {
         std::uint64_t frames;
     };
     const Case cases[] = {
-        {"0", 0},     {"0.5", 30},  {"1", 60},   {"0.01", 1}, {"0.0166", 1}, {"0.0167", 2},
+        {"0", 0},
+        {"0.5", 30},
+        {"1", 60},
+        {"0.01", 1},
+        {"0.0166", 1},
+        {"0.0167", 2},
         // 0.1 * 60 is 6.000000000000001 in doubles: still six frames, not seven.
-        {"0.1", 6},   {"0.7", 42},  {"2.5", 150}, {"1e-9", 1},
+        {"0.1", 6},
+        {"0.7", 42},
+        {"2.5", 150},
+        {"1e-9", 1},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(only(std::string("wait ") + c.seconds).frames, c.frames) << c.seconds;

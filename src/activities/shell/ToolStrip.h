@@ -1,0 +1,121 @@
+#pragma once
+
+#include "engine/core/Geometry.h"
+
+#include <functional>
+
+namespace engine {
+class LayerColor;
+class Node;
+class Touch;
+} // namespace engine
+
+// Which way a counted strip drag went.
+enum class StripDrag { None, Left, Right };
+
+// What a finished swipe did to the strip: handed to the scene's page-change hook.
+// `to == from` when a long swipe hit an end of the strip (leftward on the last page,
+// rightward on page 1) and the strip stayed where it was.
+struct StripPageChange {
+    StripDrag direction = StripDrag::None; // Left: towards the next page
+    int from = 1;
+    int to = 1;
+};
+
+// The paged tool strip along the bottom edge: a transparent container of N pages, each
+// 768 by 300 design points, that slides in from the left and is paged by a horizontal
+// swipe. The scene owns the nodes (the container is its child); the strip keeps
+// non-owning pointers and the per-touch paging state.
+//
+// Touch modes: 10 = the touch began inside the strip and may page it; 1 = it may not (a
+// tool was picked up, or the touch already swiped). The activity sets mode 1 when it
+// picks up a tool (setTouchMode(kModeTool)).
+class ToolStrip {
+public:
+    static constexpr int kModePaging = 10;
+    static constexpr int kModeTool = 1;
+    static constexpr float kPageWidth = 768.f;      // design points
+    static constexpr float kPageHeight = 300.f;     // design points
+    static constexpr float kSwipeThreshold = 250.f; // design points, times W / 768
+    static constexpr float kSnapSeconds = 0.2f;
+    static constexpr float kSlideInDelay = 3.0f;
+    static constexpr float kSlideInSeconds = 0.8f;
+
+    using PageHook = std::function<void(const StripPageChange&)>;
+
+    // `pages` 1..kMaxPages (clamped). `hookOnFirstPage`: a long rightward swipe on page 1
+    // runs the hook too. `logTouchBegan`: a touch that begins logs its point.
+    ToolStrip(int pages, bool hookOnFirstPage, bool logTouchBegan);
+
+    // Builds the container and its pages on `parent` at z-order `z`, entirely left of the
+    // screen; sx, sy are the window ratios W / 768 and H / 1024. Until then every touch
+    // step does nothing.
+    void build(engine::Node* parent, int z, float sx, float sy);
+    // Runs the slide-in move (0.8 s to x = 0).
+    void slideIn();
+
+    // The paging steps, each with the touch the scene took from its set.
+    // Began: stores the point; inside the container it arms paging (mode 10) and returns
+    // true, so the activity may go on to test the tools of the current page.
+    bool touchBegan(engine::Touch* touch);
+    // Moved: the strip follows a counted horizontal drag; returns its direction.
+    StripDrag touchMoved(engine::Touch* touch);
+    // Ended: snaps to a page after a swipe and runs the hook when it was long enough.
+    void touchEnded(engine::Touch* touch);
+
+    void setPageHook(PageHook hook) { m_hook = std::move(hook); }
+
+    // --- state ------------------------------------------------------------------------
+    engine::LayerColor* container() const { return m_container; }
+    // Page k (1-based), null outside 1..pages().
+    engine::LayerColor* page(int k) const;
+    int pages() const { return m_pages; }
+    int currentPage() const { return m_currentPage; }
+    // Moves the bookkeeping to page k (1..pages) without moving the container; for an
+    // activity that moves the strip itself.
+    void setCurrentPage(int k);
+    int touchMode() const { return m_touchMode; }
+    void setTouchMode(int mode) { m_touchMode = mode; }
+    int stripWidth() const { return m_stripWidth; }
+    int pageWidth() const { return m_pageWidth; }
+    float dragDistance() const { return m_dragDistance; }
+    const engine::Vec2& touchPoint() const { return m_touchPoint; }
+    const engine::Vec2& previousTouchPoint() const { return m_previousPoint; }
+    int startX() const { return m_startX; }
+    // The container's x when the touch began.
+    int startStripX() const { return m_startStripX; }
+    bool swipingLeft() const { return m_swipeLeft; }
+    bool swipingRight() const { return m_swipeRight; }
+
+    static constexpr int kMaxPages = 8;
+
+private:
+    engine::Vec2 locate(engine::Touch* touch, bool previous = false) const;
+    void snapTo(float x);
+    void runHook(StripDrag direction, int from, int to);
+
+    int m_pages;
+    float m_sx = 1.f;
+    float m_sy = 1.f;
+    bool m_hookOnFirstPage;
+    bool m_logTouchBegan;
+    PageHook m_hook;
+
+    engine::LayerColor* m_container = nullptr;
+    engine::LayerColor* m_page[kMaxPages] = {};
+
+    int m_stripWidth;
+    int m_pageWidth = 768;
+    int m_currentPage = 1;
+
+    engine::Vec2 m_touchPoint;
+    engine::Vec2 m_previousPoint;
+    int m_startX = 0;
+    int m_startStripX = 0;
+    int m_touchMode = 0;
+    int m_rightLock = 0;
+    int m_leftLock = 0;
+    float m_dragDistance = 0.f;
+    bool m_swipeLeft = false;
+    bool m_swipeRight = false;
+};
