@@ -18,3 +18,9 @@ target_compile_definitions(test_sdl_render PRIVATE
 gtest_discover_tests(test_sdl_render DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
                      PROPERTIES TIMEOUT 300
                      ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy")
+
+# The real window under Xvfb, clicked with xdotool; skipped (exit 77) without those tools.
+add_test(NAME desktop_window_play_button
+         COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/render/desktop_window_test.sh $<TARGET_FILE:salon>)
+set_tests_properties(desktop_window_play_button PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 180
+                     ENVIRONMENT "SDL_AUDIODRIVER=dummy")
