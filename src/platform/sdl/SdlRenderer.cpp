@@ -168,7 +168,10 @@ void SdlRenderer::drawSprite(const Sprite& sprite, const AffineTransform& toPixe
     }
     const float skew = std::fabs(ax.x * ay.x + ax.y * ay.y) / (lx * ly);
     if (skew < 1e-4f) {
-        SDL_SetTextureBlendMode(device, SDL_BLENDMODE_BLEND);
+        // An opaque picture at full opacity covers what is below: a plain copy is the same
+        // and, on the software renderer, much cheaper than blending.
+        const bool cover = color.a == 255 && m_textures.isOpaque(*texture);
+        SDL_SetTextureBlendMode(device, cover ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         SDL_SetTextureColorMod(device, color.r, color.g, color.b);
         SDL_SetTextureAlphaMod(device, color.a);
         const SDL_Rect src{static_cast<int>(std::lround(r.minX())),

@@ -39,8 +39,18 @@ SDL_Texture* SdlTextureStore::get(const Texture2D& texture) {
     }
     SDL_SetTextureBlendMode(device, SDL_BLENDMODE_BLEND);
     ++m_uploads;
-    m_entries[texture.id()] = {device, m_frame};
+    bool opaque = true;
+    const std::vector<std::uint8_t>& px = texture.pixels();
+    for (std::size_t i = 3; i < px.size() && opaque; i += 4) {
+        opaque = px[i] == 255;
+    }
+    m_entries[texture.id()] = {device, m_frame, opaque};
     return device;
+}
+
+bool SdlTextureStore::isOpaque(const Texture2D& texture) const {
+    const auto it = m_entries.find(texture.id());
+    return it != m_entries.end() && it->second.opaque;
 }
 
 void SdlTextureStore::endFrame() {

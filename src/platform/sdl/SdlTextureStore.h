@@ -25,6 +25,9 @@ public:
     // The device texture for `texture`, uploading it on first use; null for an empty or
     // inconsistent texture or when the device refuses it (logged once per id).
     SDL_Texture* get(const Texture2D& texture);
+    // Whether every pixel of the texture is fully opaque (known once it is uploaded), so it
+    // can be copied without blending.
+    bool isOpaque(const Texture2D& texture) const;
 
     // Marks the end of a frame; every `kSweepInterval` frames, entries unused for that
     // long are destroyed.
@@ -41,6 +44,7 @@ private:
     struct Entry {
         SDL_Texture* texture = nullptr;
         std::uint64_t lastUsed = 0;
+        bool opaque = false;
     };
 
     SDL_Renderer* m_renderer;

@@ -251,3 +251,28 @@ TEST(PngWriter, FailsWithoutLeavingAPartialFile) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(SdlRendererFrames, RotationUnderUnevenScaleIsSkewedNotJustTurned) {
+    // A square turned 45 degrees inside a parent stretched 3 times on x is a wide diamond,
+    // which no turned rectangle matches.
+    RenderFixture f;
+    engine::Scene* scene = engine::Scene::create();
+    engine::Node* parent = engine::Node::create();
+    parent->setPosition(384, 512);
+    parent->setScaleX(3);
+    engine::Sprite* square = engine::Sprite::createWithTexture(f.solid("w", 32, 32, 0xffffffffu));
+    square->setRotation(45);
+    parent->addChild(square);
+    scene->addChild(parent);
+    f.run(scene);
+    const engine::Image frame = f.render();
+    // Half-diagonals: 3 * 22.6 on x, 22.6 on y (y down in the frame, centre at 384, 512).
+    EXPECT_EQ(pixelAt(frame, 384 + 50, 512), 0xffffffffu);
+    EXPECT_EQ(pixelAt(frame, 384, 512 + 18), 0xffffffffu);
+    EXPECT_EQ(pixelAt(frame, 384 + 40, 512 + 16), 0x000000ffu);
+    EXPECT_EQ(pixelAt(frame, 384 - 40, 512 - 16), 0x000000ffu);
+}
+
+} // namespace
