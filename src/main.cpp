@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-// The desktop front end (window, renderer, input) lives in src/platform/sdl. When it
-// exists it provides `int engine::sdl::runDesktop(const engine::headless::RunOptions&)`
-// in "platform/sdl/DesktopFrontEnd.h".
-#if __has_include("platform/sdl/DesktopFrontEnd.h")
+// The desktop front end (window, renderer, input, offscreen pictures) lives in
+// src/platform/sdl and is built when SDL is found.
+#ifdef SALON_HAVE_SDL
 #include "platform/sdl/DesktopFrontEnd.h"
+#include "platform/sdl/OffscreenFrameCapture.h"
 #define SALON_HAVE_DESKTOP 1
 #endif
 
@@ -33,7 +33,7 @@ engine::headless::HostEntryPoints gameEntryPoints() {
 
 int runDesktop(const RunOptions& options) {
 #ifdef SALON_HAVE_DESKTOP
-    return engine::sdl::runDesktop(options);
+    return engine::sdl::runDesktop(options, gameEntryPoints(), SALON_DEFAULT_ASSETS);
 #else
     (void)options;
     std::puts("Salon: the game window comes with the desktop front end, which is not built "
@@ -57,10 +57,20 @@ int main(int argc, char** argv) {
     const RunOptions& options = parsed.options;
     if (options.help) {
         std::fputs(CommandLine::usage(program).c_str(), stdout);
+#ifdef SALON_HAVE_DESKTOP
+        std::fputs(engine::sdl::desktopUsage(program).c_str(), stdout);
+#endif
         return 0;
     }
     if (!options.headless) {
         return runDesktop(options);
     }
-    return HeadlessRunner::run(options, {gameEntryPoints(), SALON_DEFAULT_ASSETS, nullptr});
+#ifdef SALON_HAVE_DESKTOP
+    // `shot` draws with the software renderer: no display needed.
+    engine::sdl::OffscreenFrameCapture capture;
+    engine::FrameCapture* frames = &capture;
+#else
+    engine::FrameCapture* frames = nullptr;
+#endif
+    return HeadlessRunner::run(options, {gameEntryPoints(), SALON_DEFAULT_ASSETS, frames});
 }

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <optional>
 #include <sstream>
 
@@ -230,6 +231,16 @@ TEST(RunnerEndToEnd, ShotWithoutARendererSaysSoAndGoesOn) {
         {"--headless", "--script", "-", "--journal", "{dir}/journal.jsonl", "--shots", "{dir}"},
         "shot splash\nframes 1\n");
     ASSERT_EQ(r.status, 0) << r.err;
+    // A build with the SDL backend draws the shot offscreen instead: a real PNG.
+    const std::filesystem::path picture = std::filesystem::path(salon.dir()) / "splash.png";
+    if (std::filesystem::exists(picture)) {
+        std::ifstream in(picture, std::ios::binary);
+        char signature[8] = {};
+        in.read(signature, 8);
+        EXPECT_EQ(std::string(signature + 1, 3), "PNG");
+        EXPECT_EQ(r.err.find("renderer"), std::string::npos) << r.err;
+        return;
+    }
     EXPECT_NE(r.err.find("shot splash"), std::string::npos) << r.err;
     EXPECT_NE(r.err.find("renderer"), std::string::npos) << r.err;
     bool journaled = false;

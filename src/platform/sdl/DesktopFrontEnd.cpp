@@ -1,0 +1,333 @@
+#include "platform/sdl/DesktopFrontEnd.h"
+
+#include "engine/Engine.h"
+#include "engine/core/AssetPaths.h"
+#include "engine/core/Random.h"
+#include "engine/director/Director.h"
+#include "engine/host/DesktopHostBridge.h"
+#include "engine/http/CurlHttpClient.h"
+#include "engine/nodes/Scene.h"
+#include "engine/settings/FileSettingsStore.h"
+#include "platform/sdl/FramePacer.h"
+#include "platform/sdl/InputTranslator.h"
+#include "platform/sdl/OffscreenFrameCapture.h"
+#include "platform/sdl/SdlAudioEngine.h"
+#include "platform/sdl/SdlMessageBox.h"
+#include "platform/sdl/SdlRenderer.h"
+#include "platform/sdl/WindowFit.h"
+
+#include <SDL.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+
+namespace engine::sdl {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string defaultDataDir() {
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) {
+        return (fs::path(xdg) / "salon").string();
+    }
+    if (const char* home = std::getenv("HOME"); home && *home) {
+        return (fs::path(home) / ".local" / "share" / "salon").string();
+    }
+    return (fs::temp_directory_path() / "salon").string();
+}
+
+double seconds(std::uint64_t counter, std::uint64_t frequency) {
+    return static_cast<double>(counter) / static_cast<double>(frequency);
+}
+
+// Owns the SDL objects in the order they must go away: renderer before window, both
+// before SDL itself.
+struct SdlSession {
+    bool initialised = false;
+    SDL_Window* window = nullptr;
+    SDL_Renderer* renderer = nullptr;
+
+    ~SdlSession() {
+        if (renderer) {
+            SDL_DestroyRenderer(renderer);
+        }
+        if (window) {
+            SDL_DestroyWindow(window);
+        }
+        if (initialised) {
+            SDL_Quit();
+        }
+    }
+};
+
+class FrontEnd {
+public:
+    FrontEnd(const headless::RunOptions& options, const headless::HostEntryPoints& host)
+        : m_options(options), m_host(host) {}
+
+    int run(const std::string& defaultAssets);
+
+private:
+    bool openWindow();
+    void apply(const InputAction& action);
+    void goBackground();
+    void goForeground();
+    void saveShot();
+    void drawOnly();
+
+    const headless::RunOptions& m_options;
+    const headless::HostEntryPoints& m_host;
+    SdlSession m_sdl;
+    std::unique_ptr<Engine> m_engine;
+    SdlRenderer* m_renderer = nullptr;
+    std::unique_ptr<InputTranslator> m_input;
+    FramePacer m_pacer;
+    OffscreenFrameCapture m_capture;
+    bool m_background = false;
+    bool m_quit = false;
+    int m_shots = 0;
+};
+
+bool FrontEnd::openWindow() {
+    // One finger must count once: no mouse events made up from touches (and the touch
+    // events SDL would make up from the mouse are not used either).
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    // The Android back key and friends arrive as keys, not as a quit.
+    SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        std::fprintf(stderr, "salon: no window: %s\n", SDL_GetError());
+        return false;
+    }
+    m_sdl.initialised = true;
+
+    SDL_Rect usable{0, 0, 0, 0};
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) {
+        usable = {0, 0, 0, 0};
+    }
+    const WindowFit fit = WindowFit::compute(m_options.width, m_options.height, usable.w, usable.h);
+    m_sdl.window = SDL_CreateWindow("Salon", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                    fit.width, fit.height, SDL_WINDOW_SHOWN);
+    if (!m_sdl.window) {
+        std::fprintf(stderr, "salon: no window: %s\n", SDL_GetError());
+        return false;
+    }
+    m_sdl.renderer = SDL_CreateRenderer(m_sdl.window, -1, SDL_RENDERER_ACCELERATED);
+    if (!m_sdl.renderer) {
+        m_sdl.renderer = SDL_CreateRenderer(m_sdl.window, -1, SDL_RENDERER_SOFTWARE);
+    }
+    if (!m_sdl.renderer) {
+        std::fprintf(stderr, "salon: no renderer: %s\n", SDL_GetError());
+        return false;
+    }
+    int w = fit.width, h = fit.height;
+    SDL_GetWindowSize(m_sdl.window, &w, &h);
+    m_input = std::make_unique<InputTranslator>(
+        Size(static_cast<float>(m_options.width), static_cast<float>(m_options.height)), w, h);
+    return true;
+}
+
+int FrontEnd::run(const std::string& defaultAssets) {
+    std::error_code ec;
+    if (!m_options.assetsDir.empty() && !fs::is_directory(m_options.assetsDir, ec)) {
+        std::fprintf(stderr, "salon: --assets '%s' is not a folder\n", m_options.assetsDir.c_str());
+        return 2;
+    }
+    const std::string dataDir = m_options.dataDir.empty() ? defaultDataDir() : m_options.dataDir;
+    if (fs::create_directories(dataDir, ec); ec) {
+        std::fprintf(stderr, "salon: cannot make data folder '%s': %s\n", dataDir.c_str(),
+                     ec.message().c_str());
+        return 1;
+    }
+    if (!openWindow()) {
+        return 1;
+    }
+
+    Platform platform;
+    if (!m_options.assetsDir.empty()) {
+        platform.assetPaths.push_back(m_options.assetsDir);
+    }
+    if (!defaultAssets.empty()) {
+        platform.assetPaths.push_back(defaultAssets);
+    }
+    auto audio = std::make_unique<SdlAudioEngine>();
+    SdlAudioEngine* audioPtr = audio.get();
+    platform.audio = std::move(audio);
+    platform.settings =
+        std::make_unique<FileSettingsStore>((fs::path(dataDir) / "settings.json").string());
+    platform.http = std::make_unique<CurlHttpClient>();
+    platform.host = std::make_unique<DesktopHostBridge>();
+    platform.messageBox = std::make_unique<SdlMessageBox>();
+    auto renderer = std::make_unique<SdlRenderer>(m_sdl.renderer);
+    m_renderer = renderer.get();
+    platform.renderer = std::move(renderer);
+
+    m_engine = std::make_unique<Engine>(std::move(platform));
+    Engine& engine = *m_engine;
+    audioPtr->setResolver(
+        [&engine](const std::string& file) { return engine.assetPaths().fullPath(file); });
+    engine.random().seed(m_options.seed);
+
+    if (m_host.rendererInit) {
+        m_host.rendererInit(m_options.width, m_options.height);
+    }
+
+    Director& director = engine.director();
+    const std::uint64_t frequency = SDL_GetPerformanceFrequency();
+    m_pacer.reset(seconds(SDL_GetPerformanceCounter(), frequency));
+    while (!m_quit && !director.hasEnded()) {
+        SDL_Event event;
+        while (SDL_PollEvent(&event)) {
+            for (const InputAction& action : m_input->translate(event)) {
+                apply(action);
+            }
+            if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_EXPOSED &&
+                m_background) {
+                drawOnly();
+            }
+        }
+        if (m_quit) {
+            break;
+        }
+        if (m_background) {
+            // The host's pause: no frames until the window comes back.
+            SDL_WaitEventTimeout(nullptr, 250);
+            continue;
+        }
+        m_pacer.setInterval(director.getAnimationInterval());
+        const double now = seconds(SDL_GetPerformanceCounter(), frequency);
+        const int due = m_pacer.framesDue(now);
+        for (int i = 0; i < due && !director.hasEnded(); ++i) {
+            director.mainLoop();
+        }
+        if (due > 0) {
+            SDL_RenderPresent(m_sdl.renderer);
+        }
+        const double wait =
+            m_pacer.secondsUntilNext(seconds(SDL_GetPerformanceCounter(), frequency));
+        if (wait > 0.001) {
+            // Wakes early for input, so a touch is taken at the next frame, not later.
+            SDL_WaitEventTimeout(nullptr, static_cast<int>(wait * 1000.0));
+        }
+    }
+    m_engine.reset();
+    return 0;
+}
+
+void FrontEnd::apply(const InputAction& action) {
+    Director& director = m_engine->director();
+    switch (action.kind) {
+    case InputAction::Kind::Touch:
+        if (!m_background) {
+            director.queueTouches(action.phase, {action.point});
+        }
+        break;
+    case InputAction::Kind::BackKey:
+        director.sendBackKey();
+        break;
+    case InputAction::Kind::HostCallback:
+        if (action.name == "ScaleMyView" && m_host.scaleMyView) {
+            m_host.scaleMyView(action.text);
+        } else if (action.name == "AdAvailable" && m_host.adAvailable) {
+            m_host.adAvailable();
+        } else if (action.name == "AdVideoShown" && m_host.adVideoShown) {
+            m_host.adVideoShown();
+        }
+        break;
+    case InputAction::Kind::Shot:
+        saveShot();
+        break;
+    case InputAction::Kind::Background:
+        goBackground();
+        break;
+    case InputAction::Kind::Foreground:
+        goForeground();
+        break;
+    case InputAction::Kind::SurfaceReset:
+        // The device dropped its textures: the second kind of renderer initialisation
+        // invalidates the renderer's cache; the scene carries on.
+        if (m_host.rendererInit) {
+            m_host.rendererInit(m_options.width, m_options.height);
+        } else {
+            m_renderer->invalidateDeviceObjects();
+        }
+        break;
+    case InputAction::Kind::Quit:
+        m_quit = true;
+        break;
+    }
+}
+
+void FrontEnd::goBackground() {
+    if (m_background) {
+        return;
+    }
+    m_background = true;
+    if (m_host.enterBackground) {
+        m_host.enterBackground();
+    }
+}
+
+void FrontEnd::goForeground() {
+    if (!m_background) {
+        return;
+    }
+    m_background = false;
+    if (m_host.enterForeground) {
+        m_host.enterForeground();
+    }
+    // The time away is not made up for.
+    m_pacer.reset(seconds(SDL_GetPerformanceCounter(), SDL_GetPerformanceFrequency()));
+}
+
+void FrontEnd::drawOnly() {
+    if (Scene* scene = m_engine->director().getRunningScene()) {
+        m_renderer->drawScene(scene);
+        SDL_RenderPresent(m_sdl.renderer);
+    }
+}
+
+void FrontEnd::saveShot() {
+    const fs::path dir = m_options.shotsDir.empty() ? fs::path(".") : fs::path(m_options.shotsDir);
+    std::error_code ec;
+    fs::create_directories(dir, ec);
+    const std::string path = (dir / ("salon-" + std::to_string(++m_shots) + ".png")).string();
+    std::string error;
+    Director& director = m_engine->director();
+    if (m_capture.capture(director.getRunningScene(), director.getFrameSize(), path, error)) {
+        std::printf("salon: picture saved as %s\n", path.c_str());
+    } else {
+        std::fprintf(stderr, "salon: no picture: %s\n", error.c_str());
+    }
+}
+
+} // namespace
+
+int runDesktop(const headless::RunOptions& options, const headless::HostEntryPoints& host,
+               const std::string& defaultAssets) {
+    FrontEnd frontEnd(options, host);
+    return frontEnd.run(defaultAssets);
+}
+
+std::string desktopUsage(const std::string& program) {
+    return "\nusage: " + program +
+           " [--size WxH] [--assets DIR] [--data-dir DIR] [--shots DIR] [--seed N]\n"
+           "\n"
+           "Without --headless the game opens a window. The frame is --size (default 768x1024;\n"
+           "e.g. 320x480, or 1536x2048 for the double-size case); a frame larger than the\n"
+           "display is shown scaled down. Settings live in --data-dir, else\n"
+           "$XDG_DATA_HOME/salon, else ~/.local/share/salon. --assets DIR is searched before\n"
+           "the built-in placeholder pack, so a real art pack replaces what it provides.\n"
+           "\n"
+           "Keys in the window:\n" +
+           std::string(InputTranslator::keyHelp()) +
+           "  Losing focus or minimising pauses the game (the host's pause); coming back "
+           "resumes.\n";
+}
+
+} // namespace engine::sdl

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "engine/textures/Image.h"
+#include "platform/sdl/SdlRenderer.h"
+
+#include <SDL.h>
+
+#include <memory>
+
+namespace engine::sdl {
+
+// A render target in memory: an RGBA surface drawn by SDL's software renderer, so frames
+// can be made without any display. Not copyable; the SDL objects live as long as it does.
+class OffscreenCanvas {
+public:
+    // A canvas of width by height pixels. Check ok(): sizes below 1 or a refused surface
+    // leave it unusable (error() says why).
+    OffscreenCanvas(int width, int height);
+    ~OffscreenCanvas();
+    OffscreenCanvas(const OffscreenCanvas&) = delete;
+    OffscreenCanvas& operator=(const OffscreenCanvas&) = delete;
+
+    bool ok() const { return m_renderer != nullptr; }
+    const std::string& error() const { return m_error; }
+    int width() const { return m_width; }
+    int height() const { return m_height; }
+
+    // The renderer drawing into this canvas; valid while ok().
+    SdlRenderer& renderer() { return *m_sdlRenderer; }
+    // Draws `scene` with the current engine's director view and returns the frame.
+    Image render(Node* scene);
+    // The canvas as it is now: RGBA8, top row first (alpha is 255 where anything opaque
+    // or the clear colour was drawn).
+    Image capture();
+
+private:
+    int m_width;
+    int m_height;
+    std::string m_error;
+    SDL_Surface* m_surface = nullptr;
+    SDL_Renderer* m_renderer = nullptr;
+    std::unique_ptr<SdlRenderer> m_sdlRenderer;
+};
+
+} // namespace engine::sdl

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "platform/headless/FrameCapture.h"
+#include "platform/sdl/OffscreenCanvas.h"
+
+#include <memory>
+
+namespace engine::sdl {
+
+// The headless runner's `shot`: draws the scene with the software renderer into an
+// offscreen canvas of the frame's size (made on first use, remade when the size changes)
+// and writes it as a PNG. Needs no display.
+class OffscreenFrameCapture final : public FrameCapture {
+public:
+    bool capture(Node* scene, const Size& framePixels, const std::string& pngPath,
+                 std::string& error) override;
+
+private:
+    std::unique_ptr<OffscreenCanvas> m_canvas;
+};
+
+} // namespace engine::sdl

@@ -1,0 +1,289 @@
+#include "platform/sdl/SdlRenderer.h"
+
+#include "engine/Engine.h"
+#include "engine/director/Director.h"
+#include "engine/nodes/LayerColor.h"
+#include "engine/nodes/Menu.h"
+#include "engine/nodes/MenuItem.h"
+#include "engine/nodes/Sprite.h"
+#include "engine/particles/ParticleSystem.h"
+#include "engine/textures/Texture2D.h"
+#include "platform/sdl/BlendMode.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine::sdl {
+
+namespace {
+
+std::uint8_t mul8(std::uint8_t a, std::uint8_t b) {
+    return static_cast<std::uint8_t>((static_cast<unsigned>(a) * b + 127) / 255);
+}
+
+std::uint8_t unitTo8(float v) {
+    return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.f, 1.f) * 255.f));
+}
+
+SDL_FPoint toPoint(const Vec2& v) {
+    return {v.x, v.y};
+}
+
+// Menus pass their look on to their items, and items to their images, so that fading or
+// tinting a button fades or tints what it shows.
+bool passesLookOn(const Node& node) {
+    return dynamic_cast<const Menu*>(&node) || dynamic_cast<const MenuItem*>(&node);
+}
+
+} // namespace
+
+ViewMapping ViewMapping::fromDirector(const Director& director, Size output) {
+    return {director.getFrameSize(), director.getViewport(), director.getViewScale(), output};
+}
+
+AffineTransform ViewMapping::pointsToPixels() const {
+    const float kx = frame.width > 0.f ? output.width / frame.width : 1.f;
+    const float ky = frame.height > 0.f ? output.height / frame.height : 1.f;
+    // x' = (vp.x + s x) kx;  y' = H - (vp.y + s y) ky  (the target's rows run downwards).
+    return {scale * kx,
+            0.f,
+            0.f,
+            -scale * ky,
+            viewport.origin.x * kx,
+            output.height - viewport.origin.y * ky};
+}
+
+SDL_Rect ViewMapping::viewportPixels() const {
+    const AffineTransform t = pointsToPixels();
+    const Rect design{0.f, 0.f, viewport.size.width / std::max(scale, 1e-6f),
+                      viewport.size.height / std::max(scale, 1e-6f)};
+    const Rect px = t.apply(design);
+    const int x0 = static_cast<int>(std::lround(px.minX()));
+    const int y0 = static_cast<int>(std::lround(px.minY()));
+    const int x1 = static_cast<int>(std::lround(px.maxX()));
+    const int y1 = static_cast<int>(std::lround(px.maxY()));
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : m_renderer(renderer), m_textures(renderer) {}
+
+SdlRenderer::~SdlRenderer() = default;
+
+void SdlRenderer::drawScene(Node* scene) {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(m_renderer, &w, &h);
+    draw(scene, ViewMapping::fromDirector(Engine::current().director(),
+                                          {static_cast<float>(w), static_cast<float>(h)}));
+}
+
+void SdlRenderer::invalidateDeviceObjects() {
+    m_textures.clear();
+}
+
+void SdlRenderer::draw(Node* scene, const ViewMapping& view) {
+    SDL_RenderSetClipRect(m_renderer, nullptr);
+    SDL_SetRenderDrawColor(m_renderer, m_clear.r, m_clear.g, m_clear.b, m_clear.a);
+    SDL_RenderClear(m_renderer);
+    // Outside the design area is letter-box: nodes parked off screen must not show there.
+    const SDL_Rect clip = view.viewportPixels();
+    SDL_RenderSetClipRect(m_renderer, &clip);
+    if (scene) {
+        visit(scene, view.pointsToPixels(), 255, Color3B{});
+    }
+    SDL_RenderSetClipRect(m_renderer, nullptr);
+    m_textures.endFrame();
+}
+
+void SdlRenderer::visit(Node* node, const AffineTransform& parentToPixels,
+                        std::uint8_t inheritedOpacity, Color3B inheritedColor) {
+    if (!node->isVisible()) {
+        return;
+    }
+    const AffineTransform toPixels = parentToPixels * node->nodeToParentTransform();
+    const std::uint8_t opacity = mul8(node->getOpacity(), inheritedOpacity);
+    const Color3B& own = node->getColor();
+    const Color3B color{mul8(own.r, inheritedColor.r), mul8(own.g, inheritedColor.g),
+                        mul8(own.b, inheritedColor.b)};
+
+    const bool passOn = passesLookOn(*node);
+    const std::uint8_t childOpacity = passOn ? opacity : 255;
+    const Color3B childColor = passOn ? color : Color3B{};
+
+    // Children are kept sorted by z-order then arrival: those below 0 go under the node.
+    const std::vector<Node*>& children = node->getChildren();
+    std::size_t i = 0;
+    for (; i < children.size() && children[i]->getZOrder() < 0; ++i) {
+        visit(children[i], toPixels, childOpacity, childColor);
+    }
+
+    const SDL_Color vertexColor{color.r, color.g, color.b, opacity};
+    if (const auto* sprite = dynamic_cast<const Sprite*>(node)) {
+        drawSprite(*sprite, toPixels, vertexColor);
+    } else if (const auto* layer = dynamic_cast<const LayerColor*>(node)) {
+        drawColorLayer(*layer, toPixels, vertexColor);
+    } else if (const auto* system = dynamic_cast<const ParticleSystem*>(node)) {
+        drawParticles(*system, toPixels);
+    }
+
+    for (; i < children.size(); ++i) {
+        visit(children[i], toPixels, childOpacity, childColor);
+    }
+}
+
+void SdlRenderer::drawSprite(const Sprite& sprite, const AffineTransform& toPixels,
+                             SDL_Color color) {
+    const Texture2D* texture = sprite.getTexture();
+    const Size& size = sprite.getContentSize();
+    if (!texture || color.a == 0 || size.width <= 0.f || size.height <= 0.f) {
+        return;
+    }
+    SDL_Texture* device = m_textures.get(*texture);
+    if (!device) {
+        return;
+    }
+    // The rect is in texture pixels, top row first; the quad's y runs up, so the rect's
+    // top edge goes to the quad's top (y = h).
+    const Rect& r = sprite.getTextureRect();
+    const float tw = static_cast<float>(texture->width());
+    const float th = static_cast<float>(texture->height());
+    float u0 = r.minX() / tw, u1 = r.maxX() / tw;
+    float vTop = r.minY() / th, vBottom = r.maxY() / th;
+    if (sprite.isFlipX()) {
+        std::swap(u0, u1);
+    }
+    if (sprite.isFlipY()) {
+        std::swap(vTop, vBottom);
+    }
+    const float w = size.width, h = size.height;
+
+    // Without skew the node's transform is a rotation of a scaled, maybe mirrored, rect:
+    // a plain copy draws that exactly, and SDL's software rasteriser warps large textures
+    // drawn as triangles. Only a skewed sprite (rotated under a parent scaled unevenly)
+    // needs the triangles.
+    const Vec2 ax{toPixels.a, toPixels.b}; // the node's x axis, in pixels
+    const Vec2 ay{toPixels.c, toPixels.d}; // its y axis
+    const float lx = ax.length(), ly = ay.length();
+    if (lx <= 0.f || ly <= 0.f) {
+        return;
+    }
+    const float skew = std::fabs(ax.x * ay.x + ax.y * ay.y) / (lx * ly);
+    if (skew < 1e-4f) {
+        // An opaque picture at full opacity covers what is below: a plain copy is the same
+        // and, on the software renderer, much cheaper than blending.
+        const bool cover = color.a == 255 && m_textures.isOpaque(*texture);
+        SDL_SetTextureBlendMode(device, cover ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        SDL_SetTextureColorMod(device, color.r, color.g, color.b);
+        SDL_SetTextureAlphaMod(device, color.a);
+        const SDL_Rect src{static_cast<int>(std::lround(r.minX())),
+                           static_cast<int>(std::lround(r.minY())),
+                           static_cast<int>(std::lround(r.size.width)),
+                           static_cast<int>(std::lround(r.size.height))};
+        const Vec2 centre = toPixels.apply(Vec2(w * 0.5f, h * 0.5f));
+        const float pw = lx * w, ph = ly * h;
+        const SDL_FRect dst{centre.x - pw * 0.5f, centre.y - ph * 0.5f, pw, ph};
+        // The picture's rows run down the node's -y axis; after turning the rect so its
+        // x follows the node's x, its y is either that way or mirrored.
+        const double angle = std::atan2(ax.y, ax.x);
+        const float downX = static_cast<float>(-std::sin(angle));
+        const float downY = static_cast<float>(std::cos(angle));
+        const bool mirroredY = downX * -ay.x + downY * -ay.y < 0.f;
+        int flip = SDL_FLIP_NONE;
+        if (sprite.isFlipX()) {
+            flip |= SDL_FLIP_HORIZONTAL;
+        }
+        if (sprite.isFlipY() != mirroredY) {
+            flip |= SDL_FLIP_VERTICAL;
+        }
+        const double degrees = angle * 57.29577951308232;
+        if (flip == SDL_FLIP_NONE && std::fabs(degrees) < 1e-3) {
+            SDL_RenderCopyF(m_renderer, device, &src, &dst);
+        } else {
+            SDL_RenderCopyExF(m_renderer, device, &src, &dst, degrees, nullptr,
+                              static_cast<SDL_RendererFlip>(flip));
+        }
+        return;
+    }
+
+    const SDL_Vertex quad[4] = {
+        {toPoint(toPixels.apply(Vec2(0.f, 0.f))), color, {u0, vBottom}},
+        {toPoint(toPixels.apply(Vec2(w, 0.f))), color, {u1, vBottom}},
+        {toPoint(toPixels.apply(Vec2(w, h))), color, {u1, vTop}},
+        {toPoint(toPixels.apply(Vec2(0.f, h))), color, {u0, vTop}},
+    };
+    // Triangles take their colour from the vertices; the copy's modulation must not leak.
+    SDL_SetTextureColorMod(device, 255, 255, 255);
+    SDL_SetTextureAlphaMod(device, 255);
+    SDL_SetTextureBlendMode(device, SDL_BLENDMODE_BLEND);
+    drawQuad(device, quad);
+}
+
+void SdlRenderer::drawColorLayer(const LayerColor& layer, const AffineTransform& toPixels,
+                                 SDL_Color color) {
+    const Size& size = layer.getContentSize();
+    if (color.a == 0 || size.width <= 0.f || size.height <= 0.f) {
+        return;
+    }
+    const float w = size.width, h = size.height;
+    const SDL_Vertex quad[4] = {
+        {toPoint(toPixels.apply(Vec2(0.f, 0.f))), color, {0.f, 0.f}},
+        {toPoint(toPixels.apply(Vec2(w, 0.f))), color, {0.f, 0.f}},
+        {toPoint(toPixels.apply(Vec2(w, h))), color, {0.f, 0.f}},
+        {toPoint(toPixels.apply(Vec2(0.f, h))), color, {0.f, 0.f}},
+    };
+    SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
+    drawQuad(nullptr, quad);
+}
+
+void SdlRenderer::drawQuad(SDL_Texture* texture, const SDL_Vertex (&quad)[4]) {
+    static constexpr int kIndices[6] = {0, 1, 2, 0, 2, 3};
+    SDL_RenderGeometry(m_renderer, texture, quad, 4, kIndices, 6);
+}
+
+void SdlRenderer::drawParticles(const ParticleSystem& system, const AffineTransform& toPixels) {
+    const ParticleArrays& p = system.particles();
+    const Texture2D* texture = system.getTexture();
+    if (p.count == 0 || !texture) {
+        return;
+    }
+    SDL_Texture* device = m_textures.get(*texture);
+    if (!device) {
+        return;
+    }
+    const AffineTransform originToNode = system.originToNodeTransform();
+    m_vertices.clear();
+    m_indices.clear();
+    m_vertices.reserve(p.count * 4);
+    m_indices.reserve(p.count * 6);
+    for (std::size_t i = 0; i < p.count; ++i) {
+        const float half = p.size[i] * 0.5f;
+        if (half <= 0.f) {
+            continue;
+        }
+        const Vec2 origin = originToNode.apply(Vec2(p.originX[i], p.originY[i]));
+        const Vec2 centre{p.x[i] + origin.x, p.y[i] + origin.y};
+        // Clockwise degrees, y up.
+        const float rad = -degreesToRadians(p.rotation[i]);
+        const float c = std::cos(rad) * half, s = std::sin(rad) * half;
+        const Vec2 ex{c, s};  // half the quad's x edge
+        const Vec2 ey{-s, c}; // half its y edge
+        const SDL_Color color{unitTo8(p.r[i]), unitTo8(p.g[i]), unitTo8(p.b[i]), unitTo8(p.a[i])};
+        const int base = static_cast<int>(m_vertices.size());
+        m_vertices.push_back({toPoint(toPixels.apply(centre - ex - ey)), color, {0.f, 1.f}});
+        m_vertices.push_back({toPoint(toPixels.apply(centre + ex - ey)), color, {1.f, 1.f}});
+        m_vertices.push_back({toPoint(toPixels.apply(centre + ex + ey)), color, {1.f, 0.f}});
+        m_vertices.push_back({toPoint(toPixels.apply(centre - ex + ey)), color, {0.f, 0.f}});
+        for (int k : {0, 1, 2, 0, 2, 3}) {
+            m_indices.push_back(base + k);
+        }
+    }
+    if (m_indices.empty()) {
+        return;
+    }
+    SDL_SetTextureColorMod(device, 255, 255, 255);
+    SDL_SetTextureAlphaMod(device, 255);
+    SDL_SetTextureBlendMode(device, blendModeFor(system.getBlendFunc()));
+    SDL_RenderGeometry(m_renderer, device, m_vertices.data(), static_cast<int>(m_vertices.size()),
+                       m_indices.data(), static_cast<int>(m_indices.size()));
+}
+
+} // namespace engine::sdl

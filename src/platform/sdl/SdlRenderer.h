@@ -1,0 +1,80 @@
+#pragma once
+
+#include "engine/core/Geometry.h"
+#include "engine/render/Renderer.h"
+#include "platform/sdl/SdlTextureStore.h"
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <vector>
+
+namespace engine {
+class Director;
+class LayerColor;
+class Sprite;
+class ParticleSystem;
+} // namespace engine
+
+namespace engine::sdl {
+
+// Where the director's view lands on a render target: the design area (window points,
+// y up) is scaled by the view scale and offset by the letter-box viewport, both in frame
+// pixels, and the frame is stretched onto the target's pixels (a window smaller than the
+// frame shows the whole frame). The result maps window points to target pixels, y down.
+struct ViewMapping {
+    Size frame;    // frame pixels
+    Rect viewport; // where the design area sits in the frame (origin bottom-left)
+    float scale = 1.f;
+    Size output; // target pixels
+
+    static ViewMapping fromDirector(const Director& director, Size output);
+    AffineTransform pointsToPixels() const;
+    // The viewport on the target, in whole pixels (y down), for clipping.
+    SDL_Rect viewportPixels() const;
+};
+
+// Draws the running scene's node tree with an SDL renderer (a window's or a software
+// one on a surface): sprites with their whole node-to-window transform, texture rect,
+// flips, tint and opacity; colour layers; particle systems with their blend function.
+// Hidden nodes hide their subtree; children with negative z-order draw below their
+// parent, the others above. Menus and menu items hand their opacity and colour on to
+// their images; other nodes keep theirs to themselves.
+//
+// Textures are uploaded once per engine texture id; invalidateDeviceObjects drops them
+// all (a lost device), and they are uploaded again on next use.
+class SdlRenderer : public Renderer {
+public:
+    // `renderer` is not owned and must outlive this object.
+    explicit SdlRenderer(SDL_Renderer* renderer);
+    ~SdlRenderer() override;
+
+    // Clears the target and draws `scene` with the current engine's director view. Does
+    // not present.
+    void drawScene(Node* scene) override;
+    void invalidateDeviceObjects() override;
+
+    // Draws with an explicit view (tests, and drawScene itself).
+    void draw(Node* scene, const ViewMapping& view);
+
+    SDL_Renderer* sdlRenderer() const { return m_renderer; }
+    const SdlTextureStore& textures() const { return m_textures; }
+    // Letter-box colour.
+    void setClearColor(SDL_Color color) { m_clear = color; }
+
+private:
+    void visit(Node* node, const AffineTransform& parentToPixels, std::uint8_t inheritedOpacity,
+               Color3B inheritedColor);
+    void drawSprite(const Sprite& sprite, const AffineTransform& toPixels, SDL_Color color);
+    void drawColorLayer(const LayerColor& layer, const AffineTransform& toPixels, SDL_Color color);
+    void drawParticles(const ParticleSystem& system, const AffineTransform& toPixels);
+    void drawQuad(SDL_Texture* texture, const SDL_Vertex (&quad)[4]);
+
+    SDL_Renderer* m_renderer;
+    SdlTextureStore m_textures;
+    SDL_Color m_clear{0, 0, 0, 255};
+    std::vector<SDL_Vertex> m_vertices;
+    std::vector<int> m_indices;
+};
+
+} // namespace engine::sdl
