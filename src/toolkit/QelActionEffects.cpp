@@ -86,6 +86,7 @@ engine::Action* QelActionEffects::run(engine::Node* node, float duration, float 
             {engine::ScaleTo::create(duration, 0.8f * m), engine::ScaleTo::create(duration, m)});
     case EffectShake: {
         std::vector<engine::FiniteTimeAction*> jolts;
+        jolts.reserve(std::size(kShake));
         for (const auto& [dx, dy] : kShake) {
             jolts.push_back(engine::MoveTo::create(
                 kShakeStep, engine::Vec2(x + dx * w / 768.f, y + dy * h / 1024.f)));

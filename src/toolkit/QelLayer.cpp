@@ -5,7 +5,7 @@
 
 engine::LayerColor* QelLayer::layerAdd(engine::Node* parent, std::uint8_t r, std::uint8_t g,
                                        std::uint8_t b, std::uint8_t a) {
-    engine::LayerColor* layer = engine::LayerColor::create(engine::Color4B(r, g, b, a));
+    engine::LayerColor* layer = engine::LayerColor::create(engine::Color4B{r, g, b, a});
     parent->addChild(layer, 0);
     return layer;
 }

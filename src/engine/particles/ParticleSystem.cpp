@@ -84,7 +84,7 @@ Texture2D* snowFlakeTexture() {
             const float d =
                 std::hypot(x + 0.5f - kSide / 2.f, y + 0.5f - kSide / 2.f) / (kSide / 2.f);
             const float t = std::clamp(1.f - d, 0.f, 1.f);
-            rgba[static_cast<std::size_t>((y * kSide + x) * 4 + 3)] =
+            rgba[(static_cast<std::size_t>(y) * kSide + static_cast<std::size_t>(x)) * 4 + 3] =
                 static_cast<std::uint8_t>(std::lround(255.f * t * t * (3.f - 2.f * t)));
         }
     }

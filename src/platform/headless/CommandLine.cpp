@@ -63,9 +63,8 @@ CommandLine::Parsed CommandLine::parse(const std::vector<std::string>& args) {
                                 name == "--shots" || name == "--seed" || name == "--assets" ||
                                 name == "--data-dir";
         if (!takesValue) {
-            result.error =
-                (name.rfind("-", 0) == 0 ? "unknown option '" : "unexpected argument '") + args[i] +
-                "'";
+            result.error = (name.starts_with('-') ? "unknown option '" : "unexpected argument '") +
+                           args[i] + "'";
             return result;
         }
         std::string value;
