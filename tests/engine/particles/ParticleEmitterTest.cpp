@@ -218,6 +218,23 @@ TEST(ParticleEmitter, RadiusModeCirclesTheOriginFromMaxToMinRadius) {
     EXPECT_NEAR(p.angle, degreesToRadians(90.f), 0.03f);
 }
 
+TEST(ParticleEmitter, RadiusModeStaysOnItsCircleOverManyTurns) {
+    ParticleConfig c = steadyConfig(1, 20.f);
+    c.emitterType = EmitterType::Radius;
+    c.maxRadius = 100.f;
+    c.minRadius = 100.f;
+    c.rotatePerSecond = 720.f;
+    ParticleEmitter e(c);
+    e.update(kFrame);
+    // Ten seconds: twenty turns, so the angle has long left the first turn.
+    run(e, 600);
+    const Particle p = e.particle(0);
+    EXPECT_LE(std::abs(p.angle), 3.1416f);
+    EXPECT_NEAR(p.pos.x, -std::cos(p.angle) * 100.f, 0.05f);
+    EXPECT_NEAR(p.pos.y, -std::sin(p.angle) * 100.f, 0.05f);
+    EXPECT_NEAR(p.pos.length(), 100.f, 0.05f);
+}
+
 TEST(ParticleEmitter, ColourSizeAndRotationGoFromStartToFinishOverLife) {
     ParticleConfig c = steadyConfig(1, 1.f);
     c.startColor = {1.f, 0.f, 0.f, 1.f};
