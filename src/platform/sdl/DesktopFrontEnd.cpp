@@ -100,6 +100,9 @@ bool FrontEnd::openWindow() {
     // The Android back key and friends arrive as keys, not as a quit.
     SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    // The software renderer draws into the window's own surface; presenting that through
+    // a GL texture would copy every frame twice (and on a software GL, rasterise it too).
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         std::fprintf(stderr, "salon: no window: %s\n", SDL_GetError());
         return false;
