@@ -2,8 +2,9 @@
 //
 //   bench_render --benchmark_counters_tabular=true
 //
-// `BM_TitleScreenFrame` is one whole frame (tick and draw); `BM_TitleScreenDrawOnly` the
-// draw alone. Target: at most 8 ms a frame.
+// `BM_TitleScreenFrame/Rgba` is one whole frame (tick and draw); `BM_TitleScreenDrawOnly` the
+// draw alone. Target: at most 8 ms a frame. `BM_TitleScreenFrame/Xrgb` draws into an XRGB
+// surface, as a window's usually is.
 
 #include <benchmark/benchmark.h>
 
@@ -24,7 +25,7 @@ struct TitleScreen {
     std::unique_ptr<engine::Engine> engine;
     std::unique_ptr<engine::sdl::OffscreenCanvas> canvas;
 
-    TitleScreen() {
+    explicit TitleScreen(Uint32 format = SDL_PIXELFORMAT_RGBA32) {
         engine::Platform platform;
         platform.assetPaths = {SALON_BENCH_ASSETS};
         engine = std::make_unique<engine::Engine>(std::move(platform));
@@ -40,7 +41,7 @@ struct TitleScreen {
         for (int i = 0; i < 180; ++i) {
             director.mainLoop();
         }
-        canvas = std::make_unique<engine::sdl::OffscreenCanvas>(768, 1024);
+        canvas = std::make_unique<engine::sdl::OffscreenCanvas>(768, 1024, format);
     }
     ~TitleScreen() {
         canvas.reset();
@@ -50,15 +51,16 @@ struct TitleScreen {
     engine::Node* scene() { return engine->director().getRunningScene(); }
 };
 
-void BM_TitleScreenFrame(benchmark::State& state) {
-    TitleScreen title;
+void BM_TitleScreenFrame(benchmark::State& state, Uint32 format) {
+    TitleScreen title(format);
     for (auto _ : state) {
         title.engine->director().mainLoop();
         title.canvas->renderer().drawScene(title.scene());
         SDL_RenderFlush(title.canvas->renderer().sdlRenderer());
     }
 }
-BENCHMARK(BM_TitleScreenFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_TitleScreenFrame, Rgba, SDL_PIXELFORMAT_RGBA32)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_TitleScreenFrame, Xrgb, SDL_PIXELFORMAT_RGB888)->Unit(benchmark::kMillisecond);
 
 void BM_TitleScreenDrawOnly(benchmark::State& state) {
     TitleScreen title;

@@ -17,10 +17,13 @@
 #include "platform/sdl/WindowFit.h"
 
 #include <SDL.h>
+#include <SDL_opengl.h>
 
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <memory>
 
@@ -38,6 +41,28 @@ std::string defaultDataDir() {
         return (fs::path(home) / ".local" / "share" / "salon").string();
     }
     return (fs::temp_directory_path() / "salon").string();
+}
+
+// Whether `renderer` is OpenGL drawn by a CPU rasteriser (llvmpipe and kin, as under Xvfb
+// or in a VM): SDL's own software renderer then costs a fraction of the CPU time.
+bool isSoftwareGl(SDL_Renderer* renderer) {
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || !info.name ||
+        std::strncmp(info.name, "opengl", 6) != 0) {
+        return false;
+    }
+    using GetString = const GLubyte*(APIENTRY*)(GLenum);
+    auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const auto* name = getString ? reinterpret_cast<const char*>(getString(GL_RENDERER)) : nullptr;
+    if (!name) {
+        return false;
+    }
+    for (const char* soft : {"llvmpipe", "softpipe", "Software Rasterizer", "SWR"}) {
+        if (std::strstr(name, soft)) {
+            return true;
+        }
+    }
+    return false;
 }
 
 double seconds(std::uint64_t counter, std::uint64_t frequency) {
@@ -100,6 +125,9 @@ bool FrontEnd::openWindow() {
     // The Android back key and friends arrive as keys, not as a quit.
     SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    // The software renderer draws into the window's own surface; presenting that through
+    // a GL texture would copy every frame twice (and on a software GL, rasterise it too).
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         std::fprintf(stderr, "salon: no window: %s\n", SDL_GetError());
         return false;
@@ -118,6 +146,12 @@ bool FrontEnd::openWindow() {
         return false;
     }
     m_sdl.renderer = SDL_CreateRenderer(m_sdl.window, -1, SDL_RENDERER_ACCELERATED);
+    // A driver the user asked for is kept as it is.
+    const char* asked = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+    if (m_sdl.renderer && !(asked && *asked) && isSoftwareGl(m_sdl.renderer)) {
+        SDL_DestroyRenderer(m_sdl.renderer);
+        m_sdl.renderer = nullptr;
+    }
     if (!m_sdl.renderer) {
         m_sdl.renderer = SDL_CreateRenderer(m_sdl.window, -1, SDL_RENDERER_SOFTWARE);
     }
@@ -210,9 +244,11 @@ int FrontEnd::run(const std::string& defaultAssets) {
         }
         const double wait =
             m_pacer.secondsUntilNext(seconds(SDL_GetPerformanceCounter(), frequency));
-        if (wait > 0.001) {
-            // Wakes early for input, so a touch is taken at the next frame, not later.
-            SDL_WaitEventTimeout(nullptr, static_cast<int>(wait * 1000.0));
+        if (wait > 0.0) {
+            // Wakes early for input, so a touch is taken at the next frame, not later. The
+            // wait is rounded up: rounded down it ends just short of the frame, and the loop
+            // would spin for the rest.
+            SDL_WaitEventTimeout(nullptr, static_cast<int>(std::ceil(wait * 1000.0)));
         }
     }
     m_engine.reset();

@@ -4,13 +4,14 @@
 
 namespace engine::sdl {
 
-OffscreenCanvas::OffscreenCanvas(int width, int height) : m_width(width), m_height(height) {
+OffscreenCanvas::OffscreenCanvas(int width, int height, Uint32 format)
+    : m_width(width), m_height(height) {
     if (width < 1 || height < 1) {
         m_error = "canvas size must be at least 1x1";
         return;
     }
-    // The engine's own byte order, so a capture is a plain copy.
-    m_surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    // By default the engine's own byte order, so a capture is a plain copy.
+    m_surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, format);
     if (!m_surface) {
         m_error = SDL_GetError();
         return;
@@ -22,7 +23,7 @@ OffscreenCanvas::OffscreenCanvas(int width, int height) : m_width(width), m_heig
         m_surface = nullptr;
         return;
     }
-    m_sdlRenderer = std::make_unique<SdlRenderer>(m_renderer);
+    m_sdlRenderer = std::make_unique<SdlRenderer>(m_renderer, format);
 }
 
 OffscreenCanvas::~OffscreenCanvas() {
@@ -57,10 +58,16 @@ Image OffscreenCanvas::capture() {
     const std::size_t row = static_cast<std::size_t>(m_width) * 4;
     SDL_LockSurface(m_surface);
     const auto* src = static_cast<const std::uint8_t*>(m_surface->pixels);
-    for (int y = 0; y < m_height; ++y) {
-        std::memcpy(image.rgba.data() + row * static_cast<std::size_t>(y),
-                    src + static_cast<std::size_t>(m_surface->pitch) * static_cast<std::size_t>(y),
-                    row);
+    if (m_surface->format->format == SDL_PIXELFORMAT_RGBA32) {
+        for (int y = 0; y < m_height; ++y) {
+            std::memcpy(image.rgba.data() + row * static_cast<std::size_t>(y),
+                        src + static_cast<std::size_t>(m_surface->pitch) *
+                                  static_cast<std::size_t>(y),
+                        row);
+        }
+    } else {
+        SDL_ConvertPixels(m_width, m_height, m_surface->format->format, src, m_surface->pitch,
+                          SDL_PIXELFORMAT_RGBA32, image.rgba.data(), static_cast<int>(row));
     }
     SDL_UnlockSurface(m_surface);
     return image;

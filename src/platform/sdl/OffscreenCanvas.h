@@ -13,9 +13,10 @@ namespace engine::sdl {
 // can be made without any display. Not copyable; the SDL objects live as long as it does.
 class OffscreenCanvas {
 public:
-    // A canvas of width by height pixels. Check ok(): sizes below 1 or a refused surface
+    // A canvas of width by height pixels in `format` (a 32-bit one; RGBA32 unless a
+    // window's format is to be mimicked). Check ok(): sizes below 1 or a refused surface
     // leave it unusable (error() says why).
-    OffscreenCanvas(int width, int height);
+    OffscreenCanvas(int width, int height, Uint32 format = SDL_PIXELFORMAT_RGBA32);
     ~OffscreenCanvas();
     OffscreenCanvas(const OffscreenCanvas&) = delete;
     OffscreenCanvas& operator=(const OffscreenCanvas&) = delete;
@@ -29,8 +30,8 @@ public:
     SdlRenderer& renderer() { return *m_sdlRenderer; }
     // Draws `scene` with the current engine's director view and returns the frame.
     Image render(Node* scene);
-    // The canvas as it is now: RGBA8, top row first (alpha is 255 where anything opaque
-    // or the clear colour was drawn).
+    // The canvas as it is now: RGBA8 whatever its format, top row first (alpha is 255 where
+    // anything opaque or the clear colour was drawn).
     Image capture();
 
 private:

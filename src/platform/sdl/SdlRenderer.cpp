@@ -65,7 +65,8 @@ SDL_Rect ViewMapping::viewportPixels() const {
     return {x0, y0, x1 - x0, y1 - y0};
 }
 
-SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : m_renderer(renderer), m_textures(renderer) {}
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, Uint32 targetFormat)
+    : m_renderer(renderer), m_textures(renderer, targetFormat) {}
 
 SdlRenderer::~SdlRenderer() = default;
 
@@ -85,8 +86,8 @@ void SdlRenderer::draw(Node* scene, const ViewMapping& view) {
     SDL_SetRenderDrawColor(m_renderer, m_clear.r, m_clear.g, m_clear.b, m_clear.a);
     SDL_RenderClear(m_renderer);
     // Outside the design area is letter-box: nodes parked off screen must not show there.
-    const SDL_Rect clip = view.viewportPixels();
-    SDL_RenderSetClipRect(m_renderer, &clip);
+    m_clip = view.viewportPixels();
+    SDL_RenderSetClipRect(m_renderer, &m_clip);
     if (scene) {
         visit(scene, view.pointsToPixels(), 255, Color3B{});
     }
@@ -171,39 +172,85 @@ void SdlRenderer::drawSprite(const Sprite& sprite, const AffineTransform& toPixe
         // An opaque picture at full opacity covers what is below: a plain copy is the same
         // and, on the software renderer, much cheaper than blending.
         const bool cover = color.a == 255 && m_textures.isOpaque(*texture);
-        SDL_SetTextureBlendMode(device, cover ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-        SDL_SetTextureColorMod(device, color.r, color.g, color.b);
-        SDL_SetTextureAlphaMod(device, color.a);
+        if (!cover && m_textures.isTransparent(*texture)) {
+            return;
+        }
         const SDL_Rect src{static_cast<int>(std::lround(r.minX())),
                            static_cast<int>(std::lround(r.minY())),
                            static_cast<int>(std::lround(r.size.width)),
                            static_cast<int>(std::lround(r.size.height))};
         const Vec2 centre = toPixels.apply(Vec2(w * 0.5f, h * 0.5f));
         const float pw = lx * w, ph = ly * h;
-        const SDL_FRect dst{centre.x - pw * 0.5f, centre.y - ph * 0.5f, pw, ph};
         // The picture's rows run down the node's -y axis; after turning the rect so its
         // x follows the node's x, its y is either that way or mirrored.
         const double angle = std::atan2(ax.y, ax.x);
         const float downX = static_cast<float>(-std::sin(angle));
         const float downY = static_cast<float>(std::cos(angle));
         const bool mirroredY = downX * -ay.x + downY * -ay.y < 0.f;
-        int flip = SDL_FLIP_NONE;
-        if (sprite.isFlipX()) {
-            flip |= SDL_FLIP_HORIZONTAL;
-        }
-        if (sprite.isFlipY() != mirroredY) {
-            flip |= SDL_FLIP_VERTICAL;
-        }
+        const bool flipX = sprite.isFlipX();
+        const bool flipY = sprite.isFlipY() != mirroredY;
         const double degrees = angle * 57.29577951308232;
-        if (flip == SDL_FLIP_NONE && std::fabs(degrees) < 1e-3) {
-            SDL_RenderCopyF(m_renderer, device, &src, &dst);
+        const bool turned = std::fabs(degrees) >= 1e-3;
+
+        // Nothing of it inside the view (parked off screen, or in the letter-box).
+        const float cosA = std::fabs(static_cast<float>(std::cos(angle)));
+        const float sinA = std::fabs(static_cast<float>(std::sin(angle)));
+        const float halfW = (cosA * pw + sinA * ph) * 0.5f;
+        const float halfH = (sinA * pw + cosA * ph) * 0.5f;
+        if (centre.x + halfW <= static_cast<float>(m_clip.x) ||
+            centre.x - halfW >= static_cast<float>(m_clip.x + m_clip.w) ||
+            centre.y + halfH <= static_cast<float>(m_clip.y) ||
+            centre.y - halfH >= static_cast<float>(m_clip.y + m_clip.h)) {
+            return;
+        }
+
+        SDL_Texture* source = device;
+        const SDL_Rect* from = &src;
+        int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
+        SDL_Rect dst{};
+        const bool whole = m_textures.prescales();
+        if (whole) {
+            // The software renderer draws whole pixels anyway, truncating the rect as here;
+            // fixing it first lets a copy resampled to exactly that size be blitted as is.
+            dst = {static_cast<int>(centre.x - pw * 0.5f), static_cast<int>(centre.y - ph * 0.5f),
+                   static_cast<int>(pw), static_cast<int>(ph)};
+            if (dst.w <= 0 || dst.h <= 0) {
+                return;
+            }
+            if (dst.w != src.w || dst.h != src.h || flip != SDL_FLIP_NONE) {
+                if (SDL_Texture* copy =
+                        m_textures.scaled(*texture, src, dst.w, dst.h, flipX, flipY)) {
+                    source = copy;
+                    from = nullptr;
+                    flip = SDL_FLIP_NONE;
+                }
+            }
+        }
+        SDL_SetTextureBlendMode(source, cover ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        SDL_SetTextureColorMod(source, color.r, color.g, color.b);
+        SDL_SetTextureAlphaMod(source, color.a);
+        if (whole) {
+            if (flip == SDL_FLIP_NONE && !turned) {
+                SDL_RenderCopy(m_renderer, source, from, &dst);
+            } else {
+                SDL_RenderCopyEx(m_renderer, source, from, &dst, degrees, nullptr,
+                                 static_cast<SDL_RendererFlip>(flip));
+            }
+            return;
+        }
+        const SDL_FRect fdst{centre.x - pw * 0.5f, centre.y - ph * 0.5f, pw, ph};
+        if (flip == SDL_FLIP_NONE && !turned) {
+            SDL_RenderCopyF(m_renderer, source, from, &fdst);
         } else {
-            SDL_RenderCopyExF(m_renderer, device, &src, &dst, degrees, nullptr,
+            SDL_RenderCopyExF(m_renderer, source, from, &fdst, degrees, nullptr,
                               static_cast<SDL_RendererFlip>(flip));
         }
         return;
     }
 
+    if (m_textures.isTransparent(*texture)) {
+        return;
+    }
     const SDL_Vertex quad[4] = {
         {toPoint(toPixels.apply(Vec2(0.f, 0.f))), color, {u0, vBottom}},
         {toPoint(toPixels.apply(Vec2(w, 0.f))), color, {u1, vBottom}},

@@ -45,8 +45,9 @@ struct ViewMapping {
 // all (a lost device), and they are uploaded again on next use.
 class SdlRenderer : public Renderer {
 public:
-    // `renderer` is not owned and must outlive this object.
-    explicit SdlRenderer(SDL_Renderer* renderer);
+    // `renderer` is not owned and must outlive this object. `targetFormat` is the pixel
+    // format of what it draws into, when known (textures are kept to match it).
+    explicit SdlRenderer(SDL_Renderer* renderer, Uint32 targetFormat = SDL_PIXELFORMAT_UNKNOWN);
     ~SdlRenderer() override;
 
     // Clears the target and draws `scene` with the current engine's director view. Does
@@ -73,6 +74,8 @@ private:
     SDL_Renderer* m_renderer;
     SdlTextureStore m_textures;
     SDL_Color m_clear{0, 0, 0, 255};
+    SDL_Rect m_clip{}; // the view on the target this frame
+
     std::vector<SDL_Vertex> m_vertices;
     std::vector<int> m_indices;
 };

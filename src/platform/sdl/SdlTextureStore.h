@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <unordered_map>
+#include <vector>
 
 namespace engine {
 class Texture2D;
@@ -14,10 +15,15 @@ namespace engine::sdl {
 // Device copies of engine textures, uploaded once each and keyed by the texture's id.
 // Entries not drawn for a while are dropped, so textures the game let go of do not pile
 // up on the device; drawing one again simply uploads it again.
+//
+// On a software renderer the store also keeps resampled copies of a texture (or of a
+// rect of it) at the sizes it is drawn at, so a frame blits them unscaled: SDL's software
+// renderer otherwise resamples the whole picture into a temporary on every draw.
 class SdlTextureStore {
 public:
-    // `renderer` is not owned and must outlive the store.
-    explicit SdlTextureStore(SDL_Renderer* renderer);
+    // `renderer` is not owned and must outlive the store. `targetFormat` is the pixel
+    // format the renderer draws into when known (a window's is looked up when not given).
+    explicit SdlTextureStore(SDL_Renderer* renderer, Uint32 targetFormat = SDL_PIXELFORMAT_UNKNOWN);
     ~SdlTextureStore();
     SdlTextureStore(const SdlTextureStore&) = delete;
     SdlTextureStore& operator=(const SdlTextureStore&) = delete;
@@ -28,6 +34,22 @@ public:
     // Whether every pixel of the texture is fully opaque (known once it is uploaded), so it
     // can be copied without blending.
     bool isOpaque(const Texture2D& texture) const;
+    // Whether every pixel is fully transparent (known once uploaded): drawing it blended
+    // changes nothing.
+    bool isTransparent(const Texture2D& texture) const;
+
+    // The pixel format device textures are kept in: the target's own 32-bit layout on a
+    // software renderer drawing into a window (so blits need no channel swaps), else RGBA32.
+    Uint32 format() const { return m_format; }
+    // Whether scaled() makes copies (software renderers only; a GPU scales for free).
+    bool prescales() const { return m_prescale; }
+    // `src` (texture pixels, inside the texture) of an uploaded `texture` resampled to
+    // `width` by `height` with the device texture's scale mode, mirrored as asked. The
+    // last kScaledPerTexture copies of each texture are kept. Null when there is no such
+    // copy to be had (not prescaling, not uploaded, bad sizes, too large, no memory):
+    // draw the device texture scaled instead.
+    SDL_Texture* scaled(const Texture2D& texture, const SDL_Rect& src, int width, int height,
+                        bool flipX, bool flipY);
 
     // Marks the end of a frame; every `kSweepInterval` frames, entries unused for that
     // long are destroyed.
@@ -35,23 +57,52 @@ public:
     // Destroys every device texture (the device lost them or is going away).
     void clear();
     std::size_t size() const { return m_entries.size(); }
-    // Device uploads since construction.
+    // Device uploads since construction (scaled copies not included).
     std::uint64_t uploads() const { return m_uploads; }
+    // Scaled copies made since construction.
+    std::uint64_t scaledCopies() const { return m_scaledCopies; }
 
     static constexpr std::uint64_t kSweepInterval = 600;
+    static constexpr std::size_t kScaledPerTexture = 3;
+    // Copies above this many pixels are not kept (a sprite blown up far past the frame).
+    static constexpr std::int64_t kMaxScaledPixels = 4096 * 4096;
 
 private:
+    struct Scaled {
+        SDL_Rect src{};
+        int width = 0;
+        int height = 0;
+        bool flipX = false;
+        bool flipY = false;
+        SDL_Texture* texture = nullptr;
+        std::uint64_t lastUsed = 0;
+    };
     struct Entry {
         SDL_Texture* texture = nullptr;
         std::uint64_t lastUsed = 0;
         bool opaque = false;
+        bool transparent = false;
+        std::vector<Scaled> scaled;
     };
 
+    // A static device texture of `width` by `height` holding `rgba` (RGBA32 rows of
+    // `pitch` bytes) in format(); null on failure.
+    SDL_Texture* upload(const void* rgba, int pitch, int width, int height);
+    SDL_Texture* makeScaled(const Texture2D& texture, SDL_Texture* device, const SDL_Rect& src,
+                            int width, int height, bool flipX, bool flipY);
+    static void destroy(Entry& entry);
+
     SDL_Renderer* m_renderer;
+    bool m_prescale = false;
+    Uint32 m_format = SDL_PIXELFORMAT_RGBA32;
+    std::vector<std::uint8_t> m_converted; // scratch for format conversion
     std::unordered_map<unsigned, Entry> m_entries;
     std::unordered_map<unsigned, bool> m_failed;
     std::uint64_t m_frame = 0;
     std::uint64_t m_uploads = 0;
+    std::uint64_t m_scaledCopies = 0;
+    // Counts uses of scaled copies, so the least recently used one goes first.
+    std::uint64_t m_useClock = 0;
 };
 
 } // namespace engine::sdl
