@@ -60,7 +60,8 @@ run_case() {
   [ -s "$work/display" ] || fail "Xvfb did not start"
   export DISPLAY=":$(head -1 "$work/display")"
 
-  SDL_AUDIODRIVER=dummy "$salon" --data-dir "$work/data" --shots "$work/shots" \
+  # The suite runs with SDL's dummy video driver for its offscreen tests; this one needs X.
+  SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy "$salon" --data-dir "$work/data" --shots "$work/shots" \
     >"$work/game.log" 2>&1 &
   game_pid=$!
   local wid=""
