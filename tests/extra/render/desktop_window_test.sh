@@ -8,17 +8,8 @@ set -uo pipefail
 
 salon=${1:?usage: desktop_window_test.sh SALON_BINARY}
 here=$(cd "$(dirname "$0")" && pwd)
-work=$(mktemp -d)
 # shellcheck source=xvfb.sh
 . "$here/xvfb.sh"
-xvfb_require_tools
-game_pid=""
-cleanup() {
-  [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null && wait "$game_pid" 2>/dev/null
-  xvfb_stop
-  rm -rf "$work"
-}
-trap cleanup EXIT
 
 fail() {
   echo "FAIL: $*"

@@ -7,17 +7,8 @@ set -uo pipefail
 
 root=${1:?usage: play_command_test.sh SOURCE_ROOT}
 here=$(cd "$(dirname "$0")" && pwd)
-work=$(mktemp -d)
 # shellcheck source=xvfb.sh
 . "$here/xvfb.sh"
-xvfb_require_tools
-game_pid=""
-cleanup() {
-  [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null && wait "$game_pid" 2>/dev/null
-  xvfb_stop
-  rm -rf "$work"
-}
-trap cleanup EXIT
 
 fail() {
   echo "FAIL: $*"

@@ -1,7 +1,9 @@
-# Shared by the window tests: a private Xvfb display, window captures and their mean colour.
-# Source it after setting `work` (a scratch folder); call xvfb_stop before leaving.
+# Shared by the window tests: a scratch folder ($work), a private Xvfb display, the game's
+# process ($game_pid), window captures and their mean colour. Sourcing it skips the test
+# (exit 77) when a tool is missing and cleans up on exit.
 
 xvfb_pid=""
+game_pid=""
 
 # Exit 77 (skipped) when a tool the window tests need is missing.
 xvfb_require_tools() {
@@ -65,3 +67,13 @@ mean_rgb() {
 capture() {
   xwd -silent -id "$1" | convert xwd:- "$2" 2>/dev/null
 }
+
+xvfb_cleanup() {
+  [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null && wait "$game_pid" 2>/dev/null
+  xvfb_stop
+  rm -rf "$work"
+}
+
+xvfb_require_tools
+work=$(mktemp -d)
+trap xvfb_cleanup EXIT
