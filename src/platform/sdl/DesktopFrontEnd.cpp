@@ -79,6 +79,23 @@ bool askedVideoDriver() {
     return hasEnv("SDL_VIDEODRIVER");
 }
 
+bool askedRenderDriver() {
+    const char* asked = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+    return asked && *asked;
+}
+
+// Whether the machine has a graphics device a GL driver could use (Linux's DRM nodes).
+bool hasGpuDevice() {
+    std::error_code ec;
+    for (const auto& entry : fs::directory_iterator("/dev/dri", ec)) {
+        const std::string name = entry.path().filename().string();
+        if (name.starts_with("render") || name.starts_with("card")) {
+            return true;
+        }
+    }
+    return false;
+}
+
 double seconds(std::uint64_t counter, std::uint64_t frequency) {
     return static_cast<double>(counter) / static_cast<double>(frequency);
 }
@@ -174,10 +191,13 @@ bool FrontEnd::openWindow() {
         std::fprintf(stderr, "salon: no window: %s\n", SDL_GetError());
         return false;
     }
-    m_sdl.renderer = SDL_CreateRenderer(m_sdl.window, -1, SDL_RENDERER_ACCELERATED);
+    // Without a GPU device an accelerated renderer can only be a CPU-rasterised GL, which
+    // is dropped below anyway; probing it would leave its driver's threads and memory.
+    if (hasGpuDevice() || askedRenderDriver()) {
+        m_sdl.renderer = SDL_CreateRenderer(m_sdl.window, -1, SDL_RENDERER_ACCELERATED);
+    }
     // A driver the user asked for is kept as it is.
-    const char* asked = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
-    if (m_sdl.renderer && !(asked && *asked) && isSoftwareGl(m_sdl.renderer)) {
+    if (m_sdl.renderer && !askedRenderDriver() && isSoftwareGl(m_sdl.renderer)) {
         SDL_DestroyRenderer(m_sdl.renderer);
         m_sdl.renderer = nullptr;
     }
