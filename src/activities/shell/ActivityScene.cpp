@@ -22,6 +22,8 @@
 #include "toolkit/actions/QelScaleTo.h"
 #include "toolkit/actions/QelSequence.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr int kMenuZOrder = 10;
@@ -262,4 +264,26 @@ void ActivityScene::create_complete_particle() {
 
 void ActivityScene::onBackKey() {
     engine::Engine::current().director().replaceScene(LevelScreen::scene());
+}
+
+void ActivityScene::onExit() {
+    for (std::size_t i = 0; i < std::min(m_loopCount, kLoopCapacity); ++i) {
+        QelSound::stopEffect(m_loops[i]);
+    }
+    m_loopCount = 0;
+    engine::Layer::onExit();
+}
+
+unsigned ActivityScene::playLoop(const std::string& file) {
+    const unsigned id = QelSound::playEffect(file, true);
+    if (id != 0) {
+        m_loops[m_loopCount % kLoopCapacity] = id;
+        ++m_loopCount;
+    }
+    return id;
+}
+
+void ActivityScene::stopAllSounds() {
+    QelSound::stopAllEffects();
+    m_loopCount = 0;
 }

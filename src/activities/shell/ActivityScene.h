@@ -4,6 +4,8 @@
 #include "engine/core/Geometry.h"
 #include "engine/nodes/Layer.h"
 
+#include <array>
+#include <cstddef>
 #include <string>
 #include <utility>
 
@@ -96,6 +98,14 @@ public:
 
     // The back key: the activity select screen at once, whatever the scene is doing.
     void onBackKey() override;
+    // Leaving (for whatever screen): the looping sounds this scene started stop with it.
+    void onExit() override;
+
+    // --- sounds -----------------------------------------------------------------------
+    // A looping effect, remembered so that leaving the scene stops it; returns its id.
+    unsigned playLoop(const std::string& file);
+    // Every sound effect stops (loops included); nothing is left to stop on leaving.
+    void stopAllSounds();
 
     // --- what the activity and tests read ---------------------------------------------
     bool isPanelOpen() const { return m_panelOpen; }
@@ -150,4 +160,10 @@ private:
     engine::Menu* m_levelMenu = nullptr;
     engine::Menu* m_soundMenu = nullptr;
     engine::ParticleSystem* m_completeParticle = nullptr;
+
+    // Loops started since the last stopAllSounds. A scene runs one or two at a time; past
+    // the capacity the oldest entry is forgotten.
+    static constexpr std::size_t kLoopCapacity = 8;
+    std::array<unsigned, kLoopCapacity> m_loops{};
+    std::size_t m_loopCount = 0;
 };

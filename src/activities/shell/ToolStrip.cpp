@@ -58,6 +58,9 @@ bool ToolStrip::touchBegan(engine::Touch* touch) {
                     static_cast<double>(m_touchPoint.y));
     }
     if (!m_container->boundingBox().containsPoint(m_touchPoint)) {
+        // Whatever an earlier touch left (a tap leaves mode 10 and its start x) must not let
+        // this one page the strip.
+        abandonTouch();
         return false;
     }
     m_touchMode = kModePaging;
@@ -110,6 +113,26 @@ StripDrag ToolStrip::touchMoved(engine::Touch* touch) {
 
 void ToolStrip::snapTo(float x) {
     QelLayer::applyAction(m_container, QelMoveTo::applyMove(kSnapSeconds, x, 0));
+}
+
+void ToolStrip::abandonTouch() {
+    if (m_swipeLeft || m_swipeRight) {
+        snapTo(-m_pageWidth * m_sx * static_cast<float>(m_currentPage - 1));
+    }
+    m_touchMode = kModeTool;
+    m_startX = 0;
+    m_startStripX = 0;
+    m_rightLock = 0;
+    m_leftLock = 0;
+    m_dragDistance = 0.f;
+    m_swipeLeft = false;
+    m_swipeRight = false;
+}
+
+void ToolStrip::touchCancelled() {
+    if (m_container) {
+        abandonTouch();
+    }
 }
 
 void ToolStrip::runHook(StripDrag direction, int from, int to) {

@@ -62,6 +62,9 @@ public:
     StripDrag touchMoved(engine::Touch* touch);
     // Ended: snaps to a page after a swipe and runs the hook when it was long enough.
     void touchEnded(engine::Touch* touch);
+    // Cancelled: the strip goes back to the current page (0.2 s) without paging, and the
+    // touch state is cleared as if no touch had begun.
+    void touchCancelled();
 
     void setPageHook(PageHook hook) { m_hook = std::move(hook); }
 
@@ -92,6 +95,9 @@ public:
 private:
     engine::Vec2 locate(engine::Touch* touch, bool previous = false) const;
     void snapTo(float x);
+    // Forgets the touch: mode 1, no start point, no locks, no swipe; a strip that was
+    // following the finger snaps back to the current page.
+    void abandonTouch();
     void runHook(StripDrag direction, int from, int to);
 
     int m_pages;
@@ -112,7 +118,7 @@ private:
     engine::Vec2 m_previousPoint;
     int m_startX = 0;
     int m_startStripX = 0;
-    int m_touchMode = 0;
+    int m_touchMode = kModeTool;
     int m_rightLock = 0;
     int m_leftLock = 0;
     float m_dragDistance = 0.f;

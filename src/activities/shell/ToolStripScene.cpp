@@ -58,6 +58,12 @@ void ToolStripScene::stripTouchEnded(const std::vector<engine::Touch*>& touches)
     }
 }
 
+void ToolStripScene::stripTouchCancelled(const std::vector<engine::Touch*>& touches) {
+    if (!touches.empty()) {
+        m_strip.touchCancelled();
+    }
+}
+
 void ToolStripScene::onTouchesBegan(const std::vector<engine::Touch*>& touches) {
     stripTouchBegan(touches);
 }
@@ -68,4 +74,8 @@ void ToolStripScene::onTouchesMoved(const std::vector<engine::Touch*>& touches) 
 
 void ToolStripScene::onTouchesEnded(const std::vector<engine::Touch*>& touches) {
     stripTouchEnded(touches);
+}
+
+void ToolStripScene::onTouchesCancelled(const std::vector<engine::Touch*>& touches) {
+    stripTouchCancelled(touches);
 }

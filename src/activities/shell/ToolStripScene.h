@@ -49,6 +49,7 @@ public:
     void onTouchesBegan(const std::vector<engine::Touch*>& touches) override;
     void onTouchesMoved(const std::vector<engine::Touch*>& touches) override;
     void onTouchesEnded(const std::vector<engine::Touch*>& touches) override;
+    void onTouchesCancelled(const std::vector<engine::Touch*>& touches) override;
 
 protected:
     explicit ToolStripScene(const ActivitySceneInfo& info);
@@ -73,6 +74,7 @@ protected:
     bool stripTouchBegan(const std::vector<engine::Touch*>& touches);
     StripDrag stripTouchMoved(const std::vector<engine::Touch*>& touches);
     void stripTouchEnded(const std::vector<engine::Touch*>& touches);
+    void stripTouchCancelled(const std::vector<engine::Touch*>& touches);
 
 private:
     ToolStrip m_strip;

@@ -5,6 +5,7 @@
 #include "engine/nodes/LayerColor.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/touch/Touch.h"
+#include "engine/touch/TouchPhase.h"
 #include "toolkit/QelImage.h"
 
 #include <gtest/gtest.h>
@@ -231,6 +232,60 @@ TEST(ToolStrip, ATouchOutsideTheStripDoesNotPage) {
     EXPECT_FLOAT_EQ(s.stripX(), 0);
     EXPECT_EQ(s.scene->strip().currentPage(), 1);
     EXPECT_FALSE(s.app.logged("parenttouch= 600"));
+}
+
+TEST(ToolStrip, ATouchBegunOutsideTheStripForgetsTheTapBefore) {
+    Strip s;
+    // A plain tap on the strip arms paging and ends without a swipe.
+    s.downAt({700, 150});
+    s.upAt({700, 150});
+    // A drag from the face down over the strip must not page it.
+    s.downAt({700, 600});
+    EXPECT_EQ(s.scene->strip().touchMode(), ToolStrip::kModeTool);
+    EXPECT_EQ(s.scene->strip().startX(), 0);
+    s.moveAt({400, 200});
+    EXPECT_FLOAT_EQ(s.stripX(), 0);
+    s.upAt({400, 200});
+    s.seconds(0.25);
+    EXPECT_EQ(s.scene->strip().currentPage(), 1);
+    EXPECT_FALSE(s.app.logged("layer===2"));
+    EXPECT_TRUE(s.scene->changes.empty());
+}
+
+TEST(ToolStrip, ACancelledOrInterruptedSwipeSnapsBackWithoutPaging) {
+    struct Case {
+        const char* name;
+        float to;          // where the swiping finger went, window x (from 600)
+        bool secondFinger; // interrupted by a touch begun off the strip, else cancelled
+    };
+    const Case cases[] = {
+        {"cancelled short swipe", 500, false},
+        {"cancelled long swipe", 100, false},
+        {"long swipe, second finger on the face", 100, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Strip s;
+        s.goToPage(2);
+        s.scene->changes.clear();
+        s.downAt({600, 150});
+        s.moveAt({c.to, 150});
+        ASSERT_NE(s.stripX(), -768.f);
+        if (c.secondFinger) {
+            const engine::Vec2 face = s.app.director().convertToUI({400, 600});
+            s.app.director().queueTouches(engine::TouchPhase::Began, {engine::TouchPoint{1, face}});
+            s.frames(1);
+            s.upAt({c.to, 150});
+        } else {
+            s.app.touch(engine::TouchPhase::Cancelled, {c.to, 150});
+        }
+        s.seconds(0.25);
+        EXPECT_EQ(s.scene->strip().currentPage(), 2);
+        EXPECT_FLOAT_EQ(s.stripX(), -768.f);
+        EXPECT_TRUE(s.scene->changes.empty());
+        EXPECT_EQ(s.scene->strip().touchMode(), ToolStrip::kModeTool);
+        EXPECT_FALSE(s.scene->strip().swipingLeft());
+    }
 }
 
 TEST(ToolStrip, TouchesDuringTheIntroDoNothing) {
