@@ -100,7 +100,8 @@ bool isOn(const engine::Vec2& p, const engine::Node* node) {
 
 } // namespace
 
-MakeOver_1::MakeOver_1() : ToolStripScene(kMakeOver_1Info) {}
+MakeOver_1::MakeOver_1()
+    : ToolStripScene(kMakeOver_1Info, {.hookOnFirstPage = true, .logTouchBegan = true}) {}
 
 engine::Scene* MakeOver_1::scene() {
     return sceneWith<MakeOver_1>();
