@@ -7,13 +7,10 @@
 #include "engine/actions/Animation.h"
 #include "engine/core/Random.h"
 #include "engine/nodes/Sprite.h"
+#include "toolkit/QelActions.h"
 #include "toolkit/QelImage.h"
 #include "toolkit/QelSound.h"
 #include "toolkit/QelString.h"
-#include "toolkit/actions/QelCallFuncN.h"
-#include "toolkit/actions/QelDelayTime.h"
-#include "toolkit/actions/QelRepeatForever.h"
-#include "toolkit/actions/QelSequence.h"
 
 #include <string>
 #include <vector>
