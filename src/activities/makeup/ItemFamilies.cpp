@@ -1,0 +1,119 @@
+#include "activities/makeup/ItemFamilies.h"
+
+#include "activities/makeup/MadeUpFace.h"
+#include "activities/makeup/MakeUp_2.h"
+#include "activities/makeup/MakeupState.h"
+#include "engine/Engine.h"
+#include "engine/core/Random.h"
+#include "engine/particles/ParticleSystem.h"
+#include "engine/textures/Texture2D.h" // ParticleSystem.h needs it complete
+#include "toolkit/QelSound.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace makeup {
+
+void ItemFamilies::setHandler(Family family, ItemStrip::Handler handler) {
+    m_handlers[slot(family)] = std::move(handler);
+}
+
+void ItemFamilies::build(Family family) {
+    m_state.family(family).strip.build(&m_scene, m_scene.stage(), def(family).strip,
+                                       m_handlers[slot(family)]);
+}
+
+void ItemFamilies::closeAll() {
+    for (FamilyState& f : m_state.families) {
+        f.strip.close();
+    }
+}
+
+void ItemFamilies::open(Family family) {
+    closeAll();
+    build(family);
+    m_state.family(family).strip.open();
+}
+
+void ItemFamilies::setTouchable(bool touchable) {
+    for (FamilyState& f : m_state.families) {
+        f.strip.setTouchable(touchable && f.strip.isOpen());
+    }
+}
+
+void ItemFamilies::apply(Family family, engine::Node* sender) {
+    const int n = sender ? sender->getTag() : 0;
+    if (n < 1 || n > ItemStrip::kItems) {
+        return;
+    }
+    const FamilyDef& d = def(family);
+    m_state.family(family).used = true;
+    QelSound::playEffect(d.effect);
+
+    bool spoke = false;
+    if (d.modulus != 0) {
+        const unsigned r = engine::Engine::current().random().uniform32() % d.modulus;
+        if (r == 4 || r + 1 == static_cast<unsigned>(n)) {
+            QelSound::playEffect(d.line);
+            spoke = true;
+        }
+    }
+
+    *d.index = n;
+    if (family == Family::Dress) {
+        // A dress is worn instead of a top; the dress-up sorts out the bottom.
+        top_no = kNoItem;
+    }
+    sparkle(family);
+    m_face.wear(family, n);
+
+    if (family == Family::Eyeball && spoke) {
+        m_scene.scheduleOnce(
+            "hey_they_make_me_perfect", [this](float) { m_scene.hey_they_make_me_perfect(); },
+            kPerfectDelay);
+    }
+    if (family == Family::Crown) {
+        partyCheck();
+    }
+}
+
+void ItemFamilies::partyCheck() {
+    const bool all = std::all_of(m_state.families.begin(), m_state.families.end(),
+                                 [](const FamilyState& f) { return f.used; });
+    if (!all) {
+        return;
+    }
+    if (engine::Engine::current().random().uniform32() % kPartyModulus == 4) {
+        m_scene.scheduleOnce(
+            "i_m_ready_2_go_4_party", [this](float) { m_scene.i_m_ready_2_go_4_party(); },
+            kPartyDelay);
+    }
+}
+
+void ItemFamilies::sparkle(Family family) {
+    const Sparkle& s = def(family).sparkle;
+    if (!s.particle) {
+        m_scene.create_complete_particle();
+        // Taps may come by the hundred: the burst goes when it is done, and the reference
+        // keeps the latest one (which the frame points at too) from dangling.
+        m_state.burst = m_scene.completeParticle();
+        if (m_state.burst) {
+            m_state.burst->setAutoRemoveOnFinish(true);
+        }
+        return;
+    }
+    for (std::size_t i = 0; i < m_state.sparkles.size(); ++i) {
+        if (static_cast<int>(i) >= s.count) {
+            m_state.sparkles[i] = nullptr;
+            continue;
+        }
+        engine::ParticleSystem* p = engine::ParticleSystem::create(s.particle);
+        p->setAutoRemoveOnFinish(true);
+        const engine::Vec2 at = m_scene.stage().point(s.at[i]);
+        p->setPosition(at.x, at.y + s.liftPx);
+        m_scene.addChild(p, kSparkleZ);
+        m_state.sparkles[i] = p;
+    }
+}
+
+} // namespace makeup
