@@ -7,6 +7,7 @@
 #include "engine/nodes/Sprite.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/textures/Texture2D.h"
+#include "engine/nodes/LayerColor.h"
 #include "support/ActivityFixture.h"
 
 #include <functional>
