@@ -109,7 +109,8 @@ TEST_F(ConditionerStage, WhereBottleAndSoapOverlapTheSoapIsTakenAndTheBottleStay
     const engine::Rect both = tool(kConditioner)->boundingBox();
     const engine::Rect soap = tool(kConditionerSoap)->boundingBox();
     // A point in both boxes.
-    const engine::Vec2 p = design({(soap.minX() + both.maxX()) / 2, (soap.maxY() + both.minY()) / 2});
+    const engine::Vec2 p =
+        design({(soap.minX() + both.maxX()) / 2, (soap.maxY() + both.minY()) / 2});
     ASSERT_TRUE(both.containsPoint(window(p)) && soap.containsPoint(window(p)));
     down(p);
     EXPECT_EQ(heldRow(), kConditionerSoap);

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "activities/hair_spa/Hair_spa_3.h"
 #include "activities/hair_spa/HairSpaState.h"
 #include "activities/hair_spa/HairSpaTools.h"
+#include "activities/hair_spa/Hair_spa_3.h"
+#include "engine/nodes/LayerColor.h"
 #include "engine/nodes/MenuItemImage.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/textures/Texture2D.h"
-#include "engine/nodes/LayerColor.h"
 #include "support/ActivityFixture.h"
 
 #include <functional>
@@ -72,7 +72,9 @@ protected:
         }
     }
 
-    engine::Vec2 bubbleAt(int i) { return designPosition(s().bubbles[static_cast<std::size_t>(i)]); }
+    engine::Vec2 bubbleAt(int i) {
+        return designPosition(s().bubbles[static_cast<std::size_t>(i)]);
+    }
     engine::Vec2 hairCentre() { return centreOf(s().hair); }
     int opacity(const engine::Node* node) const { return node->getOpacity(); }
 

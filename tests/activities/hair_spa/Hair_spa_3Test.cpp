@@ -85,19 +85,18 @@ TEST_P(EveryTool, IsPickedFromItsPageCarriedAboveTheOthersAndPutBack) {
 
 INSTANTIATE_TEST_SUITE_P(
     HairSpa, EveryTool,
-    ::testing::Values(ToolCase{kShampoo, "shampoo bottle press.mp3", "hair_spa_shampoo.png"},
-                      ToolCase{kShampooSoap, "selection button.mp3", "hair_spa_shampoo-soap.png"},
-                      ToolCase{kShower1, "selection button.mp3", "hair_spa_shower.png"},
-                      ToolCase{kConditioner, "conditions bottle press.mp3",
-                               "hair_spa_conditioner.png"},
-                      ToolCase{kConditionerSoap, "selection button.mp3",
-                               "hair_spa_conditioner-soap.png"},
-                      ToolCase{kShower2, "selection button.mp3", "hair_spa_shower.png"},
-                      ToolCase{kIce, "selection button.mp3", "hair_spa_ice.png"},
-                      ToolCase{kHotWaterBowl, "selection button.mp3", "hair_spa_hot_water_bowl.png"},
-                      ToolCase{kTowel, "selection button.mp3", "hair_spa_towel.png"},
-                      ToolCase{kSpray, "selection button.mp3", "hair_spa_spray.png"},
-                      ToolCase{kHairPin, "selection button.mp3", "hair_spa_hair-pin.png"}),
+    ::testing::Values(
+        ToolCase{kShampoo, "shampoo bottle press.mp3", "hair_spa_shampoo.png"},
+        ToolCase{kShampooSoap, "selection button.mp3", "hair_spa_shampoo-soap.png"},
+        ToolCase{kShower1, "selection button.mp3", "hair_spa_shower.png"},
+        ToolCase{kConditioner, "conditions bottle press.mp3", "hair_spa_conditioner.png"},
+        ToolCase{kConditionerSoap, "selection button.mp3", "hair_spa_conditioner-soap.png"},
+        ToolCase{kShower2, "selection button.mp3", "hair_spa_shower.png"},
+        ToolCase{kIce, "selection button.mp3", "hair_spa_ice.png"},
+        ToolCase{kHotWaterBowl, "selection button.mp3", "hair_spa_hot_water_bowl.png"},
+        ToolCase{kTowel, "selection button.mp3", "hair_spa_towel.png"},
+        ToolCase{kSpray, "selection button.mp3", "hair_spa_spray.png"},
+        ToolCase{kHairPin, "selection button.mp3", "hair_spa_hair-pin.png"}),
     [](const auto& info) { return std::to_string(info.param.row); });
 
 TEST_F(HairSpaScene, ATouchAboveTheStripMovesNoToolAndNoPage) {

@@ -130,7 +130,8 @@ TEST_F(IceAndDrops, LettingGoOfTheBowlStartsDrops0To29AfterWholeSecondsAndDrop30
     for (int f = 1; f <= 5 * 60; ++f) {
         frames(1);
         for (int i = 0; i < kStartedDrops; ++i) {
-            if (started[static_cast<std::size_t>(i)] < 0 && frameOf(i) != "Water_Drop1_animation.png") {
+            if (started[static_cast<std::size_t>(i)] < 0 &&
+                frameOf(i) != "Water_Drop1_animation.png") {
                 started[static_cast<std::size_t>(i)] = f / 60.0 - 0.1;
             }
         }
@@ -208,9 +209,8 @@ TEST_F(IceAndDrops, AThousandBowlPickUpsLeaveOneSteam) {
     }
     EXPECT_EQ(nodeCount(), nodes);
     int steams = 0;
-    for (engine::Node* n : harness().findAll([](engine::Node* n) {
-             return dynamic_cast<engine::ParticleSystem*>(n) != nullptr;
-         })) {
+    for (engine::Node* n : harness().findAll(
+             [](engine::Node* n) { return dynamic_cast<engine::ParticleSystem*>(n) != nullptr; })) {
         steams += n == s().steam ? 1 : 0;
     }
     EXPECT_EQ(steams, 1);

@@ -194,8 +194,8 @@ TEST_P(ClosingLineCases, PlaysOnlyWithEveryStepDone) {
 
 INSTANTIATE_TEST_SUITE_P(HairSpa, ClosingLineCases,
                          ::testing::Values(ClosingCase{"", 1}, ClosingCase{"soap and rinse", 0},
-                                           ClosingCase{"page 2 shower", 0},
-                                           ClosingCase{"towel", 0}, ClosingCase{"spray", 0}));
+                                           ClosingCase{"page 2 shower", 0}, ClosingCase{"towel", 0},
+                                           ClosingCase{"spray", 0}));
 
 TEST_F(ClosingLine, NeedsThePinLetGoOnItsTarget) {
     doTheSteps("");
