@@ -10,6 +10,7 @@
 #include "engine/actions/Animation.h"
 #include "engine/core/Random.h"
 #include "engine/nodes/Sprite.h"
+#include "engine/textures/Texture2D.h" // Animation.h needs it complete
 #include "toolkit/QelImage.h"
 #include "toolkit/QelSound.h"
 #include "toolkit/QelString.h"
