@@ -147,6 +147,20 @@ TEST_F(ShampooStage, LeavingThePageForgetsHalfDoneFoamSoTheStageCanBeFinishedLat
     EXPECT_EQ(plays("good.mp3"), 1);
 }
 
+TEST_F(ShampooStage, TheSpreadingSoundStopsOnLeavingTheHairAndNothingElseDoes) {
+    foam({15});
+    ASSERT_TRUE(playing("shower plz.mp3"));
+    down(gripOf(kShampooSoap));
+    // Off the hair with no loop running: the request for the shower plays on.
+    move({700, 950});
+    EXPECT_TRUE(playing("shower plz.mp3"));
+    move(hairCentre());
+    EXPECT_TRUE(looping("shampoo spread.mp3"));
+    move({700, 950});
+    EXPECT_FALSE(playing("shampoo spread.mp3"));
+    up({700, 950});
+}
+
 TEST_F(ShampooStage, TheShampooBottleDripsOverTheHairAndPoursHeldHigh) {
     down(gripOf(kShampoo));
     EXPECT_EQ(plays("shampoo bottle press.mp3"), 1);
