@@ -11,13 +11,10 @@
 #include "engine/core/Random.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/textures/Texture2D.h" // Animation.h needs it complete
+#include "toolkit/QelActions.h"
 #include "toolkit/QelImage.h"
 #include "toolkit/QelSound.h"
 #include "toolkit/QelString.h"
-#include "toolkit/actions/QelCallFuncN.h"
-#include "toolkit/actions/QelDelayTime.h"
-#include "toolkit/actions/QelRepeatForever.h"
-#include "toolkit/actions/QelSequence.h"
 
 #include <string>
 #include <vector>

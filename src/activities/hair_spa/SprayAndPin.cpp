@@ -9,11 +9,9 @@
 #include "engine/nodes/Sprite.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/textures/Texture2D.h" // ParticleSystem.h needs it complete
+#include "toolkit/QelActions.h"
 #include "toolkit/QelImage.h"
 #include "toolkit/QelSound.h"
-#include "toolkit/actions/QelMoveTo.h"
-#include "toolkit/actions/QelRotateTo.h"
-#include "toolkit/actions/QelSequence.h"
 
 namespace hair_spa {
 
