@@ -16,12 +16,22 @@ protected:
     engine::Vec2 icyCentre() { return centreOf(s().icyHair); }
     engine::Sprite* drop(int i) const { return s().drops[static_cast<std::size_t>(i)]; }
     std::string frameOf(int i) const { return imageOf(drop(i)); }
-    // Each drop over the hair is wiped by a towel moved onto it.
-    void wipeEveryDrop() {
+    // The towel moved onto each drop over the hair in turn; let go unless `keep`.
+    void wipeEveryDrop(bool keep = false) {
         down(gripOf(kTowel));
         for (int i = kFirstPlacedDrop; i < kStartedDrops; ++i) {
             move(designPosition(drop(i)));
         }
+        if (!keep) {
+            up(hairCentre());
+        }
+    }
+    // Drops hidden by a page change: the towel finds nothing to wipe.
+    void wipeNothing() {
+        goToPage(4);
+        wipeEveryDrop();
+        EXPECT_EQ(s().dropCounter, 0);
+        EXPECT_EQ(bursts(), 0);
     }
 };
 
@@ -65,7 +75,7 @@ TEST_F(IceAndDrops, IceFreezesTheHairTheBowlMeltsItAndTheTowelWipesTheDrops) {
         EXPECT_TRUE(drop(i)->isVisible()) << i;
     }
 
-    wipeEveryDrop();
+    wipeEveryDrop(true);
     EXPECT_TRUE(looping("hair rub.mp3"));
     EXPECT_EQ(bursts(), 2);
     EXPECT_EQ(plays("thats nice.mp3"), 1);
@@ -173,11 +183,7 @@ TEST_F(IceAndDrops, DropsHiddenByAPageChangeCannotBeWiped) {
         EXPECT_EQ(drop(i)->getTag(), kDropWaiting) << i;
         EXPECT_EQ(drop(i)->numberOfRunningActions(), 0u) << i;
     }
-    goToPage(4);
-    wipeEveryDrop();
-    up(hairCentre());
-    EXPECT_EQ(s().dropCounter, 0);
-    EXPECT_EQ(bursts(), 0);
+    wipeNothing();
 
     // Going back to the shower page hides them the same way.
     goToPage(3);
@@ -185,18 +191,13 @@ TEST_F(IceAndDrops, DropsHiddenByAPageChangeCannotBeWiped) {
     goToPage(2);
     EXPECT_EQ(s().dropCounter, 0);
     EXPECT_FALSE(drop(7)->isVisible());
-    goToPage(4);
-    wipeEveryDrop();
-    up(hairCentre());
-    EXPECT_EQ(s().dropCounter, 0);
-    EXPECT_EQ(bursts(), 0);
+    wipeNothing();
 
     // A new round of drops is wiped as usual.
     goToPage(3);
     carry(kHotWaterBowl, {{600, 900}});
     goToPage(4);
     wipeEveryDrop();
-    up(hairCentre());
     EXPECT_EQ(bursts(), 1);
     EXPECT_EQ(plays("thats nice.mp3"), 1);
 }
