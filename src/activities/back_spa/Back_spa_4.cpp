@@ -126,7 +126,6 @@ void Back_spa_4::initActivityState() {
     for (bool& placed : m_icePlaced) {
         placed = false;
     }
-    m_iceDone = false;
     m_flowersPlaced = m_flowersPlacedThisTouch = false;
     m_thanked = false;
     m_used = UsedMarks{};
@@ -614,8 +613,9 @@ void Back_spa_4::releaseCube(int k) {
     QelSound::playEffect("ops ice.mp3");
     scheduleOnce(
         "feeling_cold", [this](float) { feeling_cold(); }, 1.0f);
-    if (cubesPlaced() == kCubes && !m_iceDone) {
-        m_iceDone = true;
+    // The third cube completes the ice. A laid cube is hidden and cannot be taken again, so
+    // this fires once until the cubes come back to the plate.
+    if (cubesPlaced() == kCubes) {
         QelSound::playEffect("ahaaa.mp3");
         create_complete_particle();
         QelSound::playEffect("Sound Particle.m4a");
@@ -653,7 +653,6 @@ void Back_spa_4::cubesToPlate() {
     for (bool& placed : m_icePlaced) {
         placed = false;
     }
-    m_iceDone = false;
 }
 
 void Back_spa_4::restoreCubes() {
@@ -663,7 +662,6 @@ void Back_spa_4::restoreCubes() {
         QelImage::imageChange(m_target[k], kShadowImage);
         m_icePlaced[k] = false;
     }
-    m_iceDone = false;
     if (m_held == HeldTool::IceCube1 || m_held == HeldTool::IceCube2 ||
         m_held == HeldTool::IceCube3) {
         m_held = HeldTool::None;

@@ -120,7 +120,6 @@ public:
     int foamState() const { return m_foamState; }
     int creamState() const { return m_creamState; }
     bool icePlaced(int k) const { return k >= 1 && k <= kCubes && m_icePlaced[k - 1]; }
-    bool iceDone() const { return m_iceDone; }
     bool flowersPlaced() const { return m_flowersPlaced; }
     const UsedMarks& used() const { return m_used; }
 
@@ -217,8 +216,6 @@ private:
     bool m_brushSoundOn = false;
     bool m_towelSoundOn = false;
     bool m_icePlaced[kCubes] = {};
-    // The third cube's burst fired; cleared when the cubes go back to the plate.
-    bool m_iceDone = false;
     bool m_flowersPlaced = false;
     // The current touch laid the flowers: its end says the closing lines.
     bool m_flowersPlacedThisTouch = false;

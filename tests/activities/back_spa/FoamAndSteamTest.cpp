@@ -1,0 +1,130 @@
+// Page 1: the soap scrubs foam onto the back and the steamer steams it away.
+#include "BackSpaFixture.h"
+
+namespace salon::test {
+namespace {
+
+using Held = Back_spa_4::HeldTool;
+
+class FoamAndSteam : public BackSpaFixture {
+protected:
+    const engine::Vec2 kBack{400, 400};
+
+    void scrub(int moves) { rub(scene->soap(), kBack, moves); }
+};
+
+TEST_F(FoamAndSteam, FoamAt255ComesOffOnThe50thSteamerMoveOnceAndOnlyAfterANewScrub) {
+    scrub(50);
+    ASSERT_EQ(scene->foam()->getOpacity(), 255);
+    EXPECT_TRUE(logged("opacity 5"));
+    EXPECT_TRUE(logged("opacity 245"));
+    EXPECT_EQ(scene->foamState(), Back_spa_4::kLayerApplied);
+    EXPECT_EQ(plays("scruber.mp3"), 1);
+    EXPECT_EQ(plays("wipe of the back.mp3"), 1);
+
+    down(centreOf(scene->steamer()));
+    ASSERT_EQ(scene->heldTool(), Held::Steamer);
+    for (int i = 0; i < 49; ++i) {
+        move({kBack.x + static_cast<float>(i % 2), kBack.y});
+    }
+    EXPECT_EQ(scene->foam()->getOpacity(), 10);
+    EXPECT_EQ(bursts(), 0);
+    EXPECT_TRUE(looping("golden liquid remover.mp3"));
+    EXPECT_EQ(plays("golden liquid remover.mp3"), 1);
+
+    move(kBack);
+    EXPECT_EQ(scene->foam()->getOpacity(), 0);
+    EXPECT_EQ(scene->foamState(), Back_spa_4::kLayerRemoved);
+    EXPECT_EQ(bursts(), 1);
+    EXPECT_EQ(plays("its quite relaxing.mp3"), 1);
+    // The burst's own sound and one more.
+    EXPECT_EQ(plays("Sound Particle.m4a"), 2);
+    moves({{401, 400}, {400, 400}});
+    up(kBack);
+    EXPECT_EQ(bursts(), 1);
+
+    // Steaming the clean back again does nothing ...
+    rub(scene->steamer(), kBack, 60);
+    EXPECT_EQ(bursts(), 1);
+    EXPECT_EQ(plays("its quite relaxing.mp3"), 1);
+
+    // ... until the soap scrubs again: a little foam comes off at once.
+    scrub(1);
+    ASSERT_EQ(scene->foam()->getOpacity(), 5);
+    rub(scene->steamer(), kBack, 1);
+    EXPECT_EQ(scene->foam()->getOpacity(), 0);
+    EXPECT_EQ(bursts(), 2);
+    EXPECT_TRUE(warnings().empty()) << warnings().front();
+}
+
+TEST_F(FoamAndSteam, SteamingBeforeAnyScrubbingDoesNothing) {
+    rub(scene->steamer(), kBack, 30);
+    EXPECT_EQ(scene->foam()->getOpacity(), 0);
+    EXPECT_EQ(scene->foamState(), Back_spa_4::kLayerNone);
+    EXPECT_EQ(bursts(), 0);
+    EXPECT_EQ(plays("its quite relaxing.mp3"), 0);
+}
+
+TEST_F(FoamAndSteam, PickingTheSoapClearsTheFoam) {
+    scrub(20);
+    ASSERT_EQ(scene->foam()->getOpacity(), 100);
+    down(centreOf(scene->soap()));
+    EXPECT_EQ(scene->foam()->getOpacity(), 0);
+    up(centreOf(scene->soap()));
+}
+
+TEST_F(FoamAndSteam, ScrubbingOffTheBackSilencesEverySound) {
+    down(centreOf(scene->soap()));
+    ASSERT_TRUE(playing("selection button.mp3"));
+    move(kBack);
+    EXPECT_TRUE(looping("scruber.mp3"));
+    EXPECT_TRUE(playing("selection button.mp3"));
+    move({700, 400});
+    EXPECT_FALSE(playing("scruber.mp3"));
+    EXPECT_FALSE(playing("selection button.mp3"));
+    EXPECT_EQ(scene->foam()->getOpacity(), 5);
+    // Back on the back the loop starts again.
+    move(kBack);
+    EXPECT_EQ(plays("scruber.mp3"), 2);
+    up(kBack);
+}
+
+TEST_F(FoamAndSteam, EachSteamerPickUpReplacesTheLastSteam) {
+    const auto steamSystems = [this] {
+        int n = 0;
+        for (const engine::Node* child : scene->getChildren()) {
+            const auto* p = dynamic_cast<const engine::ParticleSystem*>(child);
+            n += p && p->file() == "steam.plist" ? 1 : 0;
+        }
+        return n;
+    };
+    for (int i = 0; i < 3; ++i) {
+        down(centreOf(scene->steamer()));
+        ASSERT_NE(scene->steamParticle(), nullptr);
+        // Made 50 points above the finger, then it follows the finger.
+        EXPECT_EQ(scene->steamParticle()->getPosition(),
+                  window(centreOf(scene->steamer())) + engine::Vec2(0, 50 * sy()));
+        move(kBack);
+        EXPECT_EQ(scene->steamParticle()->getPosition(), window(kBack));
+        up(kBack);
+        EXPECT_EQ(scene->steamParticle()->getPosition(), window({12000, 12000}));
+        EXPECT_EQ(steamSystems(), 1);
+    }
+}
+
+class SmallWindowSteam : public BackSpaFixture {
+protected:
+    SmallWindowSteam() : BackSpaFixture({320.f, 480.f}) {}
+};
+
+TEST_F(SmallWindowSteam, StartsUnscaled50PointsAboveTheFinger) {
+    const engine::Vec2 at = centreOf(scene->steamer());
+    down(at);
+    ASSERT_NE(scene->steamParticle(), nullptr);
+    EXPECT_EQ(scene->steamParticle()->getPosition(), window(at) + engine::Vec2(0, 50));
+    EXPECT_FLOAT_EQ(scene->steamParticle()->getScaleX(), 1.f);
+    up(at);
+}
+
+} // namespace
+} // namespace salon::test
