@@ -15,6 +15,7 @@
 #include "toolkit/actions/QelMoveTo.h"
 
 #include <limits>
+#include <string>
 
 namespace {
 
@@ -475,7 +476,6 @@ void Back_spa_4::dragFlower(const engine::Vec2& p) {
     m_used.flowers = true;
     QelImage::applyHidden(m_backFlowers, false);
     park(m_flower);
-    m_flower->getParent()->reorderChild(m_flower, kToolZ);
     m_flowersPlaced = true;
     m_flowersPlacedThisTouch = true;
     // The flower is laid: the rest of this touch moves nothing.
@@ -611,8 +611,10 @@ void Back_spa_4::releaseCube(int k) {
     cube->setPosition(target->getPosition());
     QelSound::playEffect("ice.mp3");
     QelSound::playEffect("ops ice.mp3");
+    // One timer per cube: a second cube laid within the second must not replace the first
+    // cube's line.
     scheduleOnce(
-        "feeling_cold", [this](float) { feeling_cold(); }, 1.0f);
+        "feeling_cold_" + std::to_string(k), [this](float) { feeling_cold(); }, 1.0f);
     // The third cube completes the ice. A laid cube is hidden and cannot be taken again, so
     // this fires once until the cubes come back to the plate.
     if (cubesPlaced() == kCubes) {

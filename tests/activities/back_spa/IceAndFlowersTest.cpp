@@ -49,6 +49,15 @@ TEST_F(IceAndFlowers, ACubeOnItsMarkIsHeardAndFeltASecondLater) {
     EXPECT_TRUE(warnings().empty()) << warnings().front();
 }
 
+TEST_F(IceAndFlowers, CubesLaidInQuickSuccessionAreEachFelt) {
+    layCube(1);
+    layCube(2);
+    layCube(3);
+    // All three within a fifth of a second: each gets its line a second after its release.
+    seconds(1.1);
+    EXPECT_EQ(plays("feeling cold.mp3"), 3);
+}
+
 TEST_F(IceAndFlowers, ACubeReleasedAwayFromItsMarkGoesBackToThePlate) {
     const engine::Vec2 plate = scene->iceCube(3)->getPosition();
     // Cube 3 over cube 1's mark is still off its own.
