@@ -1,20 +1,15 @@
 // Taking up and putting back the tools of pages 1 and 2, the oil bottle, and the brush's hop.
-#include "BackSpaFixture.h"
+#include "BackSpaTest.h"
 
 #include <functional>
 
 namespace salon::test {
 namespace {
 
-using Held = Back_spa_4::HeldTool;
-
-class PageTools : public BackSpaFixture {};
+class PageTools : public BackSpaTest {};
 
 struct PutBackCase {
-    const char* name;
-    int page;
-    engine::Sprite* (Back_spa_4::*tool)() const;
-    Held held;
+    back_spa::ToolRow row;
     const char* heldImage;
     const char* restImage;   // the picture on the strip after the first use
     const char* releaseLine; // nullptr: none
@@ -22,45 +17,42 @@ struct PutBackCase {
 
 // The soap and the steamer stay on the strip with their held pictures.
 const PutBackCase kPutBack[] = {
-    {"oil", 1, &Back_spa_4::oilBottle, Held::OilBottle, "Back_spa_cream-.png",
-     "Back_spa_cream-button.png", "oh scruber time.mp3"},
-    {"soap", 1, &Back_spa_4::soap, Held::Soap, "Back_spa_soap.png", "Back_spa_soap.png",
-     "wipe of the back.mp3"},
-    {"steamer", 1, &Back_spa_4::steamer, Held::Steamer, "Back_spa_steam.png", "Back_spa_steam.png",
-     nullptr},
-    {"brush", 2, &Back_spa_4::brush, Held::Brush, "Back_spa_brush.png", "Back_spa_brush-button.png",
-     "wipe of the back.mp3"},
-    {"towel", 2, &Back_spa_4::towel, Held::Towel, "Back_spa_towel.png", "Back_spa_towel-button.png",
-     nullptr},
+    {back_spa::kOilBottle, "Back_spa_cream-.png", "Back_spa_cream-button.png",
+     "oh scruber time.mp3"},
+    {back_spa::kSoap, "Back_spa_soap.png", "Back_spa_soap.png", "wipe of the back.mp3"},
+    {back_spa::kSteamer, "Back_spa_steam.png", "Back_spa_steam.png", nullptr},
+    {back_spa::kBrush, "Back_spa_brush.png", "Back_spa_brush-button.png", "wipe of the back.mp3"},
+    {back_spa::kTowel, "Back_spa_towel.png", "Back_spa_towel-button.png", nullptr},
 };
 
 TEST_F(PageTools, EachToolIsHeldDraggedAboveEverythingAndPutBack) {
     for (const PutBackCase& c : kPutBack) {
-        SCOPED_TRACE(c.name);
-        goToPage(c.page);
-        engine::Sprite* tool = (scene->*c.tool)();
-        const engine::Vec2 home = tool->getPosition();
+        const int page = back_spa::kTools[c.row].page;
+        SCOPED_TRACE(c.heldImage);
+        goToPage(page);
+        engine::Sprite* held = tool(c.row);
+        const engine::Vec2 home = held->getPosition();
         const int selections = plays("selection button.mp3");
         const int lines = c.releaseLine ? plays(c.releaseLine) : 0;
 
-        down(centreOf(tool));
-        EXPECT_EQ(scene->heldTool(), c.held);
+        down(centreOf(held));
+        EXPECT_EQ(heldRow(), c.row);
         EXPECT_EQ(plays("selection button.mp3"), selections + 1);
-        EXPECT_EQ(imageOf(tool), c.heldImage);
+        EXPECT_EQ(imageOf(held), c.heldImage);
         EXPECT_EQ(scene->strip().touchMode(), ToolStrip::kModeTool);
 
         // Dragged across the strip's width: the tool follows, the strip stays on its page.
         move({700, 120});
-        EXPECT_EQ(tool->getPosition(), window({700, 120}));
-        EXPECT_EQ(tool->getZOrder(), 5000);
+        EXPECT_EQ(held->getPosition(), window({700, 120}));
+        EXPECT_EQ(held->getZOrder(), 5000);
         EXPECT_FALSE(scene->settingButton()->isVisible());
 
         up({700, 120});
-        EXPECT_EQ(scene->heldTool(), Held::None);
-        EXPECT_EQ(scene->strip().currentPage(), c.page);
-        EXPECT_EQ(tool->getPosition(), home);
-        EXPECT_EQ(tool->getZOrder(), 500);
-        EXPECT_EQ(imageOf(tool), c.restImage);
+        EXPECT_EQ(heldRow(), ToolShelf::kNone);
+        EXPECT_EQ(scene->strip().currentPage(), page);
+        EXPECT_EQ(held->getPosition(), home);
+        EXPECT_EQ(held->getZOrder(), 500);
+        EXPECT_EQ(imageOf(held), c.restImage);
         EXPECT_TRUE(scene->settingButton()->isVisible());
         if (c.releaseLine) {
             EXPECT_EQ(plays(c.releaseLine), lines + 1);
@@ -70,12 +62,12 @@ TEST_F(PageTools, EachToolIsHeldDraggedAboveEverythingAndPutBack) {
 }
 
 TEST_F(PageTools, TheOilBottleTiltsFromTheLine550AndSpeaksOncePerDrag) {
-    engine::Sprite* bottle = scene->oilBottle();
+    engine::Sprite* bottle = tool(back_spa::kOilBottle);
     down(centreOf(bottle));
     move({400, 549});
     EXPECT_FLOAT_EQ(bottle->getRotation(), 0.f);
     // Over the girl the oil flows just below and right of the finger.
-    EXPECT_EQ(scene->oilStream()->getPosition(), window({400, 549}) + engine::Vec2(30, 20));
+    EXPECT_EQ(state().oilStream->getPosition(), window({400, 549}) + engine::Vec2(30, 20));
     EXPECT_EQ(plays("golden liquid drop.mp3"), 0);
 
     move({400, 550});
@@ -88,11 +80,11 @@ TEST_F(PageTools, TheOilBottleTiltsFromTheLine550AndSpeaksOncePerDrag) {
 
     // Off the girl (the tilted bottle is wider) the stream is parked.
     move({760, 800});
-    EXPECT_EQ(scene->oilStream()->getPosition(), window({12000, 12000}));
+    EXPECT_EQ(state().oilStream->getPosition(), window({12000, 12000}));
 
     up({760, 800});
     EXPECT_FLOAT_EQ(bottle->getRotation(), 0.f);
-    EXPECT_GT(scene->oilStream()->getPositionY(), window({0, 1024}).y);
+    EXPECT_GT(state().oilStream->getPositionY(), window({0, 1024}).y);
 
     // A new drag speaks again.
     use(bottle, {{400, 600}});
@@ -101,11 +93,11 @@ TEST_F(PageTools, TheOilBottleTiltsFromTheLine550AndSpeaksOncePerDrag) {
 
 TEST_F(PageTools, TheBrushHopsFromHomeAndLandsThereHoweverOftenTheBottleIsTapped) {
     goToPage(2);
-    engine::Sprite* brush = scene->brush();
+    engine::Sprite* brush = tool(back_spa::kBrush);
     const engine::Vec2 home = brush->getPosition();
-    const engine::Vec2 bottle = centreOf(scene->creamBottle());
+    const engine::Vec2 bottle = centreOf(tool(back_spa::kCreamBottle));
     down(bottle);
-    EXPECT_EQ(scene->heldTool(), Held::None);
+    EXPECT_EQ(heldRow(), ToolShelf::kNone);
     EXPECT_EQ(plays("selection button.mp3"), 1);
     up(bottle);
     // Taps while the brush is in the air.
@@ -123,17 +115,28 @@ TEST_F(PageTools, TheBrushHopsFromHomeAndLandsThereHoweverOftenTheBottleIsTapped
 
 TEST_F(PageTools, ABrushTakenUpMidHopFollowsTheFinger) {
     goToPage(2);
-    const engine::Vec2 bottle = centreOf(scene->creamBottle());
+    const engine::Vec2 bottle = centreOf(tool(back_spa::kCreamBottle));
     down(bottle);
     up(bottle);
     seconds(0.2);
-    down(centreOf(scene->brush()));
-    ASSERT_EQ(scene->heldTool(), Held::Brush);
+    down(centreOf(tool(back_spa::kBrush)));
+    ASSERT_EQ(heldRow(), back_spa::kBrush);
     move({400, 500});
     frames(5);
-    EXPECT_EQ(scene->brush()->getPosition(), window({400, 500}));
+    EXPECT_EQ(tool(back_spa::kBrush)->getPosition(), window({400, 500}));
     up({400, 500});
-    EXPECT_EQ(scene->brush()->getPosition(), window({286, 173}));
+    EXPECT_EQ(tool(back_spa::kBrush)->getPosition(), window({286, 173}));
+}
+
+TEST_F(PageTools, ASecondFingerOnTheBottleLeavesTheHeldBrushAlone) {
+    goToPage(2);
+    down(centreOf(tool(back_spa::kBrush)), 0);
+    move({400, 500}, 0);
+    down(centreOf(tool(back_spa::kCreamBottle)), 1);
+    frames(10);
+    EXPECT_EQ(tool(back_spa::kBrush)->getPosition(), window({400, 500}));
+    EXPECT_EQ(tool(back_spa::kBrush)->numberOfRunningActions(), 0u);
+    EXPECT_EQ(heldRow(), back_spa::kBrush);
 }
 
 } // namespace
