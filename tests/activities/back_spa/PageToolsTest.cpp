@@ -128,6 +128,19 @@ TEST_F(PageTools, ABrushTakenUpMidHopFollowsTheFinger) {
     EXPECT_EQ(tool(back_spa::kBrush)->getPosition(), window({286, 173}));
 }
 
+TEST_F(PageTools, ACancelledTouchPutsTheToolBackInSilence) {
+    down(centreOf(tool(back_spa::kSoap)));
+    moves({{400, 400}, {401, 400}});
+    ASSERT_TRUE(looping("scruber.mp3"));
+    cancel({401, 400});
+    EXPECT_EQ(heldRow(), ToolShelf::kNone);
+    EXPECT_FALSE(playing("scruber.mp3"));
+    EXPECT_EQ(tool(back_spa::kSoap)->getZOrder(), 500);
+    EXPECT_EQ(tool(back_spa::kSoap)->getPosition(), engine::Vec2(259 * sx() + 10, 180 * sy() + 15));
+    EXPECT_TRUE(scene->settingButton()->isVisible());
+    EXPECT_EQ(scene->strip().currentPage(), 1);
+}
+
 TEST_F(PageTools, ASecondFingerOnTheBottleLeavesTheHeldBrushAlone) {
     goToPage(2);
     down(centreOf(tool(back_spa::kBrush)), 0);
