@@ -7,9 +7,9 @@
 #include "engine/nodes/Sprite.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/textures/Texture2D.h" // ParticleSystem.h needs it complete
+#include "toolkit/QelActions.h"
 #include "toolkit/QelImage.h"
 #include "toolkit/QelSound.h"
-#include "toolkit/actions/QelJumpTo.h"
 
 namespace back_spa {
 

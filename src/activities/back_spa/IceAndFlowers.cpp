@@ -3,9 +3,9 @@
 #include "activities/shell/Boxes.h"
 #include "activities/shell/ToolStripScene.h"
 #include "engine/nodes/Sprite.h"
+#include "toolkit/QelActions.h"
 #include "toolkit/QelImage.h"
 #include "toolkit/QelSound.h"
-#include "toolkit/actions/QelMoveTo.h"
 
 #include <algorithm>
 #include <string>
