@@ -1,0 +1,39 @@
+#pragma once
+
+#include "activities/back_spa/BackSpaState.h"
+#include "activities/back_spa/BackSpaTool.h"
+#include "activities/shell/HoldLine.h"
+
+class ToolShelf;
+class ToolStripScene;
+
+namespace back_spa {
+
+// Golden oil: the bottle poured over the girl. While it touches her the oil stream flows
+// beside the finger; from the line y = 550 up the bottle tilts and, once per drag, says
+// its lines. Nothing completes.
+class GoldenOil {
+public:
+    GoldenOil(ToolStripScene& scene, State& state);
+    void addTools(ToolShelf& shelf);
+
+private:
+    class Bottle : public BackSpaTool {
+    public:
+        explicit Bottle(GoldenOil& oil);
+        Lift lift(const engine::Vec2& p) override;
+        void drag(const engine::Vec2& p) override;
+        void release() override;
+
+    private:
+        GoldenOil& m_oil;
+        HoldLine m_drop{"golden liquid drop.mp3"};
+        HoldLine m_ticklish{"i am feeling ticklish.mp3"};
+    };
+
+    ToolStripScene& m_scene;
+    State& m_state;
+    Bottle m_bottle;
+};
+
+} // namespace back_spa
