@@ -5,6 +5,7 @@
 #include "engine/actions/Animation.h"
 #include "engine/actions/RepeatForever.h"
 #include "engine/nodes/Sprite.h"
+#include "engine/textures/Texture2D.h" // the frames of an Animation
 #include "toolkit/QelImage.h"
 
 #include <algorithm>
