@@ -1,7 +1,9 @@
 #include "support/Harness.h"
 
+#include "engine/core/AssetPaths.h"
 #include "engine/nodes/Sprite.h"
 #include "platform/headless/HeadlessPlatform.h"
+#include "platform/headless/RecordingAudioEngine.h"
 #include "platform/headless/VirtualClock.h"
 
 #include <cmath>
@@ -11,9 +13,16 @@ namespace salon::test {
 Harness::Harness(engine::Size window, std::vector<std::string> extraAssetDirs) {
     std::vector<std::string> paths = std::move(extraAssetDirs);
     paths.emplace_back(SALON_TEST_ASSETS);
-    m_engine = std::make_unique<engine::Engine>(engine::HeadlessPlatform::create(paths));
+    engine::Platform platform = engine::HeadlessPlatform::create(paths);
+    auto audio = std::make_unique<engine::RecordingAudioEngine>();
+    m_audio = audio.get();
+    platform.audio = std::move(audio);
+    m_engine = std::make_unique<engine::Engine>(std::move(platform));
     m_engine->log().addSink([this](const std::string& line) { m_log.push_back(line); });
     m_engine->journal().attach(&m_journal);
+    m_audio->setJournal(&m_engine->journal());
+    m_audio->setResolver(
+        [this](const std::string& file) { return m_engine->assetPaths().fullPath(file); });
     director().setFrameSize(window);
     director().attachView();
 }
@@ -51,9 +60,18 @@ engine::Vec2 Harness::toView(float x, float y) {
     return director().convertToUI(toWindow(x, y));
 }
 
-void Harness::queue(engine::TouchPhase phase, float x, float y, int finger) {
-    director().queueTouches(phase, {engine::TouchPoint{finger, toView(x, y)}});
+engine::Vec2 Harness::toDesign(engine::Vec2 window) {
+    const engine::Size win = director().getWinSize();
+    return {window.x / (win.width / 768.f), window.y / (win.height / 1024.f)};
+}
+
+void Harness::touchAt(engine::TouchPhase phase, engine::Vec2 window, int finger) {
+    director().queueTouches(phase, {engine::TouchPoint{finger, director().convertToUI(window)}});
     stepFrames(1);
+}
+
+void Harness::queue(engine::TouchPhase phase, float x, float y, int finger) {
+    touchAt(phase, toWindow(x, y), finger);
 }
 
 void Harness::touchDown(float x, float y, int finger) {

@@ -5,18 +5,24 @@
 #include "engine/director/Director.h"
 #include "engine/nodes/Node.h"
 #include "engine/nodes/Scene.h"
+#include "engine/touch/TouchPhase.h"
 
 #include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
 
+namespace engine {
+class RecordingAudioEngine;
+}
+
 namespace salon::test {
 
 // A fresh engine on the headless platform for one test: a window (frame) of the chosen
 // size, the asset pack (plus any extra folders, searched first), a captured log and
-// journal, the virtual clock, touch input at design points and node searches over the
-// running scene.
+// journal, audio that records what is played (names resolved against the asset pack, so
+// a misspelt sound is a warning), the virtual clock, touch input at design points and
+// node searches over the running scene.
 //
 // Design point (X, Y) is window point (W/768·X, H/1024·Y) with W, H the window size the
 // director reports; each touch phase is queued and followed by one frame.
@@ -30,6 +36,7 @@ public:
 
     engine::Engine& engine() { return *m_engine; }
     engine::Director& director();
+    engine::RecordingAudioEngine& audio() { return *m_audio; }
 
     // Starts the scene at once (no frame is run).
     void runScene(engine::Scene* scene);
@@ -39,9 +46,14 @@ public:
     // ceil(seconds · 60) frames.
     void stepSeconds(double seconds);
 
-    // Design point to window point and to view point (what the input queue takes).
+    // Design point to window point and to view point (what the input queue takes), and
+    // window point back to design point.
     engine::Vec2 toWindow(float x, float y);
     engine::Vec2 toView(float x, float y);
+    engine::Vec2 toDesign(engine::Vec2 window);
+
+    // One phase of a finger at a window point (origin bottom-left), then one frame.
+    void touchAt(engine::TouchPhase phase, engine::Vec2 window, int finger = 0);
 
     void touchDown(float x, float y, int finger = 0);
     void touchMove(float x, float y, int finger = 0);
@@ -78,6 +90,7 @@ private:
     std::vector<std::string> m_log;
     std::ostringstream m_journal;
     std::unique_ptr<engine::Engine> m_engine;
+    engine::RecordingAudioEngine* m_audio = nullptr;
 };
 
 } // namespace salon::test

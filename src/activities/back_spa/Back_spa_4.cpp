@@ -1,6 +1,7 @@
 #include "activities/back_spa/Back_spa_4.h"
 
-Back_spa_4::Back_spa_4() : ToolStripScene(kBack_spa_4Info) {}
+Back_spa_4::Back_spa_4()
+    : ToolStripScene(kBack_spa_4Info, {.hookOnFirstPage = true, .logTouchBegan = true}) {}
 
 engine::Scene* Back_spa_4::scene() {
     return sceneWith<Back_spa_4>();

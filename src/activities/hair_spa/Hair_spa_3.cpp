@@ -9,3 +9,7 @@ engine::Scene* Hair_spa_3::scene() {
 Hair_spa_3* Hair_spa_3::create() {
     return make<Hair_spa_3>();
 }
+
+void Hair_spa_3::levelPressed() {
+    stopAllActions();
+}

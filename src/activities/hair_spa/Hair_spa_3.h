@@ -17,4 +17,8 @@ public:
 
     // Use create(): the constructor alone does not build the scene.
     Hair_spa_3();
+
+protected:
+    // Leaving by the activity list stops every action running on the layer.
+    void levelPressed() override;
 };

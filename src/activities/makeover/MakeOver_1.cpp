@@ -100,7 +100,8 @@ bool isOn(const engine::Vec2& p, const engine::Node* node) {
 
 } // namespace
 
-MakeOver_1::MakeOver_1() : ToolStripScene(kMakeOver_1Info) {}
+MakeOver_1::MakeOver_1()
+    : ToolStripScene(kMakeOver_1Info, {.hookOnFirstPage = true, .logTouchBegan = true}) {}
 
 engine::Scene* MakeOver_1::scene() {
     return sceneWith<MakeOver_1>();
@@ -349,7 +350,7 @@ void MakeOver_1::pickUpShower(int page, const engine::Vec2& p) {
     if (page != 2) {
         QelSound::playEffect(kSelect);
     }
-    QelSound::playEffect("shower.mp3", true);
+    playLoop("shower.mp3");
     if (page == 1) {
         m_showerZone->setPosition(p);
     }
@@ -421,7 +422,7 @@ void MakeOver_1::pickUpPage4(const engine::Vec2& p) {
     }
     if (isOn(p, m_steamer)) {
         QelSound::playEffect(kSelect);
-        QelSound::playEffect("steam.mp3", true);
+        playLoop("steam.mp3");
         hold(HeldTool::Steamer);
         m_steamer->setPosition(p);
         // The last drag's steam is parked for good: one emitter at a time is enough.
@@ -579,7 +580,7 @@ void MakeOver_1::dragCream(HeldTool tool, engine::Vec2 p) {
     if (hits(m_touchMarker, m_purpleMask)) {
         *applied = true;
         if (!*soundOn) {
-            QelSound::playEffect(sound, true);
+            playLoop(sound);
             *soundOn = true;
         }
         if (tool == HeldTool::CreamHeart) {
@@ -596,7 +597,7 @@ void MakeOver_1::dragCream(HeldTool tool, engine::Vec2 p) {
         }
     } else {
         *soundOn = false;
-        QelSound::stopAllEffects();
+        stopAllSounds();
     }
 }
 
@@ -783,11 +784,11 @@ void MakeOver_1::dragTowel(engine::Vec2 p) {
     const bool overFace = p.x >= 200 * sx() && p.x <= 600 * sx() && p.y <= 800 * sy();
     if (overFace) {
         if (!m_towelRubbing) {
-            QelSound::playEffect("towel rub.mp3", true);
+            playLoop("towel rub.mp3");
             m_towelRubbing = true;
         }
     } else {
-        QelSound::stopAllEffects();
+        stopAllSounds();
         m_towelRubbing = false;
     }
 
@@ -821,19 +822,24 @@ void MakeOver_1::dragPerfume(engine::Vec2 p) {
 // --- touch ended ------------------------------------------------------------------------
 
 void MakeOver_1::onTouchesEnded(const std::vector<engine::Touch*>& touches) {
-    finishTouch(touches);
+    finishTouch(touches, false);
 }
 
 void MakeOver_1::onTouchesCancelled(const std::vector<engine::Touch*>& touches) {
-    finishTouch(touches);
+    finishTouch(touches, true);
 }
 
-void MakeOver_1::finishTouch(const std::vector<engine::Touch*>& touches) {
+void MakeOver_1::finishTouch(const std::vector<engine::Touch*>& touches, bool cancelled) {
     if (touches.empty()) {
         return;
     }
-    QelSound::stopAllEffects();
-    stripTouchEnded(touches);
+    stopAllSounds();
+    // A cancelled swipe never turns the page.
+    if (cancelled) {
+        stripTouchCancelled(touches);
+    } else {
+        stripTouchEnded(touches);
+    }
     putBack();
     m_held = HeldTool::None;
 }
@@ -848,7 +854,7 @@ void MakeOver_1::putBack() {
         strip().page(1)->reorderChild(m_creamHeart, kToolZ);
         m_packVoiceSaid = false;
         m_heartSoundOn = false;
-        QelSound::stopAllEffects();
+        stopAllSounds();
         QelSound::playEffect("shower plz.mp3");
         break;
     case HeldTool::PimpleRemover:
@@ -867,7 +873,7 @@ void MakeOver_1::putBack() {
         brush->setPosition(dp(kBrushAt.x, kBrushAt.y));
         brush->getParent()->reorderChild(brush, kToolZ);
         (m_held == HeldTool::DotCreamBrush ? m_dotBrushSoundOn : m_scrubSoundOn) = false;
-        QelSound::stopAllEffects();
+        stopAllSounds();
         QelSound::playEffect("shower plz.mp3");
         break;
     }
@@ -962,7 +968,7 @@ void MakeOver_1::putBackTowel() {
     setting_btn_show();
     m_towelRubbing = false;
     m_washFired = false;
-    QelSound::stopAllEffects();
+    stopAllSounds();
     QelImage::imageChange(m_towel, "panel_towel.png");
     m_towel->setPosition(dp(kTowelAt.x, kTowelAt.y));
     strip().page(4)->reorderChild(m_towel, kToolZ);

@@ -193,8 +193,8 @@ private:
     void dragPerfume(engine::Vec2 p);
     void toFront(engine::Node* tool);
 
-    // Touch ended: the held tool goes back to the strip.
-    void finishTouch(const std::vector<engine::Touch*>& touches);
+    // Touch ended or cancelled: the held tool goes back to the strip.
+    void finishTouch(const std::vector<engine::Touch*>& touches, bool cancelled);
     void putBack();
     void putBackShower(int page);
     void putBackLemon(int k);

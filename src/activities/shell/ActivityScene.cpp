@@ -22,6 +22,8 @@
 #include "toolkit/actions/QelScaleTo.h"
 #include "toolkit/actions/QelSequence.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr int kMenuZOrder = 10;
@@ -54,16 +56,15 @@ bool ActivityScene::init() {
     QelSound::stopAllEffects();
     QelSound::playEffect(m_info.spokenLine);
 
-    m_win = engine::Engine::current().director().getWinSize();
-    m_sx = m_win.width / 768.f;
-    m_sy = m_win.height / 1024.f;
+    m_stage = Stage(engine::Engine::current().director().getWinSize());
     m_panelOpen = false;
     initActivityState();
 
     // A little larger than the window, so no edge shows when the scene is squeezed.
-    m_background = QelImage::imageAdd(this, m_info.background, 384 * m_sx, 512 * m_sy);
-    QelImage::applyScaleX(m_background, m_sx + 0.27f);
-    QelImage::applyScaleY(m_background, m_sy + 0.4f);
+    const engine::Vec2 centre = designPoint(384, 512);
+    m_background = QelImage::imageAdd(this, m_info.background, centre.x, centre.y);
+    QelImage::applyScaleX(m_background, sx() + 0.27f);
+    QelImage::applyScaleY(m_background, sy() + 0.4f);
     reorderChild(m_background, kBackgroundZOrder);
 
     if (character_no == 0) {
@@ -75,10 +76,11 @@ bool ActivityScene::init() {
 
     addActivityNodes();
     engine::ParticleSystem* snow = engine::ParticleSystem::create("snow_partical1.plist");
-    snow->setPosition(768 * m_sx, 1024 * m_sy);
-    snow->setScaleX(m_sx);
-    snow->setScaleY(m_sy);
+    snow->setPosition(designPoint(768, 1024));
+    snow->setScaleX(sx());
+    snow->setScaleY(sy());
     addChild(snow, kSnowZOrder);
+    addNodesAfterAmbient();
 
     scheduleOnce(
         "TouchEnable", [this](float) { TouchEnable(); }, m_info.touchEnableDelay);
@@ -101,8 +103,8 @@ void ActivityScene::setting_button_design() {
     const engine::Vec2 hidden = hiddenMenuPosition();
     const auto scaleButton = [this](engine::MenuItemImage* button) {
         if (m_info.settingsScalePerAxis) {
-            QelButtonImage::applyScaleX(button, m_sx);
-            QelButtonImage::applyScaleY(button, m_sy);
+            QelButtonImage::applyScaleX(button, sx());
+            QelButtonImage::applyScaleY(button, sy());
         } else {
             QelButtonImage::applyScale(button, meanRatio());
         }
@@ -135,13 +137,13 @@ void ActivityScene::setting_button_design() {
     m_levelBtn->setVisible(false);
     m_soundBtn->setVisible(false);
     m_settingMenu->setPosition(designPoint(85, 930));
-    runFlip(m_settingBtn, m_sx - 0.02f, m_sy - 0.1f);
+    runFlip(m_settingBtn, sx() - 0.02f, sy() - 0.1f);
 }
 
 void ActivityScene::runFlip(engine::MenuItemImage* button, float endScaleX, float endScaleY) {
     QelButtonImage::applyAction(
         button, QelSequence::applySequence(
-                    QelScaleTo::applyScale(0.5f, m_sx, 0.f), QelDelayTime::applyDelayTime(0.2f),
+                    QelScaleTo::applyScale(0.5f, sx(), 0.f), QelDelayTime::applyDelayTime(0.2f),
                     QelScaleTo::applyScale(0.5f, endScaleX, endScaleY), nullptr));
 }
 
@@ -159,8 +161,8 @@ void ActivityScene::Setting(engine::Ref*) {
     if (!m_panelOpen) {
         m_levelMenu->setPosition(designPoint(85, 790));
         m_soundMenu->setPosition(designPoint(85, 660));
-        runFlip(m_levelBtn, m_sx - 0.02f, m_sy - 0.1f);
-        runFlip(m_soundBtn, m_sx - 0.02f, m_sy - 0.1f);
+        runFlip(m_levelBtn, sx() - 0.02f, sy() - 0.1f);
+        runFlip(m_soundBtn, sx() - 0.02f, sy() - 0.1f);
         m_panelOpen = true;
         return;
     }
@@ -207,9 +209,7 @@ void ActivityScene::Level(engine::Ref*) {
     // A settings press just before would switch the settings button back on while the
     // scene waits to leave.
     unschedule("setting_btn_touchEnable");
-    if (m_info.levelStopsLayerActions) {
-        stopAllActions();
-    }
+    levelPressed();
     scheduleOnce(
         "send_to_level", [this](float) { send_to_level(); }, kLeaveDelaySeconds);
 }
@@ -255,11 +255,33 @@ void ActivityScene::create_complete_particle() {
     // never dangles.
     m_completeParticle->setAutoRemoveOnFinish(false);
     m_completeParticle->setPosition(designPoint(384, 512));
-    m_completeParticle->setScaleX(m_sx);
-    m_completeParticle->setScaleY(m_sy);
+    m_completeParticle->setScaleX(sx());
+    m_completeParticle->setScaleY(sy());
     addChild(m_completeParticle, m_info.burstZOrder);
 }
 
 void ActivityScene::onBackKey() {
     engine::Engine::current().director().replaceScene(LevelScreen::scene());
+}
+
+void ActivityScene::onExit() {
+    for (std::size_t i = 0; i < std::min(m_loopCount, kLoopCapacity); ++i) {
+        QelSound::stopEffect(m_loops[i]);
+    }
+    m_loopCount = 0;
+    engine::Layer::onExit();
+}
+
+unsigned ActivityScene::playLoop(const std::string& file) {
+    const unsigned id = QelSound::playEffect(file, true);
+    if (id != 0) {
+        m_loops[m_loopCount % kLoopCapacity] = id;
+        ++m_loopCount;
+    }
+    return id;
+}
+
+void ActivityScene::stopAllSounds() {
+    QelSound::stopAllEffects();
+    m_loopCount = 0;
 }

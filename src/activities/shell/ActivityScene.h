@@ -1,9 +1,12 @@
 #pragma once
 
 #include "activities/shell/ActivitySceneInfo.h"
+#include "activities/shell/Stage.h"
 #include "engine/core/Geometry.h"
 #include "engine/nodes/Layer.h"
 
+#include <array>
+#include <cstddef>
 #include <string>
 #include <utility>
 
@@ -34,12 +37,15 @@ class Sprite;
 //                              character_design(character_no), layer_design() and
 //                              panel_1_tool() .. panel_N_tool() by default;
 //   3. setting_button_design()  -- the frame's (step 9);
-//   4. addActivityNodes()   -- particles and nodes added before the ambient snow (step 10).
+//   4. addActivityNodes()   -- particles and nodes added before the ambient snow (step 10);
+//   5. addNodesAfterAmbient() -- nodes that follow the ambient snow (step 10).
 //
 // Touch handling is the activity's own: it overrides onTouchesBegan/Moved/Ended and, in a
 // strip scene, calls the strip steps (ToolStripScene::stripTouchBegan ...) where its own
 // order says. While dragging a tool it calls setting_btn_hide(), and setting_btn_show()
-// when the tool is put back; a finished step calls create_complete_particle().
+// when the tool is put back; a finished step calls create_complete_particle(). Looping
+// tool sounds go through playLoop() and stopAllSounds(), so that leaving the scene can
+// stop them. stage() places and parks its pictures at design points.
 //
 // Lifetime: the layer lives alone in its scene; every pointer it keeps is non-owning (the
 // node tree owns the nodes). Timers and actions belong to the layer and stop with it.
@@ -96,6 +102,14 @@ public:
 
     // The back key: the activity select screen at once, whatever the scene is doing.
     void onBackKey() override;
+    // Leaving (for whatever screen): the looping sounds this scene started stop with it.
+    void onExit() override;
+
+    // --- sounds -----------------------------------------------------------------------
+    // A looping effect, remembered so that leaving the scene stops it; returns its id.
+    unsigned playLoop(const std::string& file);
+    // Every sound effect stops (loops included); nothing is left to stop on leaving.
+    void stopAllSounds();
 
     // --- what the activity and tests read ---------------------------------------------
     bool isPanelOpen() const { return m_panelOpen; }
@@ -109,12 +123,13 @@ public:
     // The last burst created; null before the first.
     engine::ParticleSystem* completeParticle() const { return m_completeParticle; }
 
-    // Layout ratios of the window at creation: W / 768, H / 1024 and their mean.
-    float sx() const { return m_sx; }
-    float sy() const { return m_sy; }
-    float meanRatio() const { return (m_sx + m_sy) / 2.f; }
-    // A design point in window points.
-    engine::Vec2 designPoint(float x, float y) const { return {x * m_sx, y * m_sy}; }
+    // The layout rule of the window at creation: W / 768, H / 1024, their mean, design
+    // points in window points, pictures placed and parked.
+    const Stage& stage() const { return m_stage; }
+    float sx() const { return m_stage.sx(); }
+    float sy() const { return m_stage.sy(); }
+    float meanRatio() const { return m_stage.meanRatio(); }
+    engine::Vec2 designPoint(float x, float y) const { return m_stage.point(x, y); }
 
 protected:
     explicit ActivityScene(const ActivitySceneInfo& info);
@@ -126,9 +141,13 @@ protected:
     virtual void initActivityState() {}
     virtual void buildActivity() {}
     virtual void addActivityNodes() {}
+    virtual void addNodesAfterAmbient() {}
+    // The activity-list button was pressed: touch is already off, the scene leaves in
+    // 2.0 s. Nothing here.
+    virtual void levelPressed() {}
 
     // The window size stored at creation.
-    const engine::Size& winSize() const { return m_win; }
+    const engine::Size& winSize() const { return m_stage.window(); }
 
 private:
     static engine::Scene* wrapInScene(engine::Layer* layer);
@@ -137,9 +156,7 @@ private:
     void runFlip(engine::MenuItemImage* button, float endScaleX, float endScaleY);
 
     const ActivitySceneInfo& m_info;
-    engine::Size m_win;
-    float m_sx = 1.f;
-    float m_sy = 1.f;
+    Stage m_stage;
     bool m_panelOpen = false;
 
     engine::Sprite* m_background = nullptr;
@@ -150,4 +167,10 @@ private:
     engine::Menu* m_levelMenu = nullptr;
     engine::Menu* m_soundMenu = nullptr;
     engine::ParticleSystem* m_completeParticle = nullptr;
+
+    // Loops started since the last stopAllSounds. A scene runs one or two at a time; past
+    // the capacity the oldest entry is forgotten.
+    static constexpr std::size_t kLoopCapacity = 8;
+    std::array<unsigned, kLoopCapacity> m_loops{};
+    std::size_t m_loopCount = 0;
 };

@@ -1,7 +1,9 @@
 #pragma once
 
 // What differs between the six activity scenes' shared frame: one row per scene. The
-// frame (ActivityScene, ToolStripScene) reads nothing else about the scene it runs.
+// frame (ActivityScene, ToolStripScene) reads nothing else about the scene it runs; the
+// strip's rules are the activity's own (ToolStripOptions), and what an activity does
+// besides the frame it does in its hooks (ActivityScene::levelPressed ...).
 struct ActivitySceneInfo {
     const char* className;           // the scene layer's class, as the journal names it
     const char* spokenLine;          // played once at creation, after all effects are stopped
@@ -14,11 +16,6 @@ struct ActivitySceneInfo {
     int burstZOrder;                 // z-order of the completion burst
     bool soundClick;                 // Sound plays "Button_press.m4a"
     bool hidesSettingsWhileDragging; // setting_btn_hide / setting_btn_show act
-    bool levelStopsLayerActions;     // Level stops every action running on the layer
-    // A long rightward swipe on page 1 runs the page-change hook (the strip stays on 1).
-    bool firstPageRightSwipeHook;
-    // The strip logs "x=%.f  y=%.f" when a touch begins.
-    bool logsTouchBegan;
     // The hidden activity-list and sound menus wait at (0, 0) rather than far below the
     // screen (their hidden pictures cannot be pressed there either).
     bool panelMenusStartAtOrigin;
@@ -39,9 +36,6 @@ inline constexpr ActivitySceneInfo kMakeOver_1Info{
     .burstZOrder = 100,
     .soundClick = true,
     .hidesSettingsWhileDragging = true,
-    .levelStopsLayerActions = false,
-    .firstPageRightSwipeHook = true,
-    .logsTouchBegan = true,
     .panelMenusStartAtOrigin = false,
     .settingsScalePerAxis = true,
 };
@@ -58,9 +52,6 @@ inline constexpr ActivitySceneInfo kMakeUp_2Info{
     .burstZOrder = 100,
     .soundClick = true,
     .hidesSettingsWhileDragging = false,
-    .levelStopsLayerActions = false,
-    .firstPageRightSwipeHook = false,
-    .logsTouchBegan = false,
     .panelMenusStartAtOrigin = true,
     .settingsScalePerAxis = false,
 };
@@ -77,9 +68,6 @@ inline constexpr ActivitySceneInfo kHair_spa_3Info{
     .burstZOrder = 100,
     .soundClick = false,
     .hidesSettingsWhileDragging = true,
-    .levelStopsLayerActions = true,
-    .firstPageRightSwipeHook = false,
-    .logsTouchBegan = false,
     .panelMenusStartAtOrigin = false,
     .settingsScalePerAxis = false,
 };
@@ -96,9 +84,6 @@ inline constexpr ActivitySceneInfo kBack_spa_4Info{
     .burstZOrder = 1000,
     .soundClick = false,
     .hidesSettingsWhileDragging = true,
-    .levelStopsLayerActions = false,
-    .firstPageRightSwipeHook = true,
-    .logsTouchBegan = true,
     .panelMenusStartAtOrigin = false,
     .settingsScalePerAxis = false,
 };
@@ -115,9 +100,6 @@ inline constexpr ActivitySceneInfo khair_salon_5Info{
     .burstZOrder = 0,
     .soundClick = false,
     .hidesSettingsWhileDragging = true,
-    .levelStopsLayerActions = false,
-    .firstPageRightSwipeHook = true,
-    .logsTouchBegan = false,
     .panelMenusStartAtOrigin = false,
     .settingsScalePerAxis = false,
 };
@@ -134,9 +116,6 @@ inline constexpr ActivitySceneInfo kDressUp_6Info{
     .burstZOrder = 100,
     .soundClick = false,
     .hidesSettingsWhileDragging = false,
-    .levelStopsLayerActions = false,
-    .firstPageRightSwipeHook = false,
-    .logsTouchBegan = false,
     .panelMenusStartAtOrigin = false,
     .settingsScalePerAxis = false,
 };

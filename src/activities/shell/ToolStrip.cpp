@@ -10,9 +10,12 @@
 
 #include <algorithm>
 
-ToolStrip::ToolStrip(int pages, bool hookOnFirstPage, bool logTouchBegan)
-    : m_pages(std::clamp(pages, 1, kMaxPages)), m_hookOnFirstPage(hookOnFirstPage),
-      m_logTouchBegan(logTouchBegan), m_stripWidth(m_pages * 768) {}
+ToolStrip::ToolStrip(int pages, ToolStripOptions options)
+    : m_pages(std::clamp(pages, 1, kMaxPages)), m_options(std::move(options)),
+      m_stripWidth(m_pages * 768) {
+    m_options.swipePages =
+        m_options.swipePages <= 0 ? m_pages : std::min(m_options.swipePages, m_pages);
+}
 
 void ToolStrip::build(engine::Node* parent, int z, float sx, float sy) {
     m_sx = sx;
@@ -42,6 +45,25 @@ void ToolStrip::setCurrentPage(int k) {
     m_currentPage = std::clamp(k, 1, m_pages);
 }
 
+float ToolStrip::pageX(int k) const {
+    return -static_cast<float>(m_pageWidth) * m_sx *
+           static_cast<float>(std::clamp(k, 1, m_pages) - 1);
+}
+
+void ToolStrip::placeAt(float x) {
+    if (m_container) {
+        m_container->stopAllActions();
+        m_container->setPosition(x, 0);
+    }
+}
+
+void ToolStrip::moveToPage(int k) {
+    if (m_container) {
+        setCurrentPage(k);
+        snapTo(pageX(m_currentPage));
+    }
+}
+
 engine::Vec2 ToolStrip::locate(engine::Touch* touch, bool previous) const {
     const engine::Director& director = engine::Engine::current().director();
     return director.convertToGL(previous ? touch->getPreviousLocationInView()
@@ -53,11 +75,14 @@ bool ToolStrip::touchBegan(engine::Touch* touch) {
         return false;
     }
     m_touchPoint = locate(touch);
-    if (m_logTouchBegan) {
+    if (m_options.logTouchBegan) {
         engine::log("x=%.f  y=%.f", static_cast<double>(m_touchPoint.x),
                     static_cast<double>(m_touchPoint.y));
     }
     if (!m_container->boundingBox().containsPoint(m_touchPoint)) {
+        // Whatever an earlier touch left (a tap leaves mode 10 and its start x) must not let
+        // this one page the strip.
+        abandonTouch();
         return false;
     }
     m_touchMode = kModePaging;
@@ -88,22 +113,34 @@ StripDrag ToolStrip::touchMoved(engine::Touch* touch) {
             m_currentPage == 1 ? x - start : m_sx * (x - start - m_pageWidth * (m_currentPage - 1));
         m_container->setPosition(stripX, 0);
     };
+    // A page only the activity shows may keep still under the finger.
+    const bool follows = m_currentPage <= m_options.swipePages || m_options.followOnShownPages;
+    const auto counted = [&](StripDrag direction) {
+        if (m_options.onMove) {
+            m_options.onMove(StripMove{direction, m_currentPage});
+        }
+        return direction;
+    };
     // The first direction a touch drags in wins for the whole touch.
     if (start > x && m_rightLock == 0) {
         m_dragDistance = start - x;
         engine::log("X var= %f", static_cast<double>(m_dragDistance));
-        follow();
+        if (follows) {
+            follow();
+        }
         m_swipeLeft = true;
         m_leftLock = 1;
-        return StripDrag::Left;
+        return counted(StripDrag::Left);
     }
     if (start < x && m_leftLock == 0) {
         m_dragDistance = start - x;
         engine::log("X var= %f", static_cast<double>(m_dragDistance));
-        follow();
+        if (follows) {
+            follow();
+        }
         m_swipeRight = true;
         m_rightLock = 1;
-        return StripDrag::Right;
+        return counted(StripDrag::Right);
     }
     return StripDrag::None;
 }
@@ -112,9 +149,29 @@ void ToolStrip::snapTo(float x) {
     QelLayer::applyAction(m_container, QelMoveTo::applyMove(kSnapSeconds, x, 0));
 }
 
+void ToolStrip::abandonTouch() {
+    if (m_swipeLeft || m_swipeRight) {
+        snapTo(pageX(m_currentPage));
+    }
+    m_touchMode = kModeTool;
+    m_startX = 0;
+    m_startStripX = 0;
+    m_rightLock = 0;
+    m_leftLock = 0;
+    m_dragDistance = 0.f;
+    m_swipeLeft = false;
+    m_swipeRight = false;
+}
+
+void ToolStrip::touchCancelled() {
+    if (m_container) {
+        abandonTouch();
+    }
+}
+
 void ToolStrip::runHook(StripDrag direction, int from, int to) {
-    if (m_hook) {
-        m_hook(StripPageChange{direction, from, to});
+    if (m_options.onPageChange) {
+        m_options.onPageChange(StripPageChange{direction, from, to});
     }
 }
 
@@ -127,8 +184,9 @@ void ToolStrip::touchEnded(engine::Touch* touch) {
     const float pageStep = m_pageWidth * m_sx;
     const int p = m_currentPage;
 
+    const int last = m_options.swipePages;
     if (m_swipeLeft) {
-        if (p < m_pages) {
+        if (p < last) {
             if (m_dragDistance >= threshold) {
                 snapTo(-pageStep * p);
                 m_currentPage = p + 1;
@@ -137,10 +195,18 @@ void ToolStrip::touchEnded(engine::Touch* touch) {
             } else {
                 snapTo(-pageStep * (p - 1));
             }
-        } else {
-            snapTo(-pageStep * (m_pages - 1));
+        } else if (p == last) {
+            snapTo(-pageStep * (p - 1));
             if (m_dragDistance >= threshold) {
                 runHook(StripDrag::Left, p, p);
+            }
+        } else {
+            // A page past the swipe pages: no page to turn to.
+            if (m_dragDistance >= threshold) {
+                engine::log("layer===%d", p);
+            }
+            if (m_options.followOnShownPages) {
+                snapTo(-pageStep * (p - 1));
             }
         }
         m_swipeLeft = false;
@@ -153,9 +219,15 @@ void ToolStrip::touchEnded(engine::Touch* touch) {
         engine::log("parentLayerTouchXposback=%d", m_startX);
         engine::log("locationxback=%f", static_cast<double>(m_touchPoint.x));
         engine::log("parentLayerwidthback=%d", m_stripWidth);
-        if (p == 1) {
+        if (p > last) {
+            // Left only the way the activity chose: a long swipe does nothing (unless the
+            // strip followed the finger away from the page).
+            if (m_dragDistance > -threshold || m_options.followOnShownPages) {
+                snapTo(-pageStep * (p - 1));
+            }
+        } else if (p == 1) {
             snapTo(0);
-            if (m_hookOnFirstPage && m_dragDistance <= -threshold) {
+            if (m_options.hookOnFirstPage && m_dragDistance <= -threshold) {
                 runHook(StripDrag::Right, 1, 1);
             }
         } else if (m_dragDistance <= -threshold) {

@@ -3,34 +3,47 @@
 #include "app/SharedState.h"
 #include "engine/nodes/LayerColor.h"
 
-ToolStripScene::ToolStripScene(const ActivitySceneInfo& info)
-    : ActivityScene(info),
-      m_strip(info.stripPages, info.firstPageRightSwipeHook, info.logsTouchBegan) {}
+ToolStripScene::ToolStripScene(const ActivitySceneInfo& info, ToolStripOptions options)
+    : ActivityScene(info), m_strip(info.stripPages, std::move(options)) {}
 
 bool ToolStripScene::init() {
     m_strip.setPageHook([this](const StripPageChange& change) { stripPageChanged(change); });
+    m_strip.setMoveHook([this](const StripMove& move) { stripMoved(move); });
     return ActivityScene::init();
+}
+
+void ToolStripScene::useTools(std::span<const ToolDef> table, int dragZ) {
+    m_tools = ToolShelf(table, dragZ);
 }
 
 void ToolStripScene::buildActivity() {
     character_design(character_no);
     layer_design();
-    // One builder per page, in page order.
-    const int pages = m_strip.pages();
-    if (pages >= 1) {
+    for (int k = 1; k <= m_strip.pages(); ++k) {
+        buildPanel(k);
+    }
+}
+
+void ToolStripScene::buildPanel(int k) {
+    m_tools.buildPage(m_strip, stage(), k);
+    switch (k) {
+    case 1:
         panel_1_tool();
-    }
-    if (pages >= 2) {
+        break;
+    case 2:
         panel_2_tool();
-    }
-    if (pages >= 3) {
+        break;
+    case 3:
         panel_3_tool();
-    }
-    if (pages >= 4) {
+        break;
+    case 4:
         panel_4_tool();
-    }
-    if (pages >= 5) {
+        break;
+    case 5:
         panel_5_tool();
+        break;
+    default:
+        break;
     }
 }
 
@@ -42,6 +55,20 @@ void ToolStripScene::layer_design() {
 
 void ToolStripScene::layer_position() {
     m_strip.slideIn();
+}
+
+Tool* ToolStripScene::pickTool(const engine::Vec2& p) {
+    // A second finger must neither page the strip under the held tool nor pick up another
+    // tool and strand the first one off its page.
+    if (m_tools.held()) {
+        m_strip.setTouchMode(ToolStrip::kModeTool);
+        return nullptr;
+    }
+    Tool* tool = m_tools.pick(m_strip.currentPage(), p);
+    if (tool) {
+        m_strip.setTouchMode(ToolStrip::kModeTool);
+    }
+    return tool;
 }
 
 bool ToolStripScene::stripTouchBegan(const std::vector<engine::Touch*>& touches) {
@@ -58,6 +85,12 @@ void ToolStripScene::stripTouchEnded(const std::vector<engine::Touch*>& touches)
     }
 }
 
+void ToolStripScene::stripTouchCancelled(const std::vector<engine::Touch*>& touches) {
+    if (!touches.empty()) {
+        m_strip.touchCancelled();
+    }
+}
+
 void ToolStripScene::onTouchesBegan(const std::vector<engine::Touch*>& touches) {
     stripTouchBegan(touches);
 }
@@ -68,4 +101,8 @@ void ToolStripScene::onTouchesMoved(const std::vector<engine::Touch*>& touches) 
 
 void ToolStripScene::onTouchesEnded(const std::vector<engine::Touch*>& touches) {
     stripTouchEnded(touches);
+}
+
+void ToolStripScene::onTouchesCancelled(const std::vector<engine::Touch*>& touches) {
+    stripTouchCancelled(touches);
 }

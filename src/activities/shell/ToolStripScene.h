@@ -1,8 +1,10 @@
 #pragma once
 
 #include "activities/shell/ActivityScene.h"
+#include "activities/shell/ToolShelf.h"
 #include "activities/shell/ToolStrip.h"
 
+#include <span>
 #include <vector>
 
 namespace engine {
@@ -12,29 +14,36 @@ class Touch;
 
 // An activity scene with the tool strip: the frame of ActivityScene plus the strip of
 // its row's page count, built by layer_design() and slid in 3 s after creation by
-// layer_position().
+// layer_position(), and the shelf of tools on its pages.
 //
 // How a strip activity plugs in
 // -----------------------------
+// - Rules: the constructor takes the strip's options (which pages a swipe reaches, the
+//   page-1 hook, the began log); the hooks in them are this class's virtuals below.
+// - Tools: useTools(table) in the constructor, then tools().add(tool) for each Tool in
+//   the order a touch tests them. The pictures of page k's rows are made just before
+//   panel_k_tool() runs; the builders add the scene nodes that go with the page.
 // - Builders: override character_design(int), panel_1_tool() .. panel_5_tool(); they
 //   run from buildActivity() in the order character_design(character_no),
 //   layer_design(), panel_1_tool() .. panel_N_tool(). An activity with another order
-//   overrides buildActivity() and calls them itself. Tools go on strip().page(k).
+//   overrides buildActivity() and calls buildPanel(k) itself.
 // - Touches: the default handlers below only page the strip. An activity overrides
-//   onTouchesBegan/Moved/Ended and calls stripTouchBegan / stripTouchMoved /
-//   stripTouchEnded where its own order says, for example:
+//   onTouchesBegan/Moved/Ended/Cancelled and calls the strip steps where its own order
+//   says, and pickTool / dragTool / releaseTool for the held tool:
 //
 //       void onTouchesBegan(const std::vector<engine::Touch*>& t) override {
-//           if (!stripTouchBegan(t)) return;      // not on the strip
-//           if (heartBox().containsPoint(strip().touchPoint())) {
-//               pickUpTool();                      // ... and then:
-//               strip().setTouchMode(ToolStrip::kModeTool); // the drag moves the tool
-//           }
+//           if (!stripTouchBegan(t)) return;        // not on the strip
+//           pickTool(strip().touchPoint());         // the tool under the finger, if any
+//       }
+//       void onTouchesMoved(const std::vector<engine::Touch*>& t) override {
+//           stripTouchMoved(t);
+//           dragTool(strip().touchPoint());
 //       }
 //
 // - Page change: override stripPageChanged(); it runs after the strip snapped to another
 //   page, and after a long swipe past an end (change.to == change.from: rightward on
-//   page 1 only where the row says so, leftward on the last page always).
+//   page 1 only where the options say so, leftward on the last swipe page always).
+//   stripMoved() runs after every counted move of a paging touch.
 class ToolStripScene : public ActivityScene {
 public:
     // Builds the strip on this layer (row: page count and z-order) and schedules
@@ -45,17 +54,25 @@ public:
 
     ToolStrip& strip() { return m_strip; }
     const ToolStrip& strip() const { return m_strip; }
+    ToolShelf& tools() { return m_tools; }
+    const ToolShelf& tools() const { return m_tools; }
 
     void onTouchesBegan(const std::vector<engine::Touch*>& touches) override;
     void onTouchesMoved(const std::vector<engine::Touch*>& touches) override;
     void onTouchesEnded(const std::vector<engine::Touch*>& touches) override;
+    void onTouchesCancelled(const std::vector<engine::Touch*>& touches) override;
 
 protected:
-    explicit ToolStripScene(const ActivitySceneInfo& info);
+    explicit ToolStripScene(const ActivitySceneInfo& info, ToolStripOptions options = {});
 
     bool init() override;
-    // character_design(character_no), layer_design(), panel_1_tool() .. panel_N_tool().
+    // character_design(character_no), layer_design(), buildPanel(1) .. buildPanel(N).
     void buildActivity() override;
+
+    // The tool table; `dragZ` is the z-order a dragged tool takes on its page.
+    void useTools(std::span<const ToolDef> table, int dragZ = 500);
+    // Page k's tool pictures, then panel_k_tool().
+    void buildPanel(int k);
 
     // The activity's builders; nothing here.
     virtual void character_design(int character) { (void)character; }
@@ -65,15 +82,26 @@ protected:
     virtual void panel_4_tool() {}
     virtual void panel_5_tool() {}
 
-    // The page-change hook; nothing here.
+    // The strip's hooks; nothing here.
     virtual void stripPageChanged(const StripPageChange& change) { (void)change; }
+    virtual void stripMoved(const StripMove& move) { (void)move; }
 
     // The strip's paging steps on the set's first touch (an empty set does nothing and
     // returns false / StripDrag::None).
     bool stripTouchBegan(const std::vector<engine::Touch*>& touches);
     StripDrag stripTouchMoved(const std::vector<engine::Touch*>& touches);
     void stripTouchEnded(const std::vector<engine::Touch*>& touches);
+    void stripTouchCancelled(const std::vector<engine::Touch*>& touches);
+
+    // The held tool. pickTool: a touch began on the strip at p; the tool under it on the
+    // page in view is lifted and held, and the strip does not page during this touch.
+    // While a tool is held already (a second finger) nothing is picked and the new touch
+    // does not page either. Returns the tool picked, or null.
+    Tool* pickTool(const engine::Vec2& p);
+    void dragTool(const engine::Vec2& p) { m_tools.drag(p); }
+    void releaseTool() { m_tools.release(); }
 
 private:
     ToolStrip m_strip;
+    ToolShelf m_tools;
 };

@@ -160,6 +160,13 @@ void ScriptPlayer::shot(const std::string& name) {
         return;
     }
     const std::filesystem::path dir = m_setup.shotsDir.empty() ? "." : m_setup.shotsDir;
+    // A folder named on the command line need not exist yet.
+    std::error_code made;
+    std::filesystem::create_directories(dir, made);
+    if (made) {
+        warn("shot " + name + ": cannot create " + dir.string() + ": " + made.message());
+        return;
+    }
     const std::string path = (dir / (name + ".png")).string();
     const Size frame = m_engine.director().getFrameSize();
     std::string error;

@@ -159,6 +159,36 @@ TEST_F(MakeOver_1Scene, ALongRightSwipeOnPage1OrLeftOnPage5StaysPut) {
     EXPECT_EQ(scene->strip().container()->getPositionX(), -4 * 768 * sx());
 }
 
+TEST_F(MakeOver_1Scene, LeavingStopsTheLoopingToolSounds) {
+    // The finger still holds the heart over the face when the scene is left.
+    down(centreOf(scene->creamHeart()));
+    moves({{385, 552}, {386, 552}});
+    ASSERT_TRUE(looping("apply cream.mp3"));
+    director().sendBackKey();
+    frames(2);
+    EXPECT_EQ(director().getRunningScene()->getChildren().front()->className(), "LevelScreen");
+    EXPECT_FALSE(audio().isEffectPlaying("apply cream.mp3"));
+}
+
+TEST_F(MakeOver_1Scene, LeavingByTheActivityListStopsTheLoopingToolSounds) {
+    // Finger 0 holds the shower; finger 1 opens the panel and presses the activity list.
+    down(centreOf(scene->showerZone()));
+    ASSERT_TRUE(looping("shower.mp3"));
+    const auto tap = [this](engine::Vec2 at) {
+        const engine::Vec2 view = director().convertToUI(window(at));
+        director().queueTouches(engine::TouchPhase::Began, {engine::TouchPoint{1, view}});
+        frames(1);
+        director().queueTouches(engine::TouchPhase::Ended, {engine::TouchPoint{1, view}});
+        frames(1);
+    };
+    tap({85, 930});
+    seconds(1.2);
+    tap({85, 790});
+    seconds(2.1);
+    EXPECT_EQ(director().getRunningScene()->getChildren().front()->className(), "LevelScreen");
+    EXPECT_FALSE(audio().isEffectPlaying("shower.mp3"));
+}
+
 // The same scene on a window of exactly 320 by 480: its own shower water and distances.
 class SmallWindow : public MakeoverFixture {
 protected:

@@ -1,0 +1,89 @@
+// `shot NAME` writes into the --shots folder, which the run makes when it is missing.
+#include "platform/headless/ScriptPlayer.h"
+
+#include "engine/Engine.h"
+#include "engine/director/Director.h"
+#include "engine/nodes/Scene.h"
+#include "platform/headless/FrameCapture.h"
+#include "platform/headless/TemporaryFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace engine::headless {
+namespace {
+
+// Writes a small file where a picture would go, and fails the way a real writer does when
+// the folder is not there.
+class FileCapture final : public FrameCapture {
+public:
+    bool capture(Node*, const Size&, const std::string& pngPath, std::string& error) override {
+        paths.push_back(pngPath);
+        std::ofstream out(pngPath, std::ios::binary);
+        if (!out) {
+            error = "cannot write " + pngPath + ".part";
+            return false;
+        }
+        out << "png";
+        return true;
+    }
+    std::vector<std::string> paths;
+};
+
+struct ShotRun {
+    explicit ShotRun(const std::string& shotsDir) {
+        ScriptPlayer::Setup setup;
+        setup.capture = &capture;
+        setup.shotsDir = shotsDir;
+        setup.host.rendererInit = [this](int w, int h) {
+            Director& d = engine.director();
+            d.setFrameSize(Size(static_cast<float>(w), static_cast<float>(h)));
+            d.attachView();
+            d.runWithScene(Scene::create());
+        };
+        player.emplace(engine, std::move(setup));
+        player->start();
+    }
+    void play(const std::string& text) {
+        const auto parsed = Script::parse(text, "t");
+        ASSERT_FALSE(parsed.error) << parsed.error->text();
+        player->play(parsed.script);
+    }
+    Engine engine;
+    FileCapture capture;
+    std::optional<ScriptPlayer> player;
+};
+
+TEST(ShotsFolder, AMissingFolderIsMadeAndAFileInTheWayIsReported) {
+    const TemporaryFolder root("salon-shots");
+    const std::filesystem::path dir = std::filesystem::path(root.path()) / "new" / "deeper";
+    {
+        ShotRun run(dir.string());
+        run.play("shot first\nshot second");
+        ASSERT_EQ(run.capture.paths.size(), 2u);
+        EXPECT_TRUE(std::filesystem::exists(dir / "first.png"));
+        EXPECT_TRUE(std::filesystem::exists(dir / "second.png"));
+    }
+
+    // A plain file where the folder should be: the shot is refused with a warning naming
+    // the folder, and the run goes on.
+    const std::filesystem::path blocked = std::filesystem::path(root.path()) / "blocked";
+    std::ofstream(blocked) << "not a folder";
+    ShotRun run((blocked / "sub").string());
+    std::vector<std::string> log;
+    run.engine.log().addSink([&log](const std::string& line) { log.push_back(line); });
+    run.play("shot third\nframes 1");
+    EXPECT_TRUE(run.capture.paths.empty());
+    ASSERT_FALSE(log.empty());
+    EXPECT_NE(log[0].find("shot third: cannot create " + (blocked / "sub").string()),
+              std::string::npos)
+        << log[0];
+}
+
+} // namespace
+} // namespace engine::headless
