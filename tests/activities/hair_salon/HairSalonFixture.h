@@ -5,6 +5,8 @@
 #include "support/ActivityFixture.h"
 
 #include "engine/nodes/LayerColor.h"
+#include "engine/nodes/Menu.h"
+#include "engine/nodes/MenuItemImage.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/textures/Texture2D.h"
