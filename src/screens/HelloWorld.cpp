@@ -15,16 +15,12 @@
 #include "host/demoClass.h"
 #include "screens/LevelScreen.h"
 #include "toolkit/QelActionEffects.h"
+#include "toolkit/QelActions.h"
 #include "toolkit/QelButton.h"
 #include "toolkit/QelButtonImage.h"
 #include "toolkit/QelImage.h"
 #include "toolkit/QelNavigation.h"
 #include "toolkit/QelSound.h"
-#include "toolkit/actions/QelDelayTime.h"
-#include "toolkit/actions/QelMoveTo.h"
-#include "toolkit/actions/QelRepeatForever.h"
-#include "toolkit/actions/QelScaleTo.h"
-#include "toolkit/actions/QelSequence.h"
 
 namespace {
 

@@ -1,11 +1,5 @@
 #include "screens/LevelScreen.h"
 
-#include "activities/back_spa/Back_spa_4.h"
-#include "activities/dressup/DressUp_6.h"
-#include "activities/hair_salon/hair_salon_5.h"
-#include "activities/hair_spa/Hair_spa_3.h"
-#include "activities/makeover/MakeOver_1.h"
-#include "activities/makeup/MakeUp_2.h"
 #include "app/Layout.h"
 #include "app/SharedState.h"
 #include "engine/Engine.h"
@@ -19,16 +13,14 @@
 #include "engine/touch/Touch.h"
 #include "host/GoogleAnalytics.h"
 #include "host/demoClass.h"
+#include "screens/ActivityFactories.h"
 #include "screens/HelloWorld.h"
+#include "toolkit/QelActions.h"
 #include "toolkit/QelButton.h"
 #include "toolkit/QelButtonImage.h"
 #include "toolkit/QelImage.h"
 #include "toolkit/QelNavigation.h"
 #include "toolkit/QelSound.h"
-#include "toolkit/actions/QelRotateBy.h"
-#include "toolkit/actions/QelRotateTo.h"
-#include "toolkit/actions/QelScaleTo.h"
-#include "toolkit/actions/QelSequence.h"
 
 namespace {
 
@@ -61,22 +53,8 @@ LevelScreen* LevelScreen::create() {
 }
 
 engine::Scene* LevelScreen::activityScene(int k) {
-    switch (k) {
-    case 1:
-        return MakeOver_1::scene();
-    case 2:
-        return MakeUp_2::scene();
-    case 3:
-        return Hair_spa_3::scene();
-    case 4:
-        return Back_spa_4::scene();
-    case 5:
-        return hair_salon_5::scene();
-    case 6:
-        return DressUp_6::scene();
-    default:
-        return nullptr;
-    }
+    static_assert(kActivityFactories.size() == kIcons, "one activity per icon");
+    return k >= 1 && k <= kIcons ? kActivityFactories[static_cast<std::size_t>(k - 1)]() : nullptr;
 }
 
 void LevelScreen::build() {

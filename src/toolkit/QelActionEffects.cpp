@@ -1,13 +1,12 @@
 #include "toolkit/QelActionEffects.h"
 
-#include "app/Layout.h"
+#include "engine/Engine.h"
 #include "engine/actions/DelayTime.h"
-#include "engine/actions/EaseBackIn.h"
-#include "engine/actions/EaseBackOut.h"
-#include "engine/actions/EaseBounceOut.h"
+#include "engine/actions/Ease.h"
 #include "engine/actions/MoveTo.h"
 #include "engine/actions/ScaleTo.h"
 #include "engine/actions/Sequence.h"
+#include "engine/director/Director.h"
 #include "engine/nodes/Menu.h"
 #include "engine/nodes/MenuItemImage.h"
 #include "engine/nodes/Sprite.h"
@@ -49,10 +48,11 @@ engine::Action* QelActionEffects::run(engine::Node* node, float duration, float 
     if (effect < EffectEnterFromTop || effect > EffectSquash) {
         return nullptr;
     }
-    const engine::Size win = Layout::winSize();
+    // The layout rule's window and mean ratio, read where every screen reads them.
+    const engine::Size win = engine::Engine::current().director().getWinSize();
     const float w = win.width;
     const float h = win.height;
-    const float m = Layout::meanRatio();
+    const float m = (w / 768.f + h / 1024.f) / 2.f;
     const engine::Vec2 home = node->getPosition();
     const float x = home.x;
     const float y = home.y;
@@ -65,10 +65,9 @@ engine::Action* QelActionEffects::run(engine::Node* node, float duration, float 
         const engine::Vec2 offsets[] = {{0, h}, {0, -h}, {-w, 0}, {w, 0}};
         node->setPosition(home + offsets[effect]);
         engine::ActionInterval* back = engine::MoveTo::create(duration, home);
-        engine::FiniteTimeAction* eased =
-            effect == EffectEnterFromRight
-                ? static_cast<engine::FiniteTimeAction*>(engine::EaseBounceOut::create(back))
-                : engine::EaseBackOut::create(back);
+        engine::FiniteTimeAction* eased = effect == EffectEnterFromRight
+                                              ? engine::EaseBounceOut::create(back)
+                                              : engine::EaseBackOut::create(back);
         return afterDelay(node, delay, {eased});
     }
     case EffectLeaveToTop:

@@ -87,10 +87,12 @@ public:
 
     float sx() const { return scene->sx(); }
     float sy() const { return scene->sy(); }
-    engine::Vec2 window(engine::Vec2 design) { return m_harness.toWindow(design.x, design.y); }
-    engine::Vec2 design(engine::Vec2 win) { return m_harness.toDesign(win); }
+    engine::Vec2 window(engine::Vec2 design) const {
+        return m_harness.toWindow(design.x, design.y);
+    }
+    engine::Vec2 design(engine::Vec2 win) const { return m_harness.toDesign(win); }
     // The centre of a node's box, in design points (tools on the page in view).
-    engine::Vec2 centreOf(const engine::Node* node) {
+    engine::Vec2 centreOf(const engine::Node* node) const {
         const engine::Rect box = node->boundingBox();
         return design({box.midX(), box.midY()});
     }

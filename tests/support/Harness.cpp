@@ -51,8 +51,8 @@ void Harness::stepSeconds(double seconds) {
     engine::VirtualClock(director()).stepSeconds(seconds);
 }
 
-engine::Vec2 Harness::toWindow(float x, float y) {
-    const engine::Size win = director().getWinSize();
+engine::Vec2 Harness::toWindow(float x, float y) const {
+    const engine::Size win = m_engine->director().getWinSize();
     return {win.width / 768.f * x, win.height / 1024.f * y};
 }
 
@@ -60,8 +60,8 @@ engine::Vec2 Harness::toView(float x, float y) {
     return director().convertToUI(toWindow(x, y));
 }
 
-engine::Vec2 Harness::toDesign(engine::Vec2 window) {
-    const engine::Size win = director().getWinSize();
+engine::Vec2 Harness::toDesign(engine::Vec2 window) const {
+    const engine::Size win = m_engine->director().getWinSize();
     return {window.x / (win.width / 768.f), window.y / (win.height / 1024.f)};
 }
 

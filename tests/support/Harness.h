@@ -48,9 +48,9 @@ public:
 
     // Design point to window point and to view point (what the input queue takes), and
     // window point back to design point.
-    engine::Vec2 toWindow(float x, float y);
+    engine::Vec2 toWindow(float x, float y) const;
     engine::Vec2 toView(float x, float y);
-    engine::Vec2 toDesign(engine::Vec2 window);
+    engine::Vec2 toDesign(engine::Vec2 window) const;
 
     // One phase of a finger at a window point (origin bottom-left), then one frame.
     void touchAt(engine::TouchPhase phase, engine::Vec2 window, int finger = 0);

@@ -1,18 +1,10 @@
+#include "toolkit/QelActions.h"
 #include "app/AppFixture.h"
 #include "engine/nodes/Menu.h"
 #include "engine/nodes/MenuItemImage.h"
 #include "engine/nodes/Sprite.h"
 #include "toolkit/QelActionEffects.h"
 #include "toolkit/QelImage.h"
-#include "toolkit/actions/QelCallFunc.h"
-#include "toolkit/actions/QelDelayTime.h"
-#include "toolkit/actions/QelMoveTo.h"
-#include "toolkit/actions/QelRepeatForever.h"
-#include "toolkit/actions/QelRotateBy.h"
-#include "toolkit/actions/QelRotateTo.h"
-#include "toolkit/actions/QelScaleTo.h"
-#include "toolkit/actions/QelSequence.h"
-#include "toolkit/actions/QelSpawn.h"
 
 #include <gtest/gtest.h>
 

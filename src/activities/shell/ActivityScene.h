@@ -23,7 +23,8 @@ class Sprite;
 // the scene ignores touches while its spoken line plays, the settings button with its
 // two-button panel (back to the activity list, sound on/off), the back key, hiding the
 // settings while a tool is dragged, and the completion burst. Everything that differs
-// between the six scenes comes from the ActivitySceneInfo row handed to the constructor.
+// between the six frames comes from the ActivitySceneInfo row handed to the constructor
+// (and, for the strip, the activity's ToolStripOptions).
 //
 // How an activity plugs in
 // ------------------------

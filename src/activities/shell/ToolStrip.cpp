@@ -5,8 +5,8 @@
 #include "engine/director/Director.h"
 #include "engine/nodes/LayerColor.h"
 #include "engine/touch/Touch.h"
+#include "toolkit/QelActions.h"
 #include "toolkit/QelLayer.h"
-#include "toolkit/actions/QelMoveTo.h"
 
 #include <algorithm>
 

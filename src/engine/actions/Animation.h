@@ -1,13 +1,12 @@
 #pragma once
 
 #include "engine/core/Ref.h"
+#include "engine/textures/Texture2D.h" // the frames it holds are released with it
 
 #include <string>
 #include <vector>
 
 namespace engine {
-
-class Texture2D;
 
 // A frame animation: textures shown in order, each for the same delay. Frames are loaded
 // through the engine's texture cache when the animation is made; a file that is missing or

@@ -1,11 +1,5 @@
 #pragma once
 
-#include "engine/actions/DelayTime.h"
-
-// Wait.
-class QelDelayTime {
-public:
-    static engine::DelayTime* applyDelayTime(float seconds) {
-        return engine::DelayTime::create(seconds);
-    }
-};
+// The toolkit's action factories live in one header; this name stays for the code that
+// still includes it.
+#include "toolkit/QelActions.h"

@@ -1,11 +1,5 @@
 #pragma once
 
-#include "engine/actions/EaseBackOut.h"
-
-// Back easing (out): overshoots the inner action's path.
-class QelEaseBackOut {
-public:
-    static engine::EaseBackOut* applyEaseBackOut(engine::FiniteTimeAction* action) {
-        return engine::EaseBackOut::create(action);
-    }
-};
+// The toolkit's action factories live in one header; this name stays for the code that
+// still includes it.
+#include "toolkit/QelActions.h"

@@ -1,12 +1,5 @@
 #pragma once
 
-#include "engine/actions/EaseIn.h"
-
-// The plain bounce wrapper: it keeps its inner action's timing (the curves live in
-// QelEaseBounceIn, Out and InOut), so it is a rate-1 easing.
-class QelEaseBounce {
-public:
-    static engine::EaseIn* applyEaseBounce(engine::FiniteTimeAction* action) {
-        return engine::EaseIn::create(action, 1.f);
-    }
-};
+// The toolkit's action factories live in one header; this name stays for the code that
+// still includes it.
+#include "toolkit/QelActions.h"

@@ -1,11 +1,5 @@
 #pragma once
 
-#include "engine/actions/JumpTo.h"
-
-// Jump to the absolute point (x, y) in `jumps` hops of `height`.
-class QelJumpTo {
-public:
-    static engine::JumpTo* applyJump(float duration, float x, float y, float height, int jumps) {
-        return engine::JumpTo::create(duration, engine::Vec2(x, y), height, jumps);
-    }
-};
+// The toolkit's action factories live in one header; this name stays for the code that
+// still includes it.
+#include "toolkit/QelActions.h"

@@ -1,11 +1,5 @@
 #pragma once
 
-#include "engine/actions/RepeatForever.h"
-
-// Repeat the action until it is stopped.
-class QelRepeatForever {
-public:
-    static engine::RepeatForever* applyRepeatForever(engine::FiniteTimeAction* action) {
-        return engine::RepeatForever::create(action);
-    }
-};
+// The toolkit's action factories live in one header; this name stays for the code that
+// still includes it.
+#include "toolkit/QelActions.h"

@@ -1,11 +1,5 @@
 #pragma once
 
-#include "engine/actions/RotateTo.h"
-
-// Rotate to an absolute angle (clockwise degrees), the short way round.
-class QelRotateTo {
-public:
-    static engine::RotateTo* applyRotate(float duration, float degrees) {
-        return engine::RotateTo::create(duration, degrees);
-    }
-};
+// The toolkit's action factories live in one header; this name stays for the code that
+// still includes it.
+#include "toolkit/QelActions.h"

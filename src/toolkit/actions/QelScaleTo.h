@@ -1,14 +1,5 @@
 #pragma once
 
-#include "engine/actions/ScaleTo.h"
-
-// Scale to an absolute factor, uniformly or per axis.
-class QelScaleTo {
-public:
-    static engine::ScaleTo* applyScale(float duration, float s) {
-        return engine::ScaleTo::create(duration, s);
-    }
-    static engine::ScaleTo* applyScale(float duration, float sx, float sy) {
-        return engine::ScaleTo::create(duration, sx, sy);
-    }
-};
+// The toolkit's action factories live in one header; this name stays for the code that
+// still includes it.
+#include "toolkit/QelActions.h"

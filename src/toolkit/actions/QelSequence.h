@@ -1,13 +1,5 @@
 #pragma once
 
-#include "engine/actions/Sequence.h"
-#include "toolkit/actions/QelActionList.h"
-
-// Run actions one after another: QelSequence::applySequence(a, b, c, nullptr).
-class QelSequence {
-public:
-    template <class... Rest>
-    static engine::Sequence* applySequence(engine::FiniteTimeAction* first, Rest... rest) {
-        return engine::Sequence::create(QelActionList::collect(first, rest...));
-    }
-};
+// The toolkit's action factories live in one header; this name stays for the code that
+// still includes it.
+#include "toolkit/QelActions.h"

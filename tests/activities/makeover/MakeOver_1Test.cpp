@@ -1,5 +1,5 @@
 // The scene as built, which touches pick tools, and the small window's other distances.
-#include "MakeoverFixture.h"
+#include "MakeoverTest.h"
 
 #include "engine/particles/ParticleSystem.h"
 #include "engine/textures/Texture2D.h"
@@ -7,54 +7,58 @@
 namespace salon::test {
 namespace {
 
-using Held = MakeOver_1::HeldTool;
-
-class MakeOver_1Scene : public MakeoverFixture {};
+class MakeOver_1Scene : public MakeoverTest {};
 
 TEST_F(MakeOver_1Scene, BuiltWithEveryPictureAndToolInPlace) {
     EXPECT_TRUE(warnings().empty()) << warnings().front();
     EXPECT_TRUE(logged("selected character is:=1 "));
-    EXPECT_EQ(scene->character()->getTexture()->file(), "MakeOver_character-1.png");
+    EXPECT_EQ(state().character->getTexture()->file(), "MakeOver_character-1.png");
 
     // Tools lie on their own strip page, at their places.
-    struct Tool {
+    struct Placed {
         engine::Sprite* sprite;
         int page;
         engine::Vec2 at;
     };
-    const Tool tools[] = {
-        {scene->creamHeart(), 1, {300, 167}},    {scene->shower(1), 1, {610, 157}},
-        {scene->pimpleRemover(), 2, {180, 164}}, {scene->dotCreamBrush(), 2, {457, 191}},
-        {scene->shower(2), 2, {655, 169}},       {scene->tweezer(), 3, {180, 164}},
-        {scene->scrubBrush(), 3, {457, 191}},    {scene->shower(3), 3, {655, 169}},
-        {scene->towel(), 4, {615, 233}},         {scene->steamer(), 4, {418, 231}},
-        {scene->lemonSlice(1), 4, {132, 170}},   {scene->lemonSlice(2), 4, {203, 170}},
-        {scene->perfumeBottle(), 5, {402, 228}},
+    const Placed tools[] = {
+        {tool(makeover::CreamHeart), 1, {300, 167}},
+        {showerTool(1), 1, {610, 157}},
+        {tool(makeover::PimpleRemover), 2, {180, 164}},
+        {tool(makeover::DotCreamBrush), 2, {457, 191}},
+        {showerTool(2), 2, {655, 169}},
+        {tool(makeover::Tweezer), 3, {180, 164}},
+        {tool(makeover::ScrubBrush), 3, {457, 191}},
+        {showerTool(3), 3, {655, 169}},
+        {tool(makeover::Towel), 4, {615, 233}},
+        {tool(makeover::Steamer), 4, {418, 231}},
+        {slice(1), 4, {132, 170}},
+        {slice(2), 4, {203, 170}},
+        {tool(makeover::PerfumeBottle), 5, {402, 228}},
     };
-    for (const Tool& t : tools) {
+    for (const Placed& t : tools) {
         SCOPED_TRACE(t.sprite->getTexture()->file());
         EXPECT_EQ(t.sprite->getParent(), scene->strip().page(t.page));
         EXPECT_EQ(t.sprite->getPosition(), window(t.at));
     }
 
     // Overlays start clear or in view as the girl's untreated face needs.
-    EXPECT_EQ(scene->purpleMask()->getOpacity(), 0);
-    EXPECT_EQ(scene->pinkMask()->getOpacity(), 0);
-    EXPECT_EQ(scene->greenMask()->getOpacity(), 0);
-    EXPECT_EQ(scene->dirt()->getOpacity(), 255);
-    EXPECT_TRUE(scene->pimpleDots()->isVisible());
-    EXPECT_TRUE(scene->faceSpots()->isVisible());
-    for (int i = 1; i <= MakeOver_1::kDrops; ++i) {
-        EXPECT_FALSE(scene->waterDrop(i)->isVisible());
+    EXPECT_EQ(cream(1).mask->getOpacity(), 0);
+    EXPECT_EQ(cream(2).mask->getOpacity(), 0);
+    EXPECT_EQ(cream(3).mask->getOpacity(), 0);
+    EXPECT_EQ(cream(1).companion->getOpacity(), 255);
+    EXPECT_TRUE(cream(2).companion->isVisible());
+    EXPECT_TRUE(cream(3).companion->isVisible());
+    for (int i = 1; i <= makeover::kDrops; ++i) {
+        EXPECT_FALSE(state().drops[i - 1]->isVisible());
     }
-    EXPECT_EQ(scene->eyeLemon(1)->getTag(), MakeOver_1::kLemonNotPlaced);
-    EXPECT_EQ(scene->steamer()->getTag(), MakeOver_1::kSteamerMayComplete);
-    EXPECT_EQ(scene->showerWater()->file(), "IPAD_NEW.plist");
-    EXPECT_EQ(scene->perfumeMist()->file(), "SprayParticle.plist");
+    EXPECT_EQ(state().eyeLemons[0].sprite->getTag(), makeover::kLemonNotPlaced);
+    EXPECT_EQ(tool(makeover::Steamer)->getTag(), makeover::kSteamerMayComplete);
+    EXPECT_EQ(state().showerWater->file(), "IPAD_NEW.plist");
+    EXPECT_EQ(state().perfumeMist->file(), "SprayParticle.plist");
     // The touch marker is drawn below the background: only its box is used.
-    EXPECT_EQ(scene->touchMarker()->getZOrder(), -1);
-    EXPECT_EQ(scene->eyeTarget(1), engine::Rect(240, 480, 100, 100));
-    EXPECT_EQ(scene->eyeTarget(2), engine::Rect(490, 563, 100, 100));
+    EXPECT_EQ(state().touchMarker.sprite()->getZOrder(), -1);
+    EXPECT_EQ(state().eyeTargets[0], engine::Rect(240, 480, 100, 100));
+    EXPECT_EQ(state().eyeTargets[1], engine::Rect(490, 563, 100, 100));
 }
 
 TEST_F(MakeOver_1Scene, TheGirlIsTheChosenOne) {
@@ -62,7 +66,7 @@ TEST_F(MakeOver_1Scene, TheGirlIsTheChosenOne) {
         character_no = k;
         engine::Scene* s = MakeOver_1::scene();
         const auto* layer = static_cast<MakeOver_1*>(s->getChildren().front());
-        EXPECT_EQ(layer->character()->getTexture()->file(),
+        EXPECT_EQ(layer->state().character->getTexture()->file(),
                   "MakeOver_character-" + std::to_string(k) + ".png");
     }
 }
@@ -70,13 +74,13 @@ TEST_F(MakeOver_1Scene, TheGirlIsTheChosenOne) {
 TEST_F(MakeOver_1Scene, OnlyTouchesThatBeginOnTheStripPickTools) {
     // Begun on the face, then over the heart: nothing is picked and nothing sounds.
     down({385, 552});
-    move(centreOf(scene->creamHeart()));
+    move(centreOf(tool(makeover::CreamHeart)));
     move({385, 552});
     up({385, 552});
-    EXPECT_EQ(scene->purpleMask()->getOpacity(), 0);
+    EXPECT_EQ(cream(1).mask->getOpacity(), 0);
     EXPECT_EQ(plays("selection button.mp3"), 0);
     // The touch marker still went to where the finger came down.
-    EXPECT_EQ(scene->touchMarker()->getPosition(), window({385, 552}));
+    EXPECT_EQ(state().touchMarker.sprite()->getPosition(), window({385, 552}));
 }
 
 TEST_F(MakeOver_1Scene, TheBottlesAndThePlateAreOnlyDecoration) {
@@ -89,19 +93,19 @@ TEST_F(MakeOver_1Scene, TheBottlesAndThePlateAreOnlyDecoration) {
         SCOPED_TRACE(c.page);
         goToPage(c.page);
         down(c.at);
-        EXPECT_EQ(scene->heldTool(), Held::None);
+        EXPECT_EQ(heldRow(), ToolShelf::kNone);
         moves({{385, 552}, {500, 500}});
         up({500, 500});
         EXPECT_EQ(plays("selection button.mp3"), 0);
     }
-    EXPECT_EQ(scene->purpleMask()->getOpacity(), 0);
-    EXPECT_EQ(scene->pinkMask()->getOpacity(), 0);
-    EXPECT_EQ(scene->greenMask()->getOpacity(), 0);
-    EXPECT_TRUE(scene->dirt()->isVisible());
+    EXPECT_EQ(cream(1).mask->getOpacity(), 0);
+    EXPECT_EQ(cream(2).mask->getOpacity(), 0);
+    EXPECT_EQ(cream(3).mask->getOpacity(), 0);
+    EXPECT_TRUE(cream(1).companion->isVisible());
 }
 
 TEST_F(MakeOver_1Scene, AHeldToolNeverPagesTheStrip) {
-    down(centreOf(scene->creamHeart()));
+    down(centreOf(tool(makeover::CreamHeart)));
     moves({{100, 150}, {20, 150}});
     up({20, 150});
     seconds(0.3);
@@ -116,36 +120,33 @@ TEST_F(MakeOver_1Scene, DuringTheIntroNothingIsPicked) {
     scene = static_cast<MakeOver_1*>(s->getChildren().front());
     seconds(3.9);
     down({300, 167});
-    EXPECT_EQ(scene->heldTool(), Held::None);
+    EXPECT_EQ(heldRow(), ToolShelf::kNone);
     up({300, 167});
     seconds(0.2);
     down({300, 167});
-    EXPECT_EQ(scene->heldTool(), Held::CreamHeart);
+    EXPECT_EQ(heldRow(), makeover::CreamHeart);
     up({300, 167});
 }
 
 TEST_F(MakeOver_1Scene, ACancelledTouchPutsTheToolBackAndSilencesIt) {
-    down(centreOf(scene->showerZone()));
+    down(centreOf(state().showerZone));
     move({500, 500});
     ASSERT_TRUE(looping("shower.mp3"));
     touch(engine::TouchPhase::Cancelled, {500, 500});
-    EXPECT_EQ(scene->heldTool(), Held::None);
-    EXPECT_FALSE(audio().isEffectPlaying("shower.mp3"));
-    EXPECT_EQ(scene->shower(1)->getPosition(), window({610, 157}));
+    EXPECT_EQ(heldRow(), ToolShelf::kNone);
+    EXPECT_FALSE(playing("shower.mp3"));
+    EXPECT_EQ(showerTool(1)->getPosition(), window({610, 157}));
     EXPECT_TRUE(scene->settingButton()->isVisible());
 }
 
 TEST_F(MakeOver_1Scene, ASecondFingerPicksNothingWhileAToolIsHeld) {
-    down(centreOf(scene->creamHeart()));
-    director().queueTouches(
-        engine::TouchPhase::Began,
-        {engine::TouchPoint{1, director().convertToUI(window(centreOf(scene->showerZone())))}});
-    frames(1);
-    EXPECT_EQ(scene->heldTool(), Held::CreamHeart);
+    down(centreOf(tool(makeover::CreamHeart)));
+    down(centreOf(state().showerZone), 1);
+    EXPECT_EQ(heldRow(), makeover::CreamHeart);
     EXPECT_FALSE(looping("shower.mp3"));
     // The first finger still drags the heart, not the strip.
     moves({{100, 150}, {20, 150}});
-    EXPECT_EQ(scene->creamHeart()->getPosition(), window({20, 150}));
+    EXPECT_EQ(tool(makeover::CreamHeart)->getPosition(), window({20, 150}));
     EXPECT_EQ(scene->strip().container()->getPositionX(), 0.f);
     up({20, 150});
 }
@@ -161,67 +162,60 @@ TEST_F(MakeOver_1Scene, ALongRightSwipeOnPage1OrLeftOnPage5StaysPut) {
 
 TEST_F(MakeOver_1Scene, LeavingStopsTheLoopingToolSounds) {
     // The finger still holds the heart over the face when the scene is left.
-    down(centreOf(scene->creamHeart()));
+    down(centreOf(tool(makeover::CreamHeart)));
     moves({{385, 552}, {386, 552}});
     ASSERT_TRUE(looping("apply cream.mp3"));
     director().sendBackKey();
     frames(2);
-    EXPECT_EQ(director().getRunningScene()->getChildren().front()->className(), "LevelScreen");
-    EXPECT_FALSE(audio().isEffectPlaying("apply cream.mp3"));
+    EXPECT_EQ(screenName(), "LevelScreen");
+    EXPECT_FALSE(playing("apply cream.mp3"));
 }
 
 TEST_F(MakeOver_1Scene, LeavingByTheActivityListStopsTheLoopingToolSounds) {
     // Finger 0 holds the shower; finger 1 opens the panel and presses the activity list.
-    down(centreOf(scene->showerZone()));
+    down(centreOf(state().showerZone));
     ASSERT_TRUE(looping("shower.mp3"));
-    const auto tap = [this](engine::Vec2 at) {
-        const engine::Vec2 view = director().convertToUI(window(at));
-        director().queueTouches(engine::TouchPhase::Began, {engine::TouchPoint{1, view}});
-        frames(1);
-        director().queueTouches(engine::TouchPhase::Ended, {engine::TouchPoint{1, view}});
-        frames(1);
-    };
-    tap({85, 930});
+    tap({85, 930}, 1);
     seconds(1.2);
-    tap({85, 790});
+    tap({85, 790}, 1);
     seconds(2.1);
-    EXPECT_EQ(director().getRunningScene()->getChildren().front()->className(), "LevelScreen");
-    EXPECT_FALSE(audio().isEffectPlaying("shower.mp3"));
+    EXPECT_EQ(screenName(), "LevelScreen");
+    EXPECT_FALSE(playing("shower.mp3"));
 }
 
 // The same scene on a window of exactly 320 by 480: its own shower water and distances.
-class SmallWindow : public MakeoverFixture {
+class SmallWindow : public MakeoverTest {
 protected:
-    SmallWindow() : MakeoverFixture({320.f, 480.f}) {}
+    SmallWindow() : MakeoverTest({320.f, 480.f}) {}
 };
 
 TEST_F(SmallWindow, TheFacePackCanBeSpreadAndWashedOff) {
-    EXPECT_EQ(scene->showerWater()->file(), "i5 .plist");
-    EXPECT_FLOAT_EQ(scene->showerWater()->getScaleX(), scene->meanRatio());
+    EXPECT_EQ(state().showerWater->file(), "i5 .plist");
+    EXPECT_FLOAT_EQ(state().showerWater->getScaleX(), scene->meanRatio());
 
-    spread(scene->creamHeart(), 3);
-    EXPECT_EQ(scene->purpleMask()->getOpacity(), 15);
+    spread(tool(makeover::CreamHeart), 3);
+    EXPECT_EQ(cream(1).mask->getOpacity(), 15);
 
-    down(centreOf(scene->showerZone()));
+    down(centreOf(state().showerZone));
     const engine::Vec2 finger = window({500, 500});
     move({500, 500});
-    EXPECT_EQ(scene->washZone()->getPosition(), engine::Vec2(finger.x - 80, finger.y));
-    EXPECT_EQ(scene->showerWater()->getPosition(), engine::Vec2(finger.x - 30, finger.y + 70));
-    EXPECT_FLOAT_EQ(scene->washZone()->getScaleY(), 0.7f);
-    for (int i = 0; scene->purpleMask()->getOpacity() > 0 && i < 5; ++i) {
+    EXPECT_EQ(state().washZone->getPosition(), engine::Vec2(finger.x - 80, finger.y));
+    EXPECT_EQ(state().showerWater->getPosition(), engine::Vec2(finger.x - 30, finger.y + 70));
+    EXPECT_FLOAT_EQ(state().washZone->getScaleY(), 0.7f);
+    for (int i = 0; cream(1).mask->getOpacity() > 0 && i < 5; ++i) {
         move({500.f + static_cast<float>(i % 2), 500});
     }
     up({500, 500});
-    EXPECT_FALSE(scene->dirt()->isVisible());
+    EXPECT_FALSE(cream(1).companion->isVisible());
     EXPECT_EQ(bursts(), 1);
 }
 
 TEST_F(SmallWindow, TheTipSitsCloserToTheFinger) {
     goToPage(2);
-    down(centreOf(scene->pimpleRemover()));
+    down(centreOf(tool(makeover::PimpleRemover)));
     move({400, 500});
     const engine::Vec2 finger = window({400, 500});
-    EXPECT_EQ(scene->tipMarker()->getPosition(), engine::Vec2(finger.x - 40, finger.y + 5));
+    EXPECT_EQ(state().tipMarker.sprite()->getPosition(), engine::Vec2(finger.x - 40, finger.y + 5));
     up({400, 500});
 }
 

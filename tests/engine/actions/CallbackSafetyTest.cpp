@@ -1,7 +1,6 @@
 #include "ActionFixture.h"
 
 #include "engine/actions/CallFunc.h"
-#include "engine/actions/CallFuncN.h"
 #include "engine/actions/DelayTime.h"
 #include "engine/actions/MoveBy.h"
 #include "engine/actions/RepeatForever.h"

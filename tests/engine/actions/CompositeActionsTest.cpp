@@ -1,10 +1,7 @@
 #include "ActionFixture.h"
 
 #include "engine/actions/CallFunc.h"
-#include "engine/actions/CallFuncN.h"
-#include "engine/actions/CallFuncND.h"
 #include "engine/actions/DelayTime.h"
-#include "engine/actions/Hide.h"
 #include "engine/actions/JumpBy.h"
 #include "engine/actions/MoveBy.h"
 #include "engine/actions/MoveTo.h"
@@ -12,8 +9,8 @@
 #include "engine/actions/RepeatForever.h"
 #include "engine/actions/RotateBy.h"
 #include "engine/actions/Sequence.h"
-#include "engine/actions/Show.h"
 #include "engine/actions/Spawn.h"
+#include "engine/actions/Visibility.h"
 
 #include <cmath>
 #include <vector>

@@ -1,8 +1,6 @@
 #include "ActionFixture.h"
 
-#include "engine/actions/CallFuncN.h"
-#include "engine/actions/FadeIn.h"
-#include "engine/actions/FadeOut.h"
+#include "engine/actions/CallFunc.h"
 #include "engine/actions/FadeTo.h"
 #include "engine/actions/JumpBy.h"
 #include "engine/actions/JumpTo.h"
@@ -14,6 +12,7 @@
 #include "engine/actions/ScaleTo.h"
 #include "engine/actions/Sequence.h"
 #include "engine/actions/TintTo.h"
+#include "engine/actions/Visibility.h"
 
 #include <functional>
 #include <string>
@@ -268,6 +267,32 @@ TEST_F(IntervalActions, OpacityAndTintStayInRangeUnderOvershoot) {
     tint->update(-2.f);
     EXPECT_EQ(node->getOpacity(), 240);
     EXPECT_EQ(node->getColor(), (Color3B{0, 240, 30}));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(IntervalActions, FadesAndVisibilityReverseToTheirOpposite) {
+    // A fade in played backwards fades out from opaque, whatever the node showed.
+    node->setOpacity(100);
+    run(FadeIn::create(0.5f)->reverse());
+    frames(1);
+    EXPECT_GT(node->getOpacity(), 240);
+    frames(30);
+    EXPECT_EQ(node->getOpacity(), 0);
+    run(FadeOut::create(0.5f)->reverse());
+    frames(31);
+    EXPECT_EQ(node->getOpacity(), 255);
+    // A fade towards a value from wherever the node is has no way back.
+    EXPECT_EQ(FadeTo::create(0.5f, 55)->reverse(), nullptr);
+
+    run(Sequence::create({Show::create()->reverse()}));
+    frames(1);
+    EXPECT_FALSE(node->isVisible());
+    run(Hide::create()->reverse());
+    frames(1);
+    EXPECT_TRUE(node->isVisible());
 }
 
 } // namespace
