@@ -7,11 +7,11 @@
 #include "engine/nodes/Menu.h"
 #include "engine/nodes/MenuItemImage.h"
 #include "engine/nodes/Sprite.h"
+#include "toolkit/QelActions.h"
 #include "toolkit/QelButton.h"
 #include "toolkit/QelButtonImage.h"
 #include "toolkit/QelImage.h"
 #include "toolkit/QelSound.h"
-#include "toolkit/actions/QelRotateTo.h"
 
 #include <cmath>
 

@@ -12,11 +12,9 @@
 #include "engine/nodes/Sprite.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/textures/Texture2D.h" // ParticleSystem.h needs it complete
+#include "toolkit/QelActions.h"
 #include "toolkit/QelImage.h"
 #include "toolkit/QelSound.h"
-#include "toolkit/actions/QelRepeatForever.h"
-#include "toolkit/actions/QelScaleTo.h"
-#include "toolkit/actions/QelSequence.h"
 
 namespace hair_salon {
 

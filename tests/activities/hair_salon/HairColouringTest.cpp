@@ -1,6 +1,6 @@
 // The colour page: opened only by the colour tool, keeping still under the finger, its
 // bottles opened and closed by taps, painting, and cancel back to page 4.
-#include "HairSalonFixture.h"
+#include "HairSalonTest.h"
 
 #include "activities/hair_salon/HairColours.h"
 #include "engine/nodes/Menu.h"

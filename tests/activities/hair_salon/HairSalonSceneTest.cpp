@@ -1,6 +1,6 @@
 // The hair salon as built, tool selection and its pulse, the work line and the markers,
 // and the strip's page rules.
-#include "HairSalonFixture.h"
+#include "HairSalonTest.h"
 
 #include "activities/hair_salon/HairColours.h"
 #include "engine/nodes/Menu.h"

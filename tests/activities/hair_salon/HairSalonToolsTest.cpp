@@ -1,6 +1,6 @@
 // The strand tools worked over the girl's hair: what each leaves on the strands' sprites,
 // the sounds of a touch, and the clippings that come and go.
-#include "HairSalonFixture.h"
+#include "HairSalonTest.h"
 
 #include "activities/hair_salon/HairDryer.h"
 
