@@ -1,7 +1,7 @@
 #pragma once
 
 #include "activities/hair_salon/HairSalonTools.h"
-#include "activities/shell/Tool.h"
+#include "activities/hair_salon/TapTool.h"
 #include "engine/core/Geometry.h"
 
 #include <array>
@@ -51,23 +51,19 @@ public:
 
 private:
     // The colour tool on page 4.
-    class Opener final : public Tool {
+    class Opener final : public TapTool {
     public:
-        Opener(ColourPage& page) : Tool(ColourTool), m_page(page) {}
+        explicit Opener(ColourPage& page) : TapTool(ColourTool), m_page(page) {}
         Lift lift(const engine::Vec2& p) override;
-        void drag(const engine::Vec2&) override {}
-        void release() override {}
 
     private:
         ColourPage& m_page;
     };
     // A bottle's body on page 5: every bottle under the finger is tapped.
-    class Bottle final : public Tool {
+    class Bottle final : public TapTool {
     public:
-        Bottle(ColourPage& page, int i) : Tool(bottleBodyRow(i)), m_page(page), m_index(i) {}
+        Bottle(ColourPage& page, int i) : TapTool(bottleBodyRow(i)), m_page(page), m_index(i) {}
         Lift lift(const engine::Vec2& p) override;
-        void drag(const engine::Vec2&) override {}
-        void release() override {}
 
     private:
         ColourPage& m_page;

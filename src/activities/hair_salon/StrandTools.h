@@ -1,7 +1,7 @@
 #pragma once
 
 #include "activities/hair_salon/HairSalonTools.h"
-#include "activities/shell/Tool.h"
+#include "activities/hair_salon/TapTool.h"
 #include "engine/core/Geometry.h"
 
 #include <array>
@@ -44,13 +44,11 @@ public:
 
 private:
     // A strand tool on the strip: lifting it selects it; it never leaves its page.
-    class Pick final : public Tool {
+    class Pick final : public TapTool {
     public:
         Pick(StrandTools& tools, ActiveTool which)
-            : Tool(rowOf(which)), m_tools(tools), m_which(which) {}
+            : TapTool(rowOf(which)), m_tools(tools), m_which(which) {}
         Lift lift(const engine::Vec2& p) override;
-        void drag(const engine::Vec2&) override {}
-        void release() override {}
 
     private:
         StrandTools& m_tools;
