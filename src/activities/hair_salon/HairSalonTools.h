@@ -61,7 +61,8 @@ constexpr std::array<ToolDef, kRows> tools() {
                                                           "hairsalon_color_bottle_color.png"};
     for (int i = 0; i < kBottles; ++i) {
         for (int part = 0; part < kBottleParts; ++part) {
-            t[static_cast<std::size_t>(bottleBodyRow(i) + part)] = {
+            const int row = bottleBodyRow(i) + part;
+            t[static_cast<std::size_t>(row)] = {
                 .page = 5,
                 .stripImage = parts[static_cast<std::size_t>(part)],
                 .home = {kFirstBottleX + kBottleStep * static_cast<float>(i), kBottleY}};
