@@ -109,6 +109,16 @@ def ellipse_points(cx, cy, rx, ry, a0=0, a1=360, n=48):
              cy + ry * math.sin(math.radians(a0 + (a1 - a0) * i / n))) for i in range(n + 1)]
 
 
+def rotate(points, cx, cy, degrees):
+    a = math.radians(degrees)
+    c, s = math.cos(a), math.sin(a)
+    return [(cx + (x - cx) * c - (y - cy) * s, cy + (x - cx) * s + (y - cy) * c) for x, y in points]
+
+
+def rotated_ellipse(cx, cy, rx, ry, degrees, n=40):
+    return rotate(ellipse_points(cx, cy, rx, ry, 0, 360, n)[:-1], cx, cy, degrees)
+
+
 def star_points(cx, cy, r_out, r_in, points=5, rotation=-90, ry_scale=1.0):
     pts = []
     for i in range(points * 2):

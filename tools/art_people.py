@@ -10,7 +10,9 @@ import math
 import random
 from dataclasses import dataclass
 
-from art_kit import (Pic, bezier, dark, ellipse_points, heart_points, hue, light, mix, rgb,
+from PIL import Image, ImageChops
+
+from art_kit import (Pic, bezier, dark, ellipse_points, heart_points, light, mix, rotated_ellipse,
                      smooth, star_points)
 
 
@@ -628,8 +630,7 @@ def draw_backspa_girl(pic, g):
         pic.line(arm, outline_of(g.skin), width=62)
         pic.line(arm, g.skin, width=56)
     # the back, shoulders to the hips
-    back = smooth([(180, 640), (550, 640), (600, 560), (585, 420), (530, 280), (520, 120), (210, 120),
-                   (200, 280), (145, 420), (130, 560)], n=8)
+    back = back_points()
     pic.poly(back, fill=outline_of(g.skin))
     pic.gradient(lambda p: p.poly([(x * 0.99 + 365 * 0.01, y * 0.99 + 400 * 0.01) for x, y in back]),
                  light(g.skin, 0.1), dark(g.skin, 0.06))
@@ -640,8 +641,7 @@ def draw_backspa_girl(pic, g):
     pic.line([(365, 600), (362, 420), (366, 240)], dark(g.skin, 0.1), width=5)
     # a bikini string in her colour, tied at the spine
     pic.line([(148, 500), (365, 488), (582, 500)], g.dress, width=12)
-    pic.poly(star_points(365, 488, 22, 8, points=2, rotation=0), fill=g.dress)
-    pic.circle(365, 488, 8, fill=dark(g.dress, 0.2))
+    bow(pic, 365, 488, 24, g.dress, dark(g.dress, 0.3))
     # the head, face turned to us, resting
     pic.rect(f.cx - 34, f.cy - f.chin - 40, f.cx + 34, f.cy - f.chin + 20, fill=g.skin)
     draw_face_shape(pic, f, g.skin)
@@ -786,7 +786,8 @@ def draw_blush_layer(pic, family, colour):
     for (ex, ey), k in zip(f.eyes, (-1, 1)):
         cx = ex + k * f.eye_w * 0.15
         cy = ey - f.eye_h * 1.6 - f.rx * 0.04
-        pic.radial(cx, cy, f.eye_w * 0.55, f.eye_w * 0.3, colour, colour, alpha_in=190, alpha_out=0)
+        pic.radial(cx, cy, max(f.eye_w * 0.55, f.rx * 0.32), max(f.eye_w * 0.3, f.rx * 0.17), colour, colour,
+                   alpha_in=200 if family == "makeup" else 235, alpha_out=0)
 
 
 def face_clip(pic, f, grow=0.0):
@@ -805,7 +806,9 @@ def eye_holes(pic, f, grow=1.25):
 def draw_face_mask(pic, colour, texture):
     """A cream face pack over the makeover face, with the eyes and mouth left free."""
     f = LAYOUT["makeover"]
-    clip = face_clip(pic, f, grow=-6)
+    x0, y0, x1, y1 = pic.box
+    oval = pic.mask(lambda p: p.ellipse((x0 + x1) / 2, (y0 + y1) / 2, (x1 - x0) / 2 - 3, (y0 - y1) / 2 - 3))
+    clip = ImageChops.darker(face_clip(pic, f, grow=-6), oval)
     pic.clipped(clip, lambda p: p.rect(0, 0, 800, 1100, fill=colour))
     rnd = random.Random(texture)
     if texture == "swirl":
@@ -824,7 +827,6 @@ def draw_face_mask(pic, colour, texture):
     pic.erase(eye_holes(pic, f))
     # keep the cream inside the face
     alpha = pic.img.getchannel("A")
-    from PIL import Image
     pic.img.putalpha(Image.composite(alpha, Image.new("L", alpha.size, 0), clip))
     pic.fade(0.94)
 
@@ -867,7 +869,7 @@ def draw_dirt(pic):
         for x, y in ((250, 470), (470, 470), (300, 690), (430, 700), (352, 400), (200, 600), (520, 620)):
             p.ellipse(x + rnd.uniform(-15, 15), y + rnd.uniform(-15, 15), rnd.uniform(34, 52), rnd.uniform(22, 34))
     mud = pic.mask(smudges)
-    from PIL import Image, ImageFilter
+    from PIL import ImageFilter
     mud = mud.filter(ImageFilter.GaussianBlur(pic.L(10)))
     mud = Image.composite(mud, Image.new("L", mud.size, 0), clip)
     layer = Image.new("RGBA", mud.size, (128, 88, 50, 255))
@@ -930,9 +932,6 @@ def hairspa_hair_mask(pic, grow=0.0):
         p.poly(hairspa_hair_points(grow))
     m = pic.mask(shape)
     hole = pic.mask(lambda p: p.poly(face_points(f, grow=-2)))
-    from PIL import Image
-    # the face stays free; a little hair overlaps the forehead
-    hole = hole.transform(hole.size, Image.AFFINE, (1, 0, 0, 0, 1, pic.Lv(-0)))
     return Image.composite(Image.new("L", m.size, 0), m, hole)
 
 
@@ -1041,8 +1040,8 @@ def draw_hairspa_overlay(pic, kind, colour):
 
 
 def back_points(grow=0.0):
-    return smooth([(180, 640 + grow), (550, 640 + grow), (600 + grow, 560), (585 + grow, 420), (530 + grow, 280),
-                   (520 + grow, 120), (210 - grow, 120), (200 - grow, 280), (145 - grow, 420), (130 - grow, 560)], n=8)
+    return smooth([(205, 652 + grow), (525, 652 + grow), (592 + grow, 592), (588 + grow, 470), (540 + grow, 330),
+                   (528 + grow, 130), (202 - grow, 130), (190 - grow, 330), (142 - grow, 470), (138 - grow, 592)], n=8)
 
 
 def draw_back_overlay(pic, kind):
@@ -1265,8 +1264,7 @@ def dress_upper(pic, n, colour):
             a = math.pi * (1.1 + 0.8 * k / 8)
             pic.circle(cx + 80 * math.cos(a), top + 14 + 60 * math.sin(a) * 1.0, 14, fill=trim)
     elif style == 1:  # bow
-        pic.poly(star_points(cx, top - 126, 40, 14, points=2, rotation=0), fill=trim, outline=edge, width=2)
-        pic.circle(cx, top - 126, 12, fill=edge)
+        bow(pic, cx, top - 120, 44, trim, edge)
     elif style == 2:  # polka dots
         rnd = random.Random(5)
         for k in range(40):
@@ -1284,14 +1282,21 @@ def dress_upper(pic, n, colour):
              trim, width=6)
 
 
-def dress_full(pic, n, colour, cx=352, top=600, hem=340):
+def bow(pic, x, y, size, colour, edge):
+    for side in (-1, 1):
+        pic.poly([(x, y), (x + side * size, y + size * 0.55), (x + side * size * 0.9, y - size * 0.5)], fill=colour,
+                 outline=edge, width=max(1, size * 0.06))
+    pic.circle(x, y, size * 0.22, fill=colour, outline=edge, width=max(1, size * 0.06))
+
+
+def dress_full(pic, n, colour, cx=352, top=600, hem=340, wide=1.0):
     """Dress-up: a dress from the bust to below the knees; sizes follow its length."""
     style = (n - 1) % 5
     edge = dark(colour, 0.35)
     size = (top - hem) / 260
-    flare = [150, 120, 170, 100, 140][style] * size
+    flare = [150, 120, 170, 100, 140][style] * size * wide
     waist = top - 60 * size
-    half = 48 * size
+    half = 48 * size * min(1.0, wide * 1.3)
     bodice = smooth([(cx - half, top), (cx + half, top), (cx + half * 0.92, waist), (cx - half * 0.92, waist)], n=3)
     skirt = smooth([(cx - half * 0.96, waist + 4 * size), (cx + half * 0.96, waist + 4 * size), (cx + flare, hem + 20 * size),
                     (cx + flare * 0.55, hem - 8 * size), (cx, hem - 14 * size), (cx - flare * 0.55, hem - 8 * size),
@@ -1307,8 +1312,7 @@ def dress_full(pic, n, colour, cx=352, top=600, hem=340):
         for k in range(7):
             pic.circle(cx - flare * 0.8 + k * flare * 0.27, hem + 12 * size, 10 * size, fill=trim)
     elif style == 1:
-        pic.poly(star_points(cx, waist + 2 * size, 26 * size, 9 * size, points=2, rotation=0), fill=trim, outline=edge,
-                 width=2 * size)
+        bow(pic, cx, waist + 2 * size, 24 * size, trim, edge)
     elif style == 2:
         rnd = random.Random(9)
         for k in range(26):
@@ -1394,25 +1398,38 @@ def bottom_item(pic, n, colour, cx=372, waist=600, hem=420):
 
 
 def shoe(pic, x, y, w, n, colour, side):
+    """One shoe seen from the side, its toe towards `side`, standing on the ground at y - 0.2 w."""
     style = (n - 1) % 5
-    edge = dark(colour, 0.35) if colour != (250, 250, 250) else (160, 160, 180)
-    h = w * 0.45
-    pts = smooth([(x - side * w * 0.55, y - h * 0.4), (x - side * w * 0.5, y + h * 0.3), (x, y + h * 0.45),
-                  (x + side * w * 0.55, y + h * 0.1), (x + side * w * 0.6, y - h * 0.45)], n=5)
-    if style == 1:  # high heel
-        pic.rect(x - side * w * 0.5 - 4, y - h * 1.0, x - side * w * 0.5 + 4, y - h * 0.3, fill=edge)
-    pic.poly(pts, fill=edge)
-    pic.poly([(px * 0.95 + x * 0.05, py * 0.95 + y * 0.05) for px, py in pts], fill=colour)
-    if style == 2:  # sneaker laces
-        for k in range(3):
-            pic.line([(x - w * 0.1 + k * side * w * 0.12, y + h * 0.3), (x + k * side * w * 0.12, y)], (255, 255, 255), width=3)
-        pic.rect(x - w * 0.6, y - h * 0.55, x + w * 0.65, y - h * 0.38, fill=(255, 255, 255))
-    elif style == 3:  # bow
-        pic.poly(star_points(x, y + h * 0.3, w * 0.2, w * 0.07, points=2, rotation=0), fill=light(colour, 0.6))
+    edge = dark(colour, 0.35) if sum(colour) < 700 else (150, 150, 170)
+    u, h = side * w, w * 0.5
+    g = y - h * 0.4
+    if style == 1:  # high heel: the heel raised on a post
+        upper = [(x - 0.44 * u, g + 0.55 * h), (x - 0.46 * u, g + 1.05 * h), (x - 0.3 * u, g + 1.1 * h),
+                 (x + 0.05 * u, g + 0.7 * h), (x + 0.35 * u, g + 0.45 * h), (x + 0.52 * u, g + 0.22 * h),
+                 (x + 0.5 * u, g), (x + 0.1 * u, g + 0.1 * h)]
+        pic.poly([(x - 0.44 * u, g), (x - 0.36 * u, g), (x - 0.32 * u, g + 0.6 * h), (x - 0.44 * u, g + 0.6 * h)],
+                 fill=edge)
     elif style == 4:  # boot
-        pic.rect(x - w * 0.3, y, x + w * 0.2, y + h * 1.6, fill=colour, outline=edge, width=3, r=6)
-    elif style == 0:  # strap
-        pic.line([(x - w * 0.3, y + h * 0.5), (x + w * 0.1, y + h * 0.1)], dark(colour, 0.2), width=5)
+        upper = [(x - 0.44 * u, g), (x - 0.44 * u, g + 2.0 * h), (x + 0.05 * u, g + 2.0 * h), (x + 0.08 * u, g + 0.7 * h),
+                 (x + 0.4 * u, g + 0.5 * h), (x + 0.54 * u, g + 0.25 * h), (x + 0.5 * u, g)]
+    else:
+        upper = [(x - 0.45 * u, g), (x - 0.47 * u, g + 0.6 * h), (x - 0.3 * u, g + 0.68 * h), (x + 0.05 * u, g + 0.5 * h),
+                 (x + 0.35 * u, g + 0.46 * h), (x + 0.54 * u, g + 0.24 * h), (x + 0.5 * u, g)]
+    shape = smooth(upper, n=4)
+    pic.poly(shape, fill=edge)
+    pic.poly([(px * 0.94 + x * 0.06, py * 0.94 + (g + h * 0.4) * 0.06) for px, py in shape], fill=colour)
+    if style == 2:  # sneaker: a white sole and laces
+        pic.rect(x - 0.5 * w, g - h * 0.05, x + 0.56 * w, g + h * 0.16, fill=(255, 255, 255), outline=(180, 180, 190),
+                 width=max(1, w * 0.02), r=h * 0.08)
+        for k in range(3):
+            lx = x + (-0.05 + k * 0.12) * u
+            pic.line([(lx, g + h * 0.62 - k * h * 0.06), (lx + 0.08 * u, g + h * 0.42 - k * h * 0.05)], (255, 255, 255),
+                     width=max(1, w * 0.035))
+    elif style == 3:
+        bow(pic, x + 0.3 * u, g + h * 0.5, w * 0.12, light(colour, 0.6), edge)
+    elif style == 0:
+        pic.line([(x - 0.3 * u, g + 0.68 * h), (x + 0.02 * u, g + 0.5 * h)], dark(colour, 0.2), width=max(1, w * 0.05))
+    pic.line([(x - 0.45 * u, g + h * 0.04), (x + 0.5 * u, g + h * 0.04)], dark(colour, 0.45), width=max(1, w * 0.04))
 
 
 def wand(pic, n, colour, cx, bottom, top):
@@ -1465,13 +1482,17 @@ def wings(pic, n, colour, cx, cy, w, h):
             pic.poly([(x * 0.96 + cx * 0.04, y * 0.96 + cy * 0.04) for x, y in shape], fill=light(colour, 0.3), alpha=200)
             for k in range(3):
                 pic.line([(cx + side * 24, cy), (cx + side * w * (0.25 + k * 0.07), cy + h * (0.42 - k * 0.15))], edge, width=2)
-        else:  # angel: feathers
-            for k in range(6):
-                ang = math.radians(100 - k * 22)
-                fx = cx + side * (40 + math.cos(ang) * w * 0.16 + k * w * 0.05)
-                fy = cy + math.sin(ang) * h * 0.3
-                pic.ellipse(fx, fy, w * 0.09, h * 0.2, fill=edge)
-                pic.ellipse(fx, fy, w * 0.08, h * 0.185, fill=colour)
+        else:  # angel: a fan of feathers from the shoulder blade
+            root = (cx + side * 24, cy + h * 0.05)
+            for k in range(7):
+                ang = 100 - k * 24
+                length = w * (0.3 - abs(k - 2.5) * 0.02)
+                a = math.radians(ang)
+                tip = (root[0] + side * math.cos(a) * length, root[1] + math.sin(a) * length * 0.9)
+                mid = ((root[0] + tip[0]) / 2, (root[1] + tip[1]) / 2)
+                deg = math.degrees(math.atan2(tip[1] - root[1], tip[0] - root[0]))
+                pic.poly(rotated_ellipse(mid[0], mid[1], length * 0.55, w * 0.05, deg), fill=edge)
+                pic.poly(rotated_ellipse(mid[0], mid[1], length * 0.52, w * 0.04, deg), fill=light(colour, 0.25))
 
 
 def draw_item(pic, family, kind, n):

@@ -303,44 +303,45 @@ def back_spa(pic):
 
 
 def wardrobe(pic):
-    """The dress-up: an open wardrobe with clothes on rails and shoes on shelves."""
+    """The dress-up: open wardrobes left and right, a calm backdrop and a rug where she stands."""
     w, h = pic.w, pic.h
-    vertical(pic, 0, 0, w, h, (250, 236, 246), (240, 214, 232))
-    # the wardrobe frame
-    pic.rect(60, 120, w - 60, h - 110, fill=(200, 140, 110), r=20)
-    pic.rect(80, 140, w - 80, h - 130, fill=(255, 240, 226), r=12)
-    pic.rect(w / 2 - 6, 140, w / 2 + 6, h - 130, fill=(220, 170, 140))
+    vertical(pic, 0, 0, w, h, (252, 236, 246), (242, 212, 232))
+    # the backdrop behind her: an arch with a soft light
+    pic.rect(270, 150, 498, 760, fill=(255, 214, 232), r=110)
+    glow(pic, 384, 420, 230, (255, 250, 252), alpha=200)
     rnd = random.Random(12)
+    for k in range(16):
+        sparkle(pic, rnd.uniform(290, 478), rnd.uniform(180, 700), rnd.uniform(3, 7), (255, 190, 220), alpha=220)
     colours = [(255, 120, 170), (120, 180, 250), (255, 210, 100), (150, 220, 160), (190, 140, 240),
                (255, 160, 120)]
     for side in (0, 1):
-        x0 = 100 if side == 0 else w / 2 + 20
-        x1 = w / 2 - 20 if side == 0 else w - 100
-        pic.line([(x0, 210), (x1, 210)], (170, 170, 186), width=8)
-        for k in range(5):
-            x = x0 + 20 + k * (x1 - x0 - 40) / 4
+        x0, x1 = (70, 262) if side == 0 else (506, 698)
+        pic.rect(x0 - 12, 130, x1 + 12, 800, fill=(200, 140, 110), r=16)
+        pic.rect(x0, 144, x1, 788, fill=(255, 242, 230), r=10)
+        pic.line([(x0 + 8, 200), (x1 - 8, 200)], (170, 170, 186), width=7)
+        for k in range(4):
+            x = x0 + 30 + k * (x1 - x0 - 60) / 3
             c = colours[(k + side * 3) % len(colours)]
-            pic.line([(x, 210), (x, 226)], (150, 150, 160), width=3)
-            pts = [(x - 22, 228), (x + 22, 228), (x + 34, 420 + rnd.uniform(-30, 30)), (x - 34, 420 + rnd.uniform(-30, 30))]
+            pic.line([(x, 200), (x, 216)], (150, 150, 160), width=3)
+            low = 400 + rnd.uniform(-30, 30)
+            pts = [(x - 18, 218), (x + 18, 218), (x + 28, low), (x - 28, low)]
             pic.poly(pts, fill=dark(c, 0.2))
-            pic.poly([(px * 0.95 + x * 0.05, py) for px, py in pts], fill=c)
-        # shelf of shoes and boxes
-        pic.rect(x0 - 10, 560, x1 + 10, 574, fill=(214, 160, 120), r=4)
-        for k in range(3):
-            x = x0 + 30 + k * (x1 - x0 - 60) / 2
-            c = colours[(k * 2 + side) % len(colours)]
-            pic.ellipse(x - 12, 546, 22, 12, fill=c)
-            pic.ellipse(x + 14, 546, 22, 12, fill=c)
-        pic.rect(x0 - 10, 740, x1 + 10, 754, fill=(214, 160, 120), r=4)
+            pic.poly([(px * 0.94 + x * 0.06, py) for px, py in pts], fill=c)
+        pic.rect(x0 + 4, 540, x1 - 4, 552, fill=(214, 160, 120), r=4)
         for k in range(2):
-            x = x0 + 40 + k * (x1 - x0 - 80)
-            pic.rect(x - 40, 680, x + 40, 740, fill=colours[(k + side * 2 + 1) % len(colours)], r=6)
-            pic.rect(x - 40, 680, x + 40, 694, fill=WHITE, alpha=120, r=6)
-    # rug
-    pic.ellipse(w / 2, h - 60, 300, 50, fill=(255, 170, 200))
-    pic.ellipse(w / 2, h - 60, 260, 38, fill=(255, 200, 220))
-    for k in range(18):
-        sparkle(pic, rnd.uniform(90, w - 90), rnd.uniform(130, 900), rnd.uniform(3, 7), (255, 220, 240), alpha=200)
+            x = x0 + 50 + k * (x1 - x0 - 100)
+            c = colours[(k * 2 + side) % len(colours)]
+            pic.ellipse(x - 12, 528, 20, 11, fill=c)
+            pic.ellipse(x + 12, 528, 20, 11, fill=c)
+        pic.rect(x0 + 4, 700, x1 - 4, 712, fill=(214, 160, 120), r=4)
+        for k in range(2):
+            x = x0 + 46 + k * (x1 - x0 - 92)
+            pic.rect(x - 36, 644, x + 36, 700, fill=colours[(k + side * 2 + 1) % len(colours)], r=6)
+            pic.rect(x - 36, 644, x + 36, 656, fill=WHITE, alpha=120, r=6)
+    # floor and a round rug under her feet
+    vertical(pic, 0, 800, w, h, (236, 200, 176), (220, 176, 150))
+    pic.ellipse(384, 705, 170, 40, fill=(255, 160, 196))
+    pic.ellipse(384, 705, 140, 30, fill=(255, 196, 220))
 
 
 SCENES = {"splash": splash, "title": stage, "select": stage, "makeover": face_spa, "makeup": salon,
@@ -348,6 +349,6 @@ SCENES = {"splash": splash, "title": stage, "select": stage, "makeover": face_sp
 
 
 def draw_background(entry):
-    pic = Pic(entry.width, entry.height, ss=1, background=(255, 255, 255))
+    pic = Pic(entry.width, entry.height, ss=2, background=(255, 255, 255))
     SCENES.get(entry.family, stage)(pic)
     return pic.finish()

@@ -7,22 +7,12 @@ item number; MOTIFS maps the manifest's shape= names to them.
 import math
 import random
 
-from art_kit import (Pic, bezier, dark, ellipse_points, heart_points, light, mix, rgb, smooth,
-                     star_points)
+from art_kit import (Pic, bezier, dark, ellipse_points, heart_points, light, mix, rgb, rotate,
+                     rotated_ellipse, smooth, star_points)
 
 CHROME = ((236, 240, 246), (160, 170, 186), (110, 118, 134))
 WHITE = (255, 255, 255)
 INK = (64, 48, 60)
-
-
-def rotate(points, cx, cy, degrees):
-    a = math.radians(degrees)
-    c, s = math.cos(a), math.sin(a)
-    return [(cx + (x - cx) * c - (y - cy) * s, cy + (x - cx) * s + (y - cy) * c) for x, y in points]
-
-
-def rotated_ellipse(cx, cy, rx, ry, degrees, n=40):
-    return rotate(ellipse_points(cx, cy, rx, ry, 0, 360, n)[:-1], cx, cy, degrees)
 
 
 def shine(pic, x, y, rx, ry, alpha=170):
@@ -709,7 +699,8 @@ def dress_on_hanger(pic, e, colour, n):
     pic.poly(dress, fill=dark(c, 0.3))
     pic.gradient(lambda p: p.poly([(x * 0.97 + w * 0.015, y) for x, y in dress]), light(c, 0.2), dark(c, 0.1))
     pic.line([(w * 0.36, h * 0.48), (w * 0.64, h * 0.48)], light(c, 0.5), width=5)
-    pic.poly(star_points(w * 0.5, h * 0.48, w * 0.1, w * 0.035, points=2, rotation=0), fill=light(c, 0.6))
+    import art_people
+    art_people.bow(pic, w * 0.5, h * 0.48, w * 0.1, light(c, 0.6), dark(c, 0.3))
 
 
 def card(pic, accent):
@@ -771,7 +762,7 @@ def thumb(pic, e, colour, n, kind):
     elif kind == "crown":
         people.crown(pic, cx, cy - h * 0.2, w * 0.8, h * 0.4, n, item_colour)
     elif kind == "dress":
-        people.dress_full(pic, n, item_colour, cx=cx, top=h * 0.86, hem=h * 0.1)
+        people.dress_full(pic, n, item_colour, cx=cx, top=h * 0.86, hem=h * 0.1, wide=0.62)
     elif kind == "top":
         people.top_item(pic, n, item_colour, cx=cx, shoulder=h * 0.8, hem=h * 0.2)
     elif kind == "bottom":
@@ -1029,7 +1020,7 @@ def thumb_inner(pic, kind, n):
     elif kind == "crown":
         people.crown(pic, cx, cy - h * 0.22, w * 0.9, h * 0.5, 1, colour)
     elif kind == "dress":
-        people.dress_full(pic, 1, colour, cx=cx, top=h * 0.9, hem=h * 0.08)
+        people.dress_full(pic, 1, colour, cx=cx, top=h * 0.9, hem=h * 0.08, wide=0.7)
     elif kind == "earring":
         for dx in (-w * 0.22, w * 0.22):
             people.earring(pic, cx + dx, h * 0.85, w * 0.42, 2, colour)

@@ -39,15 +39,13 @@ except ImportError:  # pragma: no cover - reported to the build
 
 import art_kit
 import art_render
-
-SAMPLE_RATE = 22050
+from sound_fx import KINDS as TONE_RECIPES, SAMPLE_RATE, synth
 
 FAMILY_COLOURS = art_render.FAMILY_COLOURS
 
 IMAGE_KINDS = {"background", "character", "tool", "button", "icon", "thumb", "item", "overlay",
                "mask", "hit", "strand", "decor", "eyeback", "ptex"}
-TONE_KINDS = {"click", "chime", "jingle", "water", "hum", "spray", "hiss", "rub", "scrub", "squish",
-              "pop", "snip", "buzz", "drip", "clink", "squeeze", "pour", "crackle", "whoosh", "thud"}
+TONE_KINDS = set(TONE_RECIPES)
 SOUND_EXTENSIONS = (".mp3", ".m4a", ".wav")
 
 class ManifestError(Exception):
@@ -223,103 +221,6 @@ def contact_sheets(entries, pack_dir, out_dir):
 
 # ---------------------------------------------------------------------------
 # Sounds
-
-
-def synth(kind, seed):
-    """Mono samples in -1..1 for one effect kind."""
-    rnd = random.Random(seed)
-    sr = SAMPLE_RATE
-
-    def env(t, attack, length):
-        if t < attack:
-            return t / attack
-        return max(0.0, 1.0 - (t - attack) / max(1e-6, length - attack))
-
-    def noise_filtered(length, cutoff, amp_fn):
-        # one-pole low-pass over white noise; cutoff in Hz
-        k = 1 - math.exp(-2 * math.pi * cutoff / sr)
-        y = 0.0
-        out = []
-        for i in range(int(length * sr)):
-            y += k * (rnd.uniform(-1, 1) - y)
-            out.append(y * amp_fn(i / sr))
-        peak = max(1e-6, max(abs(v) for v in out))
-        return [v / peak for v in out]
-
-    def tone_seq(notes, note_len, decay=4.0):
-        out = []
-        for freq in notes:
-            for i in range(int(note_len * sr)):
-                t = i / sr
-                v = math.sin(2 * math.pi * freq * t) + 0.3 * math.sin(4 * math.pi * freq * t)
-                out.append(0.6 * v * math.exp(-decay * t) * min(1.0, t * 200))
-        return out
-
-    if kind == "click":
-        n = int(0.06 * sr)
-        return [0.8 * math.sin(2 * math.pi * 1800 * i / sr) * (1 - i / n) ** 3 for i in range(n)]
-    if kind == "chime":
-        notes = [1046.5, 1318.5, 1568.0, 2093.0]
-        out = [0.0] * int(1.4 * sr)
-        for k, f in enumerate(notes):
-            start = int(k * 0.12 * sr)
-            for i in range(start, len(out)):
-                t = (i - start) / sr
-                out[i] += 0.3 * math.sin(2 * math.pi * f * t) * math.exp(-3 * t)
-        return out
-    if kind == "jingle":
-        return tone_seq([523.3, 659.3, 784.0, 1046.5, 784.0, 1046.5], 0.18, decay=5)
-    if kind == "water":
-        return noise_filtered(1.5, 2500, lambda t: 0.7 + 0.3 * math.sin(2 * math.pi * 7 * t))
-    if kind == "hum":
-        n = int(1.5 * sr)
-        return [0.5 * math.sin(2 * math.pi * 110 * i / sr) + 0.25 * math.sin(2 * math.pi * 220 * i / sr)
-                + 0.1 * rnd.uniform(-1, 1) for i in range(n)]
-    if kind == "spray":
-        return noise_filtered(0.6, 6000, lambda t: env(t, 0.02, 0.6))
-    if kind == "hiss":
-        return noise_filtered(1.5, 4000, lambda t: 0.6 + 0.4 * math.sin(2 * math.pi * 1.3 * t))
-    if kind in ("rub", "scrub"):
-        rate = 3 if kind == "rub" else 6
-        return noise_filtered(1.2, 1200, lambda t: abs(math.sin(math.pi * rate * t)))
-    if kind == "squish":
-        return noise_filtered(1.0, 600, lambda t: abs(math.sin(math.pi * 4 * t)) ** 2)
-    if kind == "pop":
-        n = int(0.12 * sr)
-        return [0.9 * math.sin(2 * math.pi * (600 - 3000 * i / sr) * i / sr) * (1 - i / n) ** 2
-                for i in range(n)]
-    if kind == "snip":
-        return noise_filtered(0.08, 9000, lambda t: env(t, 0.002, 0.08)) + [0.0] * int(0.05 * sr) \
-            + noise_filtered(0.08, 9000, lambda t: env(t, 0.002, 0.08))
-    if kind == "buzz":
-        n = int(1.2 * sr)
-        return [0.5 * (1 if math.sin(2 * math.pi * 150 * i / sr) > 0 else -1) * 0.6
-                + 0.1 * rnd.uniform(-1, 1) for i in range(n)]
-    if kind == "drip":
-        n = int(0.25 * sr)
-        return [0.8 * math.sin(2 * math.pi * (400 + 1600 * i / n) * i / sr) * math.exp(-12 * i / sr)
-                for i in range(n)]
-    if kind == "clink":
-        n = int(0.5 * sr)
-        return [0.5 * (math.sin(2 * math.pi * 2637 * i / sr) + math.sin(2 * math.pi * 3520 * i / sr))
-                * math.exp(-9 * i / sr) for i in range(n)]
-    if kind == "squeeze":
-        return noise_filtered(0.4, 900, lambda t: env(t, 0.05, 0.4))
-    if kind == "pour":
-        n = int(0.8 * sr)
-        return [0.6 * math.sin(2 * math.pi * (300 + 200 * math.sin(20 * i / sr)) * i / sr)
-                * env(i / sr, 0.05, 0.8) for i in range(n)]
-    if kind == "crackle":
-        out = []
-        for i in range(int(1.2 * sr)):
-            out.append(rnd.uniform(-1, 1) if rnd.random() < 0.01 else 0.0)
-        return out
-    if kind == "whoosh":
-        return noise_filtered(1.0, 1500, lambda t: math.sin(math.pi * t))
-    if kind == "thud":
-        n = int(0.3 * sr)
-        return [0.9 * math.sin(2 * math.pi * 80 * i / sr) * math.exp(-15 * i / sr) for i in range(n)]
-    raise ValueError(kind)
 
 
 def music_loop(seconds=8.0):
