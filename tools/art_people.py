@@ -352,17 +352,17 @@ def draw_back_hair(pic, f, g, bottom, style=None, wrapped=False):
                             (x + k * rx * 0.03, bottom + rx * 0.15), 12), shadow, width=max(1, rx * 0.02))
     elif style == "ponytail":
         pic.poly(hair_cap_points(f, 1.04, 0.1), fill=shadow)
-        # the tail, from the crown down behind the viewer's right shoulder
-        tx, ty = sx + rx * 0.85, sy + ry * 0.55
-        tail = [(tx - rx * 0.15, ty + ry * 0.1), (tx + rx * 0.55, ty + ry * 0.15), (tx + rx * 0.7, ty - ry * 0.6),
-                (tx + rx * 0.45, max(bottom, ty - ry * 2.0)), (tx + rx * 0.2, max(bottom, ty - ry * 2.2) - rx * 0.1),
-                (tx + rx * 0.25, ty - ry * 0.9), (tx - rx * 0.05, ty - ry * 0.2)]
+        # the tail, from high on the head down past the viewer's left shoulder
+        tx, ty = sx - rx * 0.85, sy + ry * 0.55
+        tail = [(tx + rx * 0.15, ty + ry * 0.1), (tx - rx * 0.55, ty + ry * 0.15), (tx - rx * 0.7, ty - ry * 0.6),
+                (tx - rx * 0.45, max(bottom, ty - ry * 2.0)), (tx - rx * 0.2, max(bottom, ty - ry * 2.2) - rx * 0.1),
+                (tx - rx * 0.25, ty - ry * 0.9), (tx + rx * 0.05, ty - ry * 0.2)]
         tail = smooth(tail, n=8)
         pic.poly(tail, fill=shadow)
-        pic.poly([(x - 3, y - 2) for x, y in tail][2:-2], fill=base)
+        pic.poly([(x + 3, y - 2) for x, y in tail][2:-2], fill=base)
         for k in range(3):
-            pic.line(bezier((tx + rx * 0.1 * k, ty), (tx + rx * (0.5 + 0.05 * k), ty - ry * 0.4),
-                            (tx + rx * 0.3, ty - ry * 1.2), (tx + rx * (0.25 + 0.05 * k), ty - ry * 1.8), 10),
+            pic.line(bezier((tx - rx * 0.1 * k, ty), (tx - rx * (0.5 + 0.05 * k), ty - ry * 0.4),
+                            (tx - rx * 0.3, ty - ry * 1.2), (tx - rx * (0.25 + 0.05 * k), ty - ry * 1.8), 10),
                      dark(shadow, 0.2), width=max(1, rx * 0.018))
     elif style == "curly":
         rnd = random.Random(3)
@@ -384,9 +384,9 @@ def draw_back_hair(pic, f, g, bottom, style=None, wrapped=False):
     elif style == "buns":
         pic.poly(hair_cap_points(f, 1.04, 0.05), fill=shadow)
         for side in (-1, 1):
-            bx, by = sx + side * rx * 0.78, sy + ry * 0.95
-            pic.circle(bx, by, rx * 0.5, fill=shadow)
-            pic.circle(bx, by + rx * 0.02, rx * 0.44, fill=base)
+            bx, by = sx + side * rx * 0.8, sy + ry * 1.05
+            pic.circle(bx, by, rx * 0.52, fill=shadow)
+            pic.circle(bx, by + rx * 0.02, rx * 0.46, fill=base)
             spiral = [(bx + math.cos(a) * rx * 0.3 * (a / 10), by + math.sin(a) * rx * 0.3 * (a / 10))
                       for a in [i * 0.35 for i in range(1, 30)]]
             pic.line(spiral, shadow, width=max(1, rx * 0.03))
@@ -439,12 +439,12 @@ def draw_front_hair(pic, f, g, style=None):
                  light(base, 0.05), base)
     # shine band and a few strands
     pic.line(bezier((sx - rx * 0.6, sy + ry * 0.55), (sx - rx * 0.2, sy + ry * 0.78), (sx + rx * 0.2, sy + ry * 0.78),
-                    (sx + rx * 0.6, sy + ry * 0.55), 12), shine, width=max(2, rx * 0.07), alpha=110)
+                    (sx + rx * 0.6, sy + ry * 0.55), 12), shine, width=max(2, rx * 0.06), alpha=80)
     if style in ("ponytail", "buns"):
         pic.line(bezier((sx + rx * 0.02, hairline + ry * 0.22), (sx, sy + ry * 0.5), (sx + rx * 0.05, sy + ry * 0.8),
                         (sx + rx * 0.15, sy + ry * 1.0), 8), shadow, width=max(1, rx * 0.025))
     if style == "ponytail":
-        pic.ellipse(sx + rx * 0.9, sy + ry * 0.62, rx * 0.12, rx * 0.1, fill=g.dress)
+        pic.ellipse(sx - rx * 0.9, sy + ry * 0.62, rx * 0.12, rx * 0.1, fill=g.dress)
 
 
 def draw_head(pic, f, g, context, hair_bottom=None, eyes=True, closed=False, lips="smile",
@@ -499,8 +499,8 @@ def draw_title_girl(pic, number, g):
     """A full figure for the title stage, in the picture's own y-up frame."""
     w, h = pic.w, pic.h
     scale = w / 240
-    fw, fh = (150 if w >= 240 else 140), (170 if w >= 240 else 160)
-    cx, cy = w / 2, h - 92 * scale
+    fw, fh = (142 if w >= 240 else 134), (160 if w >= 240 else 152)
+    cx, cy = w / 2, h - 122 * scale  # room above the head for buns and curls
     f = Face(cx=cx, cy=cy, rx=fw / 2 * 0.95, top=fh * 0.55, chin=fh * 0.47,
              eyes=((cx - fw * 0.2, cy - fh * 0.02), (cx + fw * 0.2, cy - fh * 0.02)),
              eye_w=fw * 0.27, eye_h=fh * 0.17, nose=(cx, cy - fh * 0.16), mouth=(cx, cy - fh * 0.29, fw * 0.22),
@@ -541,7 +541,8 @@ def draw_title_girl(pic, number, g):
         pic.circle(cx - 60 * scale + i * 30 * scale, hem_y + 14, 5 * scale, fill=light(g.dress, 0.55))
     skin_v(pic, cx, shoulder_y + 2, 36 * scale, 30 * scale, g.skin)
     draw_neck(pic, f, g.skin, 34 * scale, 30 * scale)
-    draw_head(pic, f, g, "title", hair_bottom=shoulder_y - 120 * scale)
+    draw_head(pic, f, g, "title", hair=False)
+    draw_front_hair(pic, f, g)
 
 
 def draw_makeover_girl(pic, g):
@@ -1537,8 +1538,8 @@ def draw_item(pic, family, kind, n):
 IRIS_COLOURS = [(122, 76, 40), (60, 130, 230), (50, 160, 90), (150, 80, 210), (120, 130, 140)]
 SHADOW_COLOURS = [(170, 90, 220), (70, 140, 240), (240, 180, 60), (60, 190, 130), (255, 110, 170)]
 LASH_COLOURS = [(30, 22, 26), (92, 54, 30), (30, 40, 120), (110, 30, 120), (20, 120, 120)]
-LIP_COLOURS = [(220, 30, 70), (255, 120, 170), (255, 120, 90), (140, 40, 90), (214, 150, 130)]
-BLUSH_COLOURS = [(255, 120, 150), (255, 160, 110), (230, 90, 120), (255, 110, 90), (200, 130, 220)]
+LIP_COLOURS = [(220, 30, 70), (255, 120, 170), (255, 130, 70), (140, 40, 90), (180, 100, 220)]
+BLUSH_COLOURS = [(255, 120, 160), (255, 170, 100), (220, 60, 90), (200, 130, 230), (170, 50, 110)]
 
 FAMILY_COLOURS = {"hair": HAIR_ITEM_COLOURS, "iris": IRIS_COLOURS, "shadow": SHADOW_COLOURS,
                   "lashes": LASH_COLOURS, "lips": LIP_COLOURS, "blush": BLUSH_COLOURS,

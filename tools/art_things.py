@@ -704,9 +704,10 @@ def dress_on_hanger(pic, e, colour, n):
 
 
 def card(pic, accent):
+    """A thumbnail's card, tinted and edged in its item's colour."""
     w, h = pic.w, pic.h
-    pic.rect(2, 2, w - 2, h - 2, fill=light(accent, 0.35), r=min(w, h) * 0.18)
-    pic.gradient(lambda p: p.rect(6, 6, w - 6, h - 6, r=min(w, h) * 0.15), (255, 255, 255), light(accent, 0.85))
+    pic.rect(2, 2, w - 2, h - 2, fill=accent, r=min(w, h) * 0.18)
+    pic.gradient(lambda p: p.rect(6, 6, w - 6, h - 6, r=min(w, h) * 0.15), (255, 255, 255), light(accent, 0.6))
 
 
 def thumb(pic, e, colour, n, kind):
@@ -715,7 +716,7 @@ def thumb(pic, e, colour, n, kind):
     palette = people.FAMILY_COLOURS.get(kind)
     item_colour = palette[(n - 1) % 5] if palette else rgb(colour)
     w, h = pic.w, pic.h
-    card(pic, item_colour if kind not in ("lashes",) else (150, 150, 170))
+    card(pic, item_colour)
     pic.place((w / 2, h / 2))  # a y-up frame, origin at the bottom-left corner
     cx, cy = w / 2, h / 2
     if kind == "hair":
