@@ -43,7 +43,8 @@ def font(size):
 def run(cmd, **kw):
     result = subprocess.run(cmd, stdout=subprocess.PIPE, stderr=subprocess.PIPE, **kw)
     if result.returncode != 0:
-        sys.exit(f"docs-shots: {' '.join(cmd[:3])} ... failed:\n{result.stderr.decode(errors='replace')[-2000:]}")
+        why = result.stderr.decode(errors="replace")[-2000:]
+        sys.exit(f"docs-shots: {' '.join(cmd[:3])} ... failed:\n{why}")
     return result
 
 
@@ -62,7 +63,8 @@ def before_pack(rev, work):
         f.write(archive)
     with tarfile.open(path) as tar:
         for member in tar.getmembers():  # only plain files inside the folder
-            if member.isfile() and not member.name.startswith(("/", "..")) and ".." not in member.name.split("/"):
+            if member.isfile() and not member.name.startswith(("/",
+                                                               "..")) and ".." not in member.name.split("/"):
                 tar.extract(member, src)
     out = os.path.join(work, "before")
     make_pack(src, out)
@@ -133,7 +135,8 @@ def contact_sheet(frames, title, path, scale=0.3, columns=4):
 def main():
     parser = argparse.ArgumentParser(description=__doc__.split("\n")[0])
     parser.add_argument("--build", default=os.path.join(ROOT, "build"), help="build folder with src/salon")
-    parser.add_argument("--before", default=DEFAULT_BEFORE, help="revision whose art the 'before' frames show")
+    parser.add_argument("--before", default=DEFAULT_BEFORE,
+                        help="revision whose art the 'before' frames show")
     parser.add_argument("--out", default=os.path.join(ROOT, "docs"))
     args = parser.parse_args()
 
@@ -171,7 +174,8 @@ def main():
             shots = os.path.join(work, "treatment-" + activity)
             play(salon, after, script, shots)
             frames = [(n, os.path.join(shots, n + ".png")) for n in names]
-            contact_sheet(frames, f"{activity}: a treatment, step by step", os.path.join(args.out, "treatments",
+            contact_sheet(frames, f"{activity}: a treatment, step by step", os.path.join(args.out,
+                                                                                         "treatments",
                                                                                       activity + ".png"))
             print(f"docs/treatments/{activity}.png")
 

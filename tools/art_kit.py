@@ -158,6 +158,8 @@ class Pic:
         self.img = Image.new(mode, (w * ss, h * ss), fill if mode == "RGBA" else 0)
         self.d = ImageDraw.Draw(self.img)
         self._mask_mode = False
+        self._blending = False
+        self._shift = (0.0, 0.0)  # origin of the small layer a translucent shape is drawn on
         # x_px = (x - ox) * kx, y_px = (y - oy) * ky, in picture pixels before supersampling
         self.ox, self.oy, self.kx, self.ky = 0.0, 0.0, 1.0, 1.0
 
@@ -176,7 +178,34 @@ class Pic:
         return self
 
     def P(self, x, y):
-        return ((x - self.ox) * self.kx * self.ss, (y - self.oy) * self.ky * self.ss)
+        return ((x - self.ox) * self.kx * self.ss - self._shift[0],
+                (y - self.oy) * self.ky * self.ss - self._shift[1])
+
+    def _translucent(self, fill, outline, alpha):
+        if self._mask_mode or self._blending:
+            return False
+        return alpha < 255 or any(isinstance(c, tuple) and len(c) == 4 and c[3] < 255 for c in (fill,
+                                                                                                outline))
+
+    def _blend(self, points, margin, draw):
+        """Draws a translucent shape on a small layer laid over the picture, so that it blends
+        with what is there instead of replacing it (ImageDraw writes pixels as they are)."""
+        pts = [self.P(x, y) for x, y in points]
+        x0 = max(0, int(min(p[0] for p in pts) - margin - 2))
+        y0 = max(0, int(min(p[1] for p in pts) - margin - 2))
+        x1 = min(self.img.width, int(max(p[0] for p in pts) + margin + 3))
+        y1 = min(self.img.height, int(max(p[1] for p in pts) + margin + 3))
+        if x1 <= x0 or y1 <= y0:
+            return
+        saved = self.img, self.d, self._shift
+        layer = Image.new("RGBA", (x1 - x0, y1 - y0), (0, 0, 0, 0))
+        self.img, self.d, self._shift, self._blending = layer, ImageDraw.Draw(layer), (x0, y0), True
+        try:
+            draw()
+        finally:
+            self.img, self.d, self._shift = saved
+            self._blending = False
+        self.img.alpha_composite(layer, (x0, y0))
 
     def L(self, v):
         """A length in the current frame, in supersampled pixels (horizontal measure)."""
@@ -214,6 +243,9 @@ class Pic:
 
     # -- primitives
     def ellipse(self, cx, cy, rx, ry, fill=None, outline=None, width=0, alpha=255):
+        if self._translucent(fill, outline, alpha):
+            return self._blend([(cx - rx, cy - ry), (cx + rx, cy + ry)], self.L(width),
+                               lambda: self.ellipse(cx, cy, rx, ry, fill, outline, width, alpha))
         x0, y0 = self.P(cx - rx, cy - ry)
         x1, y1 = self.P(cx + rx, cy + ry)
         box = (min(x0, x1), min(y0, y1), max(x0, x1), max(y0, y1))
@@ -226,6 +258,9 @@ class Pic:
         self.ellipse(cx, cy, r, r * abs(self.kx / self.ky), **kw)
 
     def rect(self, x0, y0, x1, y1, fill=None, outline=None, width=0, r=0, alpha=255):
+        if self._translucent(fill, outline, alpha):
+            return self._blend([(x0, y0), (x1, y1)], self.L(width),
+                               lambda: self.rect(x0, y0, x1, y1, fill, outline, width, r, alpha))
         a, b = self.P(x0, y0)
         c, d = self.P(x1, y1)
         box = (min(a, c), min(b, d), max(a, c), max(b, d))
@@ -240,6 +275,9 @@ class Pic:
             self.d.rectangle(box, fill=self._fill(fill, alpha), outline=self._c(outline), width=wpx)
 
     def poly(self, points, fill=None, outline=None, width=0, alpha=255):
+        if points and self._translucent(fill, outline, alpha):
+            return self._blend(points, self.L(width),
+                               lambda: self.poly(points, fill, outline, width, alpha))
         pts = [self.P(x, y) for x, y in points]
         if len(pts) < 3:
             return
@@ -249,6 +287,9 @@ class Pic:
             self.line(points + [points[0]], outline, width)
 
     def line(self, points, fill, width=2, alpha=255, caps=True):
+        if points and self._translucent(fill, None, alpha):
+            return self._blend(points, self.L(width),
+                               lambda: self.line(points, fill, width, alpha, caps))
         pts = [self.P(x, y) for x, y in points]
         if len(pts) < 2:
             return

@@ -12,7 +12,7 @@ from dataclasses import dataclass
 
 from PIL import Image, ImageChops
 
-from art_kit import (Pic, bezier, dark, ellipse_points, heart_points, light, mix, rotated_ellipse,
+from art_kit import (bezier, dark, ellipse_points, heart_points, light, mix, rotated_ellipse,
                      smooth, star_points)
 
 
@@ -170,7 +170,8 @@ def draw_lash_line(pic, x, y, w, h, side, colour=(40, 26, 30), style=1, weight=1
     width = max(1.5, h * 0.12 * weight)
     pic.line(top, colour, width=width)
     outer = top[-1]
-    flick = (outer[0] + side * w * (0.16 if style != 4 else 0.3), outer[1] + h * (0.32 if style != 4 else 0.5))
+    flick = (outer[0] + side * w * (0.16 if style != 4 else 0.3),
+             outer[1] + h * (0.32 if style != 4 else 0.5))
     pic.line([top[-3], outer, flick], colour, width=width * 0.8)
     count = {1: 3, 2: 5, 3: 5, 4: 4, 5: 6}.get(style, 3)
     length = {1: 0.35, 2: 0.6, 3: 0.5, 4: 0.45, 5: 0.55}.get(style, 0.35) * h
@@ -189,7 +190,8 @@ def draw_lash_line(pic, x, y, w, h, side, colour=(40, 26, 30), style=1, weight=1
 
 def draw_full_eye(pic, x, y, w, h, g, side, closed=False):
     if closed:
-        arc = bezier((x - w / 2, y), (x - w * 0.25, y - h * 0.6), (x + w * 0.25, y - h * 0.6), (x + w / 2, y), 12)
+        arc = bezier((x - w / 2, y), (x - w * 0.25, y - h * 0.6), (x + w * 0.25, y - h * 0.6), (x + w / 2,
+                y), 12)
         pic.line(arc, (60, 36, 36), width=max(1.5, h * 0.14))
         for k in range(3):
             bx, by = arc[3 + k * 3]
@@ -237,8 +239,9 @@ def draw_natural_lips(pic, f, colour):
 
 
 def draw_lip_shape(pic, x, y, w, h, colour, gloss=True):
-    upper = bezier((x - w / 2, y), (x - w * 0.3, y + h * 0.55), (x - w * 0.1, y + h * 0.6), (x, y + h * 0.32), 10) + \
-        bezier((x, y + h * 0.32), (x + w * 0.1, y + h * 0.6), (x + w * 0.3, y + h * 0.55), (x + w / 2, y), 10)
+    bow_tip = (x, y + h * 0.32)
+    upper = (bezier((x - w / 2, y), (x - w * 0.3, y + h * 0.55), (x - w * 0.1, y + h * 0.6), bow_tip, 10)
+             + bezier(bow_tip, (x + w * 0.1, y + h * 0.6), (x + w * 0.3, y + h * 0.55), (x + w / 2, y), 10))
     lower = bezier((x + w / 2, y), (x + w * 0.3, y - h * 0.6), (x - w * 0.3, y - h * 0.6), (x - w / 2, y), 12)
     pic.poly(upper + lower, fill=dark(colour, 0.25))
     pic.poly([(px, py - h * 0.03) for px, py in upper] + [(x + w * 0.44, y), (x - w * 0.44, y)],
@@ -326,7 +329,8 @@ def draw_back_hair(pic, f, g, bottom, style=None, wrapped=False):
                 for bx, by in blobs:
                     pic.circle(bx + side * 2, by + 2, f.rx * 0.16, fill=base)
             else:
-                pts = [(x0 - side * f.rx * 0.15, f.cy + f.top * 0.5), (x0 + side * f.rx * 0.3, f.cy + f.top * 0.35),
+                pts = [(x0 - side * f.rx * 0.15, f.cy + f.top * 0.5), (x0 + side * f.rx * 0.3,
+                        f.cy + f.top * 0.35),
                        (x0 + side * f.rx * 0.38, bottom + f.rx * 0.2), (x0 + side * f.rx * 0.2, bottom),
                        (x0 - side * f.rx * 0.2, bottom + f.rx * 0.1), (x0 - side * f.rx * 0.18, f.cy)]
                 pic.poly(smooth(pts, n=6), fill=shadow)
@@ -339,8 +343,10 @@ def draw_back_hair(pic, f, g, bottom, style=None, wrapped=False):
         return
     if style == "long":
         pts = [(sx, sy + ry * 1.06), (sx + rx * 0.9, sy + ry * 0.72), (sx + rx * 1.12, sy),
-               (sx + rx * 1.16, bottom + rx * 0.3), (sx + rx * 0.95, bottom), (sx + rx * 0.35, bottom + rx * 0.12),
-               (sx - rx * 0.35, bottom + rx * 0.12), (sx - rx * 0.95, bottom), (sx - rx * 1.16, bottom + rx * 0.3),
+               (sx + rx * 1.16, bottom + rx * 0.3), (sx + rx * 0.95, bottom), (sx + rx * 0.35,
+                       bottom + rx * 0.12),
+               (sx - rx * 0.35, bottom + rx * 0.12), (sx - rx * 0.95, bottom), (sx - rx * 1.16,
+                       bottom + rx * 0.3),
                (sx - rx * 1.12, sy), (sx - rx * 0.9, sy + ry * 0.72)]
         outline = smooth(pts, n=8)
         pic.poly(outline, fill=shadow)
@@ -354,8 +360,10 @@ def draw_back_hair(pic, f, g, bottom, style=None, wrapped=False):
         pic.poly(hair_cap_points(f, 1.04, 0.1), fill=shadow)
         # the tail, from high on the head down past the viewer's left shoulder
         tx, ty = sx - rx * 0.85, sy + ry * 0.55
-        tail = [(tx + rx * 0.15, ty + ry * 0.1), (tx - rx * 0.55, ty + ry * 0.15), (tx - rx * 0.7, ty - ry * 0.6),
-                (tx - rx * 0.45, max(bottom, ty - ry * 2.0)), (tx - rx * 0.2, max(bottom, ty - ry * 2.2) - rx * 0.1),
+        tail = [(tx + rx * 0.15, ty + ry * 0.1), (tx - rx * 0.55, ty + ry * 0.15), (tx - rx * 0.7,
+                ty - ry * 0.6),
+                (tx - rx * 0.45, max(bottom, ty - ry * 2.0)), (tx - rx * 0.2, max(bottom,
+                        ty - ry * 2.2) - rx * 0.1),
                 (tx - rx * 0.25, ty - ry * 0.9), (tx + rx * 0.05, ty - ry * 0.2)]
         tail = smooth(tail, n=8)
         pic.poly(tail, fill=shadow)
@@ -392,8 +400,10 @@ def draw_back_hair(pic, f, g, bottom, style=None, wrapped=False):
             pic.line(spiral, shadow, width=max(1, rx * 0.03))
             pic.circle(bx - side * rx * 0.35, by - rx * 0.35, rx * 0.1, fill=g.dress)
         # short hair at the nape
-        pic.poly(smooth([(sx - rx * 1.02, sy), (sx - rx * 1.05, sy - ry * 0.7), (sx - rx * 0.8, sy - ry * 0.85),
-                         (sx + rx * 0.8, sy - ry * 0.85), (sx + rx * 1.05, sy - ry * 0.7), (sx + rx * 1.02, sy)], n=6),
+        pic.poly(smooth([(sx - rx * 1.02, sy), (sx - rx * 1.05, sy - ry * 0.7), (sx - rx * 0.8,
+                sy - ry * 0.85),
+                         (sx + rx * 0.8, sy - ry * 0.85), (sx + rx * 1.05, sy - ry * 0.7), (sx + rx * 1.02,
+                                 sy)], n=6),
                  fill=shadow)
 
 
@@ -407,19 +417,25 @@ def draw_front_hair(pic, f, g, style=None):
         # a side-swept fringe from a parting left of centre
         px = sx - rx * 0.35
         pts = [(sx - rx * 1.1, sy - ry * 0.05), (sx - rx * 1.0, sy + ry * 0.6), (px, sy + ry * 1.02),
-               (sx + rx * 0.9, sy + ry * 0.7), (sx + rx * 1.1, sy - ry * 0.05), (sx + rx * 0.92, sy - ry * 0.3),
+               (sx + rx * 0.9, sy + ry * 0.7), (sx + rx * 1.1, sy - ry * 0.05), (sx + rx * 0.92,
+                       sy - ry * 0.3),
                (sx + rx * 0.6, hairline - ry * 0.05), (sx + rx * 0.1, hairline + ry * 0.02),
-               (px - rx * 0.2, hairline + ry * 0.15), (sx - rx * 0.8, hairline - ry * 0.1), (sx - rx * 0.93, sy - ry * 0.3)]
+               (px - rx * 0.2, hairline + ry * 0.15), (sx - rx * 0.8, hairline - ry * 0.1), (sx - rx * 0.93,
+                       sy - ry * 0.3)]
     elif style == "ponytail":
         pts = [(sx - rx * 1.08, sy - ry * 0.1), (sx - rx * 0.95, sy + ry * 0.65), (sx, sy + ry * 1.03),
-               (sx + rx * 0.95, sy + ry * 0.65), (sx + rx * 1.08, sy - ry * 0.1), (sx + rx * 0.92, sy - ry * 0.15),
+               (sx + rx * 0.95, sy + ry * 0.65), (sx + rx * 1.08, sy - ry * 0.1), (sx + rx * 0.92,
+                       sy - ry * 0.15),
                (sx + rx * 0.55, hairline + ry * 0.12), (sx + rx * 0.05, hairline + ry * 0.22),
                (sx - rx * 0.5, hairline + ry * 0.12), (sx - rx * 0.92, sy - ry * 0.15)]
     elif style == "buns":
         pts = [(sx - rx * 1.08, sy - ry * 0.2), (sx - rx * 0.95, sy + ry * 0.65), (sx, sy + ry * 1.03),
-               (sx + rx * 0.95, sy + ry * 0.65), (sx + rx * 1.08, sy - ry * 0.2), (sx + rx * 0.93, sy - ry * 0.25),
-               (sx + rx * 0.45, hairline + ry * 0.05), (sx + rx * 0.04, hairline + ry * 0.2), (sx, hairline + ry * 0.26),
-               (sx - rx * 0.04, hairline + ry * 0.2), (sx - rx * 0.45, hairline + ry * 0.05), (sx - rx * 0.93, sy - ry * 0.25)]
+               (sx + rx * 0.95, sy + ry * 0.65), (sx + rx * 1.08, sy - ry * 0.2), (sx + rx * 0.93,
+                       sy - ry * 0.25),
+               (sx + rx * 0.45, hairline + ry * 0.05), (sx + rx * 0.04, hairline + ry * 0.2), (sx,
+                       hairline + ry * 0.26),
+               (sx - rx * 0.04, hairline + ry * 0.2), (sx - rx * 0.45,
+                       hairline + ry * 0.05), (sx - rx * 0.93, sy - ry * 0.25)]
     else:  # curly: a row of curls along the hairline
         for i in range(9):
             a = math.pi * (0.95 - 0.9 * i / 8)
@@ -438,10 +454,12 @@ def draw_front_hair(pic, f, g, style=None):
     pic.gradient(lambda p: p.poly([(x * 0.985 + sx * 0.015, y * 0.985 + sy * 0.015) for x, y in outline]),
                  light(base, 0.05), base)
     # shine band and a few strands
-    pic.line(bezier((sx - rx * 0.6, sy + ry * 0.55), (sx - rx * 0.2, sy + ry * 0.78), (sx + rx * 0.2, sy + ry * 0.78),
+    pic.line(bezier((sx - rx * 0.6, sy + ry * 0.55), (sx - rx * 0.2, sy + ry * 0.78), (sx + rx * 0.2,
+            sy + ry * 0.78),
                     (sx + rx * 0.6, sy + ry * 0.55), 12), shine, width=max(2, rx * 0.06), alpha=80)
     if style in ("ponytail", "buns"):
-        pic.line(bezier((sx + rx * 0.02, hairline + ry * 0.22), (sx, sy + ry * 0.5), (sx + rx * 0.05, sy + ry * 0.8),
+        pic.line(bezier((sx + rx * 0.02, hairline + ry * 0.22), (sx, sy + ry * 0.5), (sx + rx * 0.05,
+                sy + ry * 0.8),
                         (sx + rx * 0.15, sy + ry * 1.0), 8), shadow, width=max(1, rx * 0.025))
     if style == "ponytail":
         pic.ellipse(sx - rx * 0.9, sy + ry * 0.62, rx * 0.12, rx * 0.1, fill=g.dress)
@@ -503,7 +521,8 @@ def draw_title_girl(pic, number, g):
     cx, cy = w / 2, h - 122 * scale  # room above the head for buns and curls
     f = Face(cx=cx, cy=cy, rx=fw / 2 * 0.95, top=fh * 0.55, chin=fh * 0.47,
              eyes=((cx - fw * 0.2, cy - fh * 0.02), (cx + fw * 0.2, cy - fh * 0.02)),
-             eye_w=fw * 0.27, eye_h=fh * 0.17, nose=(cx, cy - fh * 0.16), mouth=(cx, cy - fh * 0.29, fw * 0.22),
+             eye_w=fw * 0.27, eye_h=fh * 0.17, nose=(cx, cy - fh * 0.16), mouth=(cx, cy - fh * 0.29,
+                     fw * 0.22),
              ears=((cx - fw * 0.47, cy - fh * 0.05), (cx + fw * 0.47, cy - fh * 0.05)))
     shoulder_y = cy - f.chin - 30 * scale
     # back hair first, reaching down the back
@@ -527,7 +546,8 @@ def draw_title_girl(pic, number, g):
     # dress: bodice and a flared skirt
     bodice = [(cx - 62 * scale, shoulder_y), (cx + 62 * scale, shoulder_y), (cx + 42 * scale, waist_y),
               (cx - 42 * scale, waist_y)]
-    skirt = smooth([(cx - 44 * scale, waist_y + 4), (cx + 44 * scale, waist_y + 4), (cx + 105 * scale, hem_y + 10),
+    skirt = smooth([(cx - 44 * scale, waist_y + 4), (cx + 44 * scale, waist_y + 4), (cx + 105 * scale,
+            hem_y + 10),
                     (cx + 60 * scale, hem_y - 8), (cx, hem_y - 14), (cx - 60 * scale, hem_y - 8),
                     (cx - 105 * scale, hem_y + 10)], n=6)
     pic.poly(skirt, fill=outline_of(g.dress))
@@ -535,7 +555,8 @@ def draw_title_girl(pic, number, g):
                  dark(g.dress, 0.12))
     pic.poly(smooth(bodice, closed=True, n=3), fill=outline_of(g.dress))
     pic.poly([(x * 0.97 + cx * 0.03, y - 2) for x, y in bodice], fill=g.dress)
-    pic.line([(cx - 44 * scale, waist_y + 2), (cx + 44 * scale, waist_y + 2)], light(g.dress, 0.5), width=8 * scale)
+    pic.line([(cx - 44 * scale, waist_y + 2), (cx + 44 * scale, waist_y + 2)], light(g.dress, 0.5),
+             width=8 * scale)
     pic.circle(cx, waist_y + 2, 9 * scale, fill=light(g.dress, 0.6))
     for i in range(5):
         pic.circle(cx - 60 * scale + i * 30 * scale, hem_y + 14, 5 * scale, fill=light(g.dress, 0.55))
@@ -571,7 +592,8 @@ def draw_makeup_girl(pic, g):
     base, shadow, _ = hair_colours(g.hair)
     sx, sy, rx, ry = skull(f)
     pic.poly(smooth([(sx - rx * 0.98, sy + ry * 0.2), (sx - rx * 0.7, sy + ry * 0.85), (sx, sy + ry * 1.02),
-                     (sx + rx * 0.7, sy + ry * 0.85), (sx + rx * 0.98, sy + ry * 0.2), (sx + rx * 0.6, f.cy + f.top * 0.62),
+                     (sx + rx * 0.7, sy + ry * 0.85), (sx + rx * 0.98, sy + ry * 0.2), (sx + rx * 0.6,
+                             f.cy + f.top * 0.62),
                      (sx - rx * 0.6, f.cy + f.top * 0.62)], n=6), fill=base)
 
 
@@ -649,8 +671,10 @@ def draw_backspa_girl(pic, g):
     draw_features(pic, f, g, eyes=False, lips="calm", cheeks=True)
     # hair over the top of the head
     pic.poly(smooth([(f.cx - f.rx * 1.05, f.cy + 10), (f.cx - f.rx * 0.8, f.cy + f.top * 0.9),
-                     (f.cx, f.cy + f.top * 1.12), (f.cx + f.rx * 0.8, f.cy + f.top * 0.9), (f.cx + f.rx * 1.05, f.cy + 10),
-                     (f.cx + f.rx * 0.5, f.cy + f.top * 0.55), (f.cx - f.rx * 0.5, f.cy + f.top * 0.55)], n=6),
+                     (f.cx, f.cy + f.top * 1.12), (f.cx + f.rx * 0.8,
+                                                   f.cy + f.top * 0.9), (f.cx + f.rx * 1.05, f.cy + 10),
+                     (f.cx + f.rx * 0.5, f.cy + f.top * 0.55), (f.cx - f.rx * 0.5,
+                             f.cy + f.top * 0.55)], n=6),
              fill=base)
 
 
@@ -718,7 +742,8 @@ def draw_dressup_girl(pic, g):
     base, shadow, _ = hair_colours(g.hair)
     sx, sy, rx, ry = skull(f)
     pic.poly(smooth([(sx - rx * 0.98, sy + ry * 0.1), (sx - rx * 0.7, sy + ry * 0.85), (sx, sy + ry * 1.02),
-                     (sx + rx * 0.7, sy + ry * 0.85), (sx + rx * 0.98, sy + ry * 0.1), (sx + rx * 0.6, f.cy + f.top * 0.6),
+                     (sx + rx * 0.7, sy + ry * 0.85), (sx + rx * 0.98, sy + ry * 0.1), (sx + rx * 0.6,
+                             f.cy + f.top * 0.6),
                      (sx - rx * 0.6, f.cy + f.top * 0.6)], n=6), fill=base)
 
 
@@ -761,7 +786,8 @@ def draw_shadow_layer(pic, family, colour):
     for x, y in f.eyes:
         w, h = f.eye_w, f.eye_h
         lid = smooth([(x - w * 0.62, y + h * 0.15), (x - w * 0.3, y + h * 1.3), (x + w * 0.3, y + h * 1.35),
-                      (x + w * 0.64, y + h * 0.25), (x + w * 0.3, y + h * 0.8), (x - w * 0.3, y + h * 0.8)], n=6)
+                      (x + w * 0.64, y + h * 0.25), (x + w * 0.3, y + h * 0.8), (x - w * 0.3,
+                              y + h * 0.8)], n=6)
         top, bottom = eye_outline(x, y, w, h)
         pic.soft(lambda p: p.poly(lid), colour, blur=h * 0.12, alpha=200)
         pic.erase(lambda p: p.poly(top + bottom))
@@ -844,10 +870,12 @@ def face_spots(pic, colour, seed, count, r0, r1, alpha, avoid_eyes=True, cluster
             x, y = cx + rnd.gauss(0, 14), cy + rnd.gauss(0, 14)
         else:
             x, y = rnd.uniform(f.cx - f.rx, f.cx + f.rx), rnd.uniform(f.cy - f.chin, f.cy + f.top * 0.75)
-        inside = ((x - f.cx) / (f.rx * 0.9)) ** 2 + ((y - f.cy) / ((f.top if y > f.cy else f.chin) * 0.85)) ** 2 < 1
+        half_height = (f.top if y > f.cy else f.chin) * 0.85
+        inside = ((x - f.cx) / (f.rx * 0.9)) ** 2 + ((y - f.cy) / half_height) ** 2 < 1
         if not inside:
             continue
-        if avoid_eyes and any(abs(x - ex) < f.eye_w * 0.6 and abs(y - ey) < f.eye_h * 0.8 for ex, ey in f.eyes):
+        if avoid_eyes and any(abs(x - ex) < f.eye_w * 0.6 and abs(y - ey) < f.eye_h * 0.8 for ex,
+                              ey in f.eyes):
             continue
         mx, my, mw = f.mouth
         if abs(x - mx) < mw * 0.55 and abs(y - my) < mw * 0.3:
@@ -868,7 +896,8 @@ def draw_dirt(pic):
 
     def smudges(p):
         for x, y in ((250, 470), (470, 470), (300, 690), (430, 700), (352, 400), (200, 600), (520, 620)):
-            p.ellipse(x + rnd.uniform(-15, 15), y + rnd.uniform(-15, 15), rnd.uniform(34, 52), rnd.uniform(22, 34))
+            p.ellipse(x + rnd.uniform(-15, 15), y + rnd.uniform(-15, 15), rnd.uniform(34, 52),
+                      rnd.uniform(22, 34))
     mud = pic.mask(smudges)
     from PIL import ImageFilter
     mud = mud.filter(ImageFilter.GaussianBlur(pic.L(10)))
@@ -909,7 +938,8 @@ def draw_makeover_towel(pic):
     pic.poly(fold, fill=edge)
     pic.poly([(x * 0.97 + w * 0.015, y) for x, y in fold], fill=(252, 250, 244))
     for k in range(4):
-        pic.line(bezier((w * (0.15 + k * 0.2), h * 0.2), (w * (0.2 + k * 0.2), h * 0.35), (w * (0.18 + k * 0.2), h * 0.5),
+        pic.line(bezier((w * (0.15 + k * 0.2), h * 0.2), (w * (0.2 + k * 0.2), h * 0.35),
+                        (w * (0.18 + k * 0.2), h * 0.5),
                         (w * (0.2 + k * 0.2), h * 0.6), 8), (226, 218, 204), width=3)
 
 
@@ -920,7 +950,8 @@ def draw_makeover_towel(pic):
 def hairspa_hair_points(grow=0.0, bottom=190):
     f = LAYOUT["hairspa"]
     cx = f.cx
-    return smooth([(cx, 872 + grow), (cx + 170 + grow, 830 + grow), (cx + 222 + grow, 660), (cx + 200 + grow, 420),
+    return smooth([(cx, 872 + grow), (cx + 170 + grow, 830 + grow), (cx + 222 + grow, 660), (cx + 200 + grow,
+            420),
                    (cx + 228 + grow, bottom + 40), (cx + 150, bottom - grow), (cx + 60, bottom + 60),
                    (cx - 60, bottom + 60), (cx - 160, bottom - grow), (cx - 244 - grow, bottom + 40),
                    (cx - 212 - grow, 420), (cx - 232 - grow, 660), (cx - 180 - grow, 830 + grow)], n=10)
@@ -957,8 +988,11 @@ def draw_hairspa_hair(pic, colour, kind):
     pic.clipped(inner, strands)
     # fringe over the forehead
     fringe = smooth([(f.cx - f.rx * 1.02, f.cy + f.top * 0.3), (f.cx - f.rx * 0.7, f.cy + f.top * 0.92),
-                     (f.cx, f.cy + f.top * 1.05), (f.cx + f.rx * 0.7, f.cy + f.top * 0.92), (f.cx + f.rx * 1.02, f.cy + f.top * 0.3),
-                     (f.cx + f.rx * 0.5, f.cy + f.top * 0.62), (f.cx, f.cy + f.top * 0.7), (f.cx - f.rx * 0.5, f.cy + f.top * 0.62)], n=6)
+                     (f.cx, f.cy + f.top * 1.05), (f.cx + f.rx * 0.7,
+                                                   f.cy + f.top * 0.92), (f.cx + f.rx * 1.02,
+                             f.cy + f.top * 0.3),
+                     (f.cx + f.rx * 0.5, f.cy + f.top * 0.62), (f.cx,
+                             f.cy + f.top * 0.7), (f.cx - f.rx * 0.5, f.cy + f.top * 0.62)], n=6)
     pic.poly(fringe, fill=shadow)
     pic.poly([(x, y + 3) for x, y in fringe], fill=base)
     if kind == "light":
@@ -974,7 +1008,8 @@ def draw_hairspa_pinned(pic, colour):
     f = LAYOUT["hairspa"]
     base, shadow, shine = hair_colours(colour)
     cx = f.cx
-    up = smooth([(cx - 200, 640), (cx - 190, 800), (cx - 60, 880), (cx + 120, 870), (cx + 200, 780), (cx + 205, 620),
+    up = smooth([(cx - 200, 640), (cx - 190, 800), (cx - 60, 880), (cx + 120, 870), (cx + 200, 780),
+                 (cx + 205, 620),
                  (cx + 150, 560), (cx + 60, 700), (cx - 60, 700), (cx - 150, 560)], n=8)
     pic.poly(up, fill=shadow)
     pic.poly([(x * 0.98 + cx * 0.02, y * 0.985 + 720 * 0.015) for x, y in up], fill=base)
@@ -982,7 +1017,8 @@ def draw_hairspa_pinned(pic, colour):
     pic.circle(cx + 60, 830, 58, fill=shadow)
     pic.circle(cx + 60, 833, 50, fill=base)
     pic.line([(cx + 20, 810), (cx + 60, 850), (cx + 100, 830)], shadow, width=4)
-    pic.line(bezier((cx - 120, 780), (cx - 40, 830), (cx + 40, 820), (cx + 120, 770), 14), shine, width=8, alpha=150)
+    pic.line(bezier((cx - 120, 780), (cx - 40, 830), (cx + 40, 820), (cx + 120, 770), 14), shine, width=8,
+             alpha=150)
     for a in range(5):
         ang = math.radians(a * 72)
         pic.circle(cx + 120 + 18 * math.cos(ang), 860 + 18 * math.sin(ang), 14, fill=(253, 121, 168))
@@ -1004,7 +1040,8 @@ def draw_hairspa_overlay(pic, kind, colour):
                 x, y = rnd.uniform(120, 600), rnd.uniform(190, 880)
                 p.ellipse(x, y, rnd.uniform(18, 46), rnd.uniform(12, 30), fill=colour, alpha=150)
             for k in range(200):
-                p.circle(rnd.uniform(120, 600), rnd.uniform(190, 880), rnd.uniform(2, 5), fill=dark(colour, 0.3), alpha=200)
+                p.circle(rnd.uniform(120, 600), rnd.uniform(190, 880), rnd.uniform(2, 5), fill=dark(colour,
+                        0.3), alpha=200)
         elif kind == "rough":
             for k in range(140):
                 x, y = rnd.uniform(120, 600), rnd.uniform(190, 880)
@@ -1032,7 +1069,8 @@ def draw_hairspa_overlay(pic, kind, colour):
             a = rnd.uniform(0, math.pi * 2)
             pts = hairspa_hair_points()
             x, y = pts[rnd.randrange(len(pts))]
-            pic.line([(x, y), (x + 18 * math.cos(a), y + 18 * math.sin(a)), (x + 30 * math.cos(a + 0.6), y + 30 * math.sin(a + 0.6))],
+            pic.line([(x, y), (x + 18 * math.cos(a), y + 18 * math.sin(a)), (x + 30 * math.cos(a + 0.6),
+                    y + 30 * math.sin(a + 0.6))],
                      colour, width=3, alpha=230)
 
 
@@ -1041,8 +1079,10 @@ def draw_hairspa_overlay(pic, kind, colour):
 
 
 def back_points(grow=0.0):
-    return smooth([(205, 652 + grow), (525, 652 + grow), (592 + grow, 592), (588 + grow, 470), (540 + grow, 330),
-                   (528 + grow, 130), (202 - grow, 130), (190 - grow, 330), (142 - grow, 470), (138 - grow, 592)], n=8)
+    return smooth([(205, 652 + grow), (525, 652 + grow), (592 + grow, 592), (588 + grow, 470), (540 + grow,
+            330),
+                   (528 + grow, 130), (202 - grow, 130), (190 - grow, 330), (142 - grow, 470), (138 - grow,
+                           592)], n=8)
 
 
 def draw_back_overlay(pic, kind):
@@ -1060,7 +1100,8 @@ def draw_back_overlay(pic, kind):
         else:
             for k in range(26):
                 y = 220 + k * 15
-                p.line([(150, y + rnd.uniform(-6, 6)), (360, y + 8 + rnd.uniform(-6, 6)), (590, y + rnd.uniform(-6, 6))],
+                p.line([(150, y + rnd.uniform(-6, 6)), (360, y + 8 + rnd.uniform(-6, 6)), (590,
+                        y + rnd.uniform(-6, 6))],
                        rnd.choice([(255, 234, 167), (250, 220, 140), (255, 244, 200)]), width=18, alpha=230)
     pic.clipped(clip, texture)
 
@@ -1094,14 +1135,16 @@ def draw_hair_item(pic, family, n, bottom=None):
         g = Girl(skin=(0, 0, 0), hair=colour, style="long", dress=(0, 0, 0), eyes=(0, 0, 0), lips=(0, 0, 0))
         bottom = f.cy - f.chin * 0.8
     else:
-        g = Girl(skin=(0, 0, 0), hair=colour, style=style, dress=(255, 255, 255), eyes=(0, 0, 0), lips=(0, 0, 0))
+        g = Girl(skin=(0, 0, 0), hair=colour, style=style, dress=(255, 255, 255), eyes=(0, 0, 0), lips=(0, 0,
+                0))
     draw_back_hair(pic, f, g, bottom)
     # The hair lies over the girl's body, so what would hang behind her is cut away: the
     # face, and the neck and chest between the two locks.
     pic.erase(lambda p: p.poly(face_points(f, grow=-1)))
     chin = f.cy - f.chin
     pic.erase(lambda p: p.poly(smooth([(f.cx - f.rx * 0.7, f.cy - f.chin * 0.4), (f.cx, chin + f.chin * 0.1),
-                                       (f.cx + f.rx * 0.7, f.cy - f.chin * 0.4), (f.cx + f.rx * 0.8, chin - f.chin * 3),
+                                       (f.cx + f.rx * 0.7, f.cy - f.chin * 0.4), (f.cx + f.rx * 0.8,
+                                               chin - f.chin * 3),
                                        (f.cx - f.rx * 0.8, chin - f.chin * 3)], n=4)))
     if f.ears:
         for x, y in f.ears:
@@ -1110,7 +1153,8 @@ def draw_hair_item(pic, family, n, bottom=None):
     if style == "bob":
         base, shadow, shine = hair_colours(colour)
         for side in (-1, 1):
-            pic.line([(f.cx + side * f.rx * 0.95, f.cy + f.top * 0.4), (f.cx + side * f.rx * 1.05, f.cy - f.chin * 0.7)],
+            pic.line([(f.cx + side * f.rx * 0.95, f.cy + f.top * 0.4), (f.cx + side * f.rx * 1.05,
+                    f.cy - f.chin * 0.7)],
                      shadow, width=max(2, f.rx * 0.04))
 
 
@@ -1134,15 +1178,19 @@ def earring(pic, x, y, size, n, colour):
     elif style == 2:  # heart
         pic.line([(x, y), (x, y - size * 0.3)], edge, width=size * 0.08)
         pts = [(px, py) for px, py in heart_points(0, 0, size * 0.6, size * 0.55)]
-        pic.poly([(x + px, y - size * 0.65 - py) for px, py in pts], fill=colour, outline=edge, width=size * 0.05)
+        pic.poly([(x + px, y - size * 0.65 - py) for px, py in pts], fill=colour, outline=edge,
+                 width=size * 0.05)
     elif style == 3:  # gem
         pic.line([(x, y), (x, y - size * 0.25)], edge, width=size * 0.08)
-        pts = [(x, y - size * 0.3), (x + size * 0.25, y - size * 0.55), (x, y - size * 0.95), (x - size * 0.25, y - size * 0.55)]
+        pts = [(x, y - size * 0.3), (x + size * 0.25, y - size * 0.55), (x, y - size * 0.95),
+               (x - size * 0.25, y - size * 0.55)]
         pic.poly(pts, fill=colour, outline=edge, width=size * 0.05)
-        pic.poly([(x, y - size * 0.35), (x + size * 0.1, y - size * 0.55), (x, y - size * 0.7)], fill=light(colour, 0.5))
+        pic.poly([(x, y - size * 0.35), (x + size * 0.1, y - size * 0.55), (x, y - size * 0.7)],
+                 fill=light(colour, 0.5))
     else:  # star
         pic.line([(x, y), (x, y - size * 0.3)], edge, width=size * 0.08)
-        pic.poly(star_points(x, y - size * 0.62, size * 0.34, size * 0.15, rotation=90), fill=colour, outline=edge,
+        pic.poly(star_points(x, y - size * 0.62, size * 0.34, size * 0.15, rotation=90), fill=colour,
+                 outline=edge,
                  width=size * 0.05)
 
 
@@ -1156,7 +1204,8 @@ def draw_earrings_layer(pic, family, n):
 
 def necklace(pic, cx, top, half, depth, n, colour, bead):
     edge = dark(colour, 0.35)
-    chain = bezier((cx - half, top), (cx - half * 0.7, top - depth * 1.3), (cx + half * 0.7, top - depth * 1.3),
+    chain = bezier((cx - half, top), (cx - half * 0.7, top - depth * 1.3), (cx + half * 0.7,
+            top - depth * 1.3),
                    (cx + half, top), 24)
     style = (n - 1) % 5
     if style == 0:  # pearls
@@ -1170,18 +1219,23 @@ def necklace(pic, cx, top, half, depth, n, colour, bead):
     mx, my = chain[12]
     if style == 1:  # heart pendant
         pts = heart_points(0, 0, bead * 4, bead * 3.6)
-        pic.poly([(mx + x, my - bead * 2 - y) for x, y in pts], fill=(255, 90, 140), outline=edge, width=bead * 0.3)
+        pic.poly([(mx + x, my - bead * 2 - y) for x, y in pts], fill=(255, 90, 140), outline=edge,
+                 width=bead * 0.3)
     elif style == 2:  # big gem
-        pic.poly([(mx, my), (mx + bead * 2, my - bead * 2), (mx, my - bead * 4.4), (mx - bead * 2, my - bead * 2)],
+        pic.poly([(mx, my), (mx + bead * 2, my - bead * 2), (mx, my - bead * 4.4), (mx - bead * 2,
+                my - bead * 2)],
                  fill=colour, outline=edge, width=bead * 0.3)
-        pic.poly([(mx, my - bead * 0.6), (mx + bead * 0.8, my - bead * 2), (mx, my - bead * 2.8)], fill=light(colour, 0.5))
+        pic.poly([(mx, my - bead * 0.6), (mx + bead * 0.8, my - bead * 2), (mx, my - bead * 2.8)],
+                 fill=light(colour, 0.5))
     elif style == 3:  # beads
         for i, (x, y) in enumerate(chain[2:-2:2]):
-            pic.circle(x, y, bead * 1.1, fill=colour if i % 2 else light(colour, 0.5), outline=edge, width=bead * 0.2)
+            pic.circle(x, y, bead * 1.1, fill=colour if i % 2 else light(colour, 0.5), outline=edge,
+                       width=bead * 0.2)
     else:  # flower pendant
         for a in range(5):
             ang = math.radians(a * 72 + 90)
-            pic.circle(mx + bead * 1.4 * math.cos(ang), my - bead * 2 + bead * 1.4 * math.sin(ang), bead * 1.1,
+            pic.circle(mx + bead * 1.4 * math.cos(ang), my - bead * 2 + bead * 1.4 * math.sin(ang),
+                       bead * 1.1,
                        fill=colour, outline=edge, width=bead * 0.2)
         pic.circle(mx, my - bead * 2, bead * 0.9, fill=(255, 230, 120))
 
@@ -1200,12 +1254,15 @@ def crown(pic, cx, base_y, w, h, n, colour):
     style = (n - 1) % 5
     if style == 0:  # classic three-point crown
         pts = [(cx - w / 2, base_y), (cx - w / 2, base_y + h * 0.75), (cx - w * 0.25, base_y + h * 0.4),
-               (cx, base_y + h), (cx + w * 0.25, base_y + h * 0.4), (cx + w / 2, base_y + h * 0.75), (cx + w / 2, base_y)]
+               (cx, base_y + h), (cx + w * 0.25, base_y + h * 0.4), (cx + w / 2,
+                       base_y + h * 0.75), (cx + w / 2, base_y)]
     elif style == 1:  # tiara arc
         pts = bezier((cx - w / 2, base_y), (cx - w * 0.3, base_y + h * 0.9), (cx + w * 0.3, base_y + h * 0.9),
-                     (cx + w / 2, base_y), 16) + [(cx + w * 0.4, base_y - h * 0.05), (cx - w * 0.4, base_y - h * 0.05)]
+                     (cx + w / 2, base_y), 16) + [(cx + w * 0.4, base_y - h * 0.05), (cx - w * 0.4,
+                             base_y - h * 0.05)]
     elif style == 2:  # hearts
-        pts = [(cx - w / 2, base_y), (cx - w / 2, base_y + h * 0.5), (cx + w / 2, base_y + h * 0.5), (cx + w / 2, base_y)]
+        pts = [(cx - w / 2, base_y), (cx - w / 2, base_y + h * 0.5), (cx + w / 2, base_y + h * 0.5),
+               (cx + w / 2, base_y)]
     elif style == 3:  # five points
         pts = [(cx - w / 2, base_y)]
         for i in range(5):
@@ -1216,12 +1273,14 @@ def crown(pic, cx, base_y, w, h, n, colour):
         pts = [(cx - w / 2, base_y), (cx - w * 0.35, base_y + h * 0.35), (cx + w * 0.35, base_y + h * 0.35),
                (cx + w / 2, base_y)]
     pic.poly(pts, fill=edge)
-    pic.gradient(lambda p: p.poly([(x * 0.97 + cx * 0.03, y * 0.97 + (base_y + h / 2) * 0.03) for x, y in pts]),
+    pic.gradient(lambda p: p.poly([(x * 0.97 + cx * 0.03, y * 0.97 + (base_y + h / 2) * 0.03) for x,
+                                   y in pts]),
                  light(colour, 0.3), dark(colour, 0.1), p0=(cx, base_y + h), p1=(cx, base_y))
     if style == 2:
         for dx in (-w * 0.3, 0, w * 0.3):
             hp = heart_points(0, 0, w * 0.24, h * 0.5)
-            pic.poly([(cx + dx + x, base_y + h * 0.62 - y) for x, y in hp], fill=(255, 100, 150), outline=edge, width=2)
+            pic.poly([(cx + dx + x, base_y + h * 0.62 - y) for x, y in hp], fill=(255, 100, 150),
+                     outline=edge, width=2)
     if style == 4:
         pic.poly(star_points(cx, base_y + h * 0.62, h * 0.42, h * 0.18, rotation=90),
                  fill=(255, 230, 110), outline=edge, width=2)
@@ -1279,13 +1338,15 @@ def dress_upper(pic, n, colour):
         for k in range(18):
             x, y = rnd.uniform(cx - 260, cx + 260), rnd.uniform(20, 260)
             pic.poly(star_points(x, y, 14, 6), fill=(255, 240, 140))
-    pic.line(bezier((cx - 72, top + 16), (cx - 55, top - depth), (cx + 55, top - depth), (cx + 72, top + 16), 16),
+    pic.line(bezier((cx - 72, top + 16), (cx - 55, top - depth), (cx + 55, top - depth), (cx + 72, top + 16),
+                    16),
              trim, width=6)
 
 
 def bow(pic, x, y, size, colour, edge):
     for side in (-1, 1):
-        pic.poly([(x, y), (x + side * size, y + size * 0.55), (x + side * size * 0.9, y - size * 0.5)], fill=colour,
+        pic.poly([(x, y), (x + side * size, y + size * 0.55), (x + side * size * 0.9, y - size * 0.5)],
+                 fill=colour,
                  outline=edge, width=max(1, size * 0.06))
     pic.circle(x, y, size * 0.22, fill=colour, outline=edge, width=max(1, size * 0.06))
 
@@ -1298,17 +1359,22 @@ def dress_full(pic, n, colour, cx=352, top=600, hem=340, wide=1.0):
     flare = [150, 120, 170, 100, 140][style] * size * wide
     waist = top - 60 * size
     half = 48 * size * min(1.0, wide * 1.3)
-    bodice = smooth([(cx - half, top), (cx + half, top), (cx + half * 0.92, waist), (cx - half * 0.92, waist)], n=3)
-    skirt = smooth([(cx - half * 0.96, waist + 4 * size), (cx + half * 0.96, waist + 4 * size), (cx + flare, hem + 20 * size),
-                    (cx + flare * 0.55, hem - 8 * size), (cx, hem - 14 * size), (cx - flare * 0.55, hem - 8 * size),
+    bodice = smooth([(cx - half, top), (cx + half, top), (cx + half * 0.92, waist), (cx - half * 0.92,
+            waist)], n=3)
+    skirt = smooth([(cx - half * 0.96, waist + 4 * size), (cx + half * 0.96, waist + 4 * size), (cx + flare,
+            hem + 20 * size),
+                    (cx + flare * 0.55, hem - 8 * size), (cx, hem - 14 * size), (cx - flare * 0.55,
+                            hem - 8 * size),
                     (cx - flare, hem + 20 * size)], n=8)
     pic.poly(skirt, fill=edge)
-    pic.gradient(lambda p: p.poly([(x * 0.98 + cx * 0.02, y + 2 * size) for x, y in skirt]), light(colour, 0.12),
+    pic.gradient(lambda p: p.poly([(x * 0.98 + cx * 0.02, y + 2 * size) for x, y in skirt]), light(colour,
+            0.12),
                  dark(colour, 0.12))
     pic.poly(bodice, fill=edge)
     pic.poly([(x * 0.96 + cx * 0.04, y * 0.99 + waist * 0.01) for x, y in bodice], fill=colour)
     trim = light(colour, 0.55)
-    pic.line([(cx - half * 0.92, waist + 2 * size), (cx + half * 0.92, waist + 2 * size)], trim, width=8 * size)
+    pic.line([(cx - half * 0.92, waist + 2 * size), (cx + half * 0.92, waist + 2 * size)], trim,
+             width=8 * size)
     if style == 0:
         for k in range(7):
             pic.circle(cx - flare * 0.8 + k * flare * 0.27, hem + 12 * size, 10 * size, fill=trim)
@@ -1317,20 +1383,25 @@ def dress_full(pic, n, colour, cx=352, top=600, hem=340, wide=1.0):
     elif style == 2:
         rnd = random.Random(9)
         for k in range(26):
-            pic.circle(cx + rnd.uniform(-flare * 0.6, flare * 0.6), rnd.uniform(hem + 30 * size, waist - 20 * size),
+            pic.circle(cx + rnd.uniform(-flare * 0.6, flare * 0.6), rnd.uniform(hem + 30 * size,
+                    waist - 20 * size),
                        6 * size, fill=trim)
     elif style == 3:
         for k in range(-3, 4):
-            pic.line([(cx + k * 14 * size, waist), (cx + k * flare * 0.28, hem + 10 * size)], trim, width=5 * size,
+            pic.line([(cx + k * 14 * size, waist), (cx + k * flare * 0.28, hem + 10 * size)], trim,
+                     width=5 * size,
                      alpha=200)
     else:
         rnd = random.Random(11)
         for k in range(14):
-            pic.poly(star_points(cx + rnd.uniform(-flare * 0.6, flare * 0.6), rnd.uniform(hem + 30 * size, waist - 20 * size),
+            pic.poly(star_points(cx + rnd.uniform(-flare * 0.6, flare * 0.6), rnd.uniform(hem + 30 * size,
+                    waist - 20 * size),
                                  10 * size, 4 * size), fill=(255, 240, 140))
     # a sweetheart neckline
-    pic.line(bezier((cx - half, top), (cx - half * 0.6, top + 16 * size), (cx - half * 0.12, top + 8 * size), (cx, top - 2 * size), 8) +
-             bezier((cx, top - 2 * size), (cx + half * 0.12, top + 8 * size), (cx + half * 0.6, top + 16 * size), (cx + half, top), 8),
+    pic.line(bezier((cx - half, top), (cx - half * 0.6, top + 16 * size), (cx - half * 0.12, top + 8 * size),
+                    (cx, top - 2 * size), 8) +
+             bezier((cx, top - 2 * size), (cx + half * 0.12, top + 8 * size), (cx + half * 0.6,
+                     top + 16 * size), (cx + half, top), 8),
              trim, width=5 * size)
 
 
@@ -1347,25 +1418,31 @@ def top_item(pic, n, colour, cx=372, shoulder=730, hem=590):
     edge = dark(colour, 0.35) if colour != (255, 255, 255) else (180, 180, 200)
     sleeve = [20, 60, 4, 40, 90][style] * size
     half = 70 * size
-    body = smooth([(cx - half, shoulder), (cx + half, shoulder), (cx + half * 1.1 + sleeve * 0.5, shoulder - sleeve),
-                   (cx + half * 0.86, shoulder - sleeve - 10 * size), (cx + half * 0.74, hem), (cx - half * 0.74, hem),
-                   (cx - half * 0.86, shoulder - sleeve - 10 * size), (cx - half * 1.1 - sleeve * 0.5, shoulder - sleeve)], n=4)
+    body = smooth([(cx - half, shoulder), (cx + half, shoulder), (cx + half * 1.1 + sleeve * 0.5,
+            shoulder - sleeve),
+                   (cx + half * 0.86, shoulder - sleeve - 10 * size), (cx + half * 0.74,
+                           hem), (cx - half * 0.74, hem),
+                   (cx - half * 0.86, shoulder - sleeve - 10 * size), (cx - half * 1.1 - sleeve * 0.5,
+                           shoulder - sleeve)], n=4)
     pic.poly(body, fill=edge)
     pic.poly([(x * 0.97 + cx * 0.03, y * 0.99 + (shoulder + hem) / 2 * 0.01) for x, y in body], fill=colour)
     pic.erase(lambda p: p.ellipse(cx - 6 * size, shoulder + 6 * size, 30 * size, 20 * size))
     trim = light(colour, 0.5) if colour != (255, 255, 255) else (255, 120, 160)
     if style == 0:
-        pic.line([(cx - half * 0.74, hem + 30 * size), (cx + half * 0.74, hem + 30 * size)], trim, width=10 * size)
+        pic.line([(cx - half * 0.74, hem + 30 * size), (cx + half * 0.74, hem + 30 * size)], trim,
+                 width=10 * size)
     elif style == 1:
         for k in range(-2, 3):
-            pic.line([(cx + k * 22 * size, shoulder - 20 * size), (cx + k * 22 * size, hem + 4 * size)], trim, width=6 * size)
+            pic.line([(cx + k * 22 * size, shoulder - 20 * size), (cx + k * 22 * size, hem + 4 * size)],
+                     trim, width=6 * size)
     elif style == 2:
         pic.poly(heart_up(cx, shoulder - 70 * size, 44 * size, 40 * size), fill=trim)
     elif style == 3:
         for k in range(3):
             pic.circle(cx, shoulder - (40 + k * 30) * size, 6 * size, fill=trim)
     else:
-        pic.poly(star_points(cx, shoulder - 70 * size, 26 * size, 11 * size, rotation=90), fill=(255, 200, 60))
+        pic.poly(star_points(cx, shoulder - 70 * size, 26 * size, 11 * size, rotation=90), fill=(255, 200,
+                60))
 
 
 def bottom_item(pic, n, colour, cx=372, waist=600, hem=420):
@@ -1374,19 +1451,24 @@ def bottom_item(pic, n, colour, cx=372, waist=600, hem=420):
     edge = dark(colour, 0.35)
     half = 54 * size
     if style in (0, 2):  # trousers / jeans
-        pts = [(cx - half, waist), (cx + half, waist), (cx + half * 1.22, hem), (cx + 10 * size, hem), (cx, waist - 70 * size),
+        pts = [(cx - half, waist), (cx + half, waist), (cx + half * 1.22, hem), (cx + 10 * size, hem), (cx,
+                waist - 70 * size),
                (cx - 10 * size, hem), (cx - half * 1.22, hem)]
         pic.poly(pts, fill=edge)
         pic.poly([(x * 0.97 + cx * 0.03, y * 0.99 + waist * 0.01) for x, y in pts], fill=colour)
-        pic.line([(cx - 30 * size, waist - 10 * size), (cx - 40 * size, waist - 40 * size)], light(colour, 0.4), width=4 * size)
-        pic.line([(cx + 30 * size, waist - 10 * size), (cx + 40 * size, waist - 40 * size)], light(colour, 0.4), width=4 * size)
+        pic.line([(cx - 30 * size, waist - 10 * size), (cx - 40 * size, waist - 40 * size)], light(colour,
+                0.4), width=4 * size)
+        pic.line([(cx + 30 * size, waist - 10 * size), (cx + 40 * size, waist - 40 * size)], light(colour,
+                0.4), width=4 * size)
     else:  # skirts of different cuts
         flare = {1: 100, 3: 80, 4: 120}[style] * size
         low = hem + (40 if style == 3 else 10) * size
-        pts = smooth([(cx - half * 1.04, waist), (cx + half * 1.04, waist), (cx + flare, low), (cx, low - 10 * size),
+        pts = smooth([(cx - half * 1.04, waist), (cx + half * 1.04, waist), (cx + flare, low), (cx,
+                low - 10 * size),
                       (cx - flare, low)], n=6)
         pic.poly(pts, fill=edge)
-        pic.gradient(lambda p: p.poly([(x * 0.97 + cx * 0.03, y - 2 * size) for x, y in pts]), light(colour, 0.1),
+        pic.gradient(lambda p: p.poly([(x * 0.97 + cx * 0.03, y - 2 * size) for x, y in pts]), light(colour,
+                0.1),
                      dark(colour, 0.1))
         if style == 4:
             for k in range(-3, 4):
@@ -1394,8 +1476,10 @@ def bottom_item(pic, n, colour, cx=372, waist=600, hem=420):
                          light(colour, 0.4), width=4 * size)
         if style == 1:
             for k in range(6):
-                pic.circle(cx - flare * 0.75 + k * flare * 0.3, low + 10 * size, 8 * size, fill=light(colour, 0.5))
-    pic.rect(cx - half * 1.04, waist - 14 * size, cx + half * 1.04, waist + 4 * size, fill=dark(colour, 0.2), r=4 * size)
+                pic.circle(cx - flare * 0.75 + k * flare * 0.3, low + 10 * size, 8 * size, fill=light(colour,
+                        0.5))
+    pic.rect(cx - half * 1.04, waist - 14 * size, cx + half * 1.04, waist + 4 * size, fill=dark(colour, 0.2),
+             r=4 * size)
 
 
 def shoe(pic, x, y, w, n, colour, side):
@@ -1408,29 +1492,36 @@ def shoe(pic, x, y, w, n, colour, side):
         upper = [(x - 0.44 * u, g + 0.55 * h), (x - 0.46 * u, g + 1.05 * h), (x - 0.3 * u, g + 1.1 * h),
                  (x + 0.05 * u, g + 0.7 * h), (x + 0.35 * u, g + 0.45 * h), (x + 0.52 * u, g + 0.22 * h),
                  (x + 0.5 * u, g), (x + 0.1 * u, g + 0.1 * h)]
-        pic.poly([(x - 0.44 * u, g), (x - 0.36 * u, g), (x - 0.32 * u, g + 0.6 * h), (x - 0.44 * u, g + 0.6 * h)],
+        pic.poly([(x - 0.44 * u, g), (x - 0.36 * u, g), (x - 0.32 * u, g + 0.6 * h), (x - 0.44 * u,
+                g + 0.6 * h)],
                  fill=edge)
     elif style == 4:  # boot
-        upper = [(x - 0.44 * u, g), (x - 0.44 * u, g + 2.0 * h), (x + 0.05 * u, g + 2.0 * h), (x + 0.08 * u, g + 0.7 * h),
+        upper = [(x - 0.44 * u, g), (x - 0.44 * u, g + 2.0 * h), (x + 0.05 * u, g + 2.0 * h), (x + 0.08 * u,
+                g + 0.7 * h),
                  (x + 0.4 * u, g + 0.5 * h), (x + 0.54 * u, g + 0.25 * h), (x + 0.5 * u, g)]
     else:
-        upper = [(x - 0.45 * u, g), (x - 0.47 * u, g + 0.6 * h), (x - 0.3 * u, g + 0.68 * h), (x + 0.05 * u, g + 0.5 * h),
+        upper = [(x - 0.45 * u, g), (x - 0.47 * u, g + 0.6 * h), (x - 0.3 * u, g + 0.68 * h), (x + 0.05 * u,
+                g + 0.5 * h),
                  (x + 0.35 * u, g + 0.46 * h), (x + 0.54 * u, g + 0.24 * h), (x + 0.5 * u, g)]
     shape = smooth(upper, n=4)
     pic.poly(shape, fill=edge)
     pic.poly([(px * 0.94 + x * 0.06, py * 0.94 + (g + h * 0.4) * 0.06) for px, py in shape], fill=colour)
     if style == 2:  # sneaker: a white sole and laces
-        pic.rect(x - 0.5 * w, g - h * 0.05, x + 0.56 * w, g + h * 0.16, fill=(255, 255, 255), outline=(180, 180, 190),
+        pic.rect(x - 0.5 * w, g - h * 0.05, x + 0.56 * w, g + h * 0.16, fill=(255, 255, 255), outline=(180,
+                180, 190),
                  width=max(1, w * 0.02), r=h * 0.08)
         for k in range(3):
             lx = x + (-0.05 + k * 0.12) * u
-            pic.line([(lx, g + h * 0.62 - k * h * 0.06), (lx + 0.08 * u, g + h * 0.42 - k * h * 0.05)], (255, 255, 255),
+            pic.line([(lx, g + h * 0.62 - k * h * 0.06), (lx + 0.08 * u, g + h * 0.42 - k * h * 0.05)], (255,
+                    255, 255),
                      width=max(1, w * 0.035))
     elif style == 3:
         bow(pic, x + 0.3 * u, g + h * 0.5, w * 0.12, light(colour, 0.6), edge)
     elif style == 0:
-        pic.line([(x - 0.3 * u, g + 0.68 * h), (x + 0.02 * u, g + 0.5 * h)], dark(colour, 0.2), width=max(1, w * 0.05))
-    pic.line([(x - 0.45 * u, g + h * 0.04), (x + 0.5 * u, g + h * 0.04)], dark(colour, 0.45), width=max(1, w * 0.04))
+        pic.line([(x - 0.3 * u, g + 0.68 * h), (x + 0.02 * u, g + 0.5 * h)], dark(colour, 0.2), width=max(1,
+                w * 0.05))
+    pic.line([(x - 0.45 * u, g + h * 0.04), (x + 0.5 * u, g + h * 0.04)], dark(colour, 0.45), width=max(1,
+            w * 0.04))
 
 
 def wand(pic, n, colour, cx, bottom, top):
@@ -1449,13 +1540,16 @@ def wand(pic, n, colour, cx, bottom, top):
         pic.circle(cx, hy, r * 0.72, fill=colour, outline=edge, width=3 * size)
         for a in range(0, 360, 45):
             pic.line([(cx + r * 0.86 * math.cos(math.radians(a)), hy + r * 0.86 * math.sin(math.radians(a))),
-                      (cx + r * 1.07 * math.cos(math.radians(a)), hy + r * 1.07 * math.sin(math.radians(a)))], colour,
+                      (cx + r * 1.07 * math.cos(math.radians(a)),
+                       hy + r * 1.07 * math.sin(math.radians(a)))], colour,
                      width=3 * size)
     elif style == 3:
-        pic.poly([(cx, hy + r * 0.93), (cx + r * 0.64, hy), (cx, hy - r * 0.93), (cx - r * 0.64, hy)], fill=colour,
+        pic.poly([(cx, hy + r * 0.93), (cx + r * 0.64, hy), (cx, hy - r * 0.93), (cx - r * 0.64, hy)],
+                 fill=colour,
                  outline=edge, width=3 * size)
     else:
-        pic.poly(star_points(cx, hy, r, r * 0.57, points=8, rotation=90), fill=colour, outline=edge, width=3 * size)
+        pic.poly(star_points(cx, hy, r, r * 0.57, points=8, rotation=90), fill=colour, outline=edge,
+                 width=3 * size)
     pic.circle(cx - r * 0.2, hy + r * 0.2, r * 0.18, fill=(255, 255, 255))
     for k in range(3):
         pic.line([(cx + (-8 + k * 8) * size, top - 44 * size), (cx + (-14 + k * 14) * size, top - 70 * size)],
@@ -1467,22 +1561,29 @@ def wings(pic, n, colour, cx, cy, w, h):
     edge = dark(colour, 0.3)
     for side in (-1, 1):
         if style in (0, 3):  # butterfly: two lobes
-            upper = smooth([(cx + side * 20, cy + 10), (cx + side * w * 0.25, cy + h * 0.45), (cx + side * w * 0.48, cy + h * 0.38),
+            upper = smooth([(cx + side * 20, cy + 10), (cx + side * w * 0.25, cy + h * 0.45),
+                            (cx + side * w * 0.48, cy + h * 0.38),
                             (cx + side * w * 0.42, cy + h * 0.02), (cx + side * 30, cy - 10)], n=6)
-            lower = smooth([(cx + side * 20, cy - 10), (cx + side * w * 0.4, cy - h * 0.1), (cx + side * w * 0.38, cy - h * 0.4),
+            lower = smooth([(cx + side * 20, cy - 10), (cx + side * w * 0.4, cy - h * 0.1),
+                            (cx + side * w * 0.38, cy - h * 0.4),
                             (cx + side * w * 0.18, cy - h * 0.38), (cx + side * 10, cy - 20)], n=6)
             for shape in (upper, lower):
                 pic.poly(shape, fill=edge)
-                pic.poly([(x * 0.96 + cx * 0.04, y * 0.96 + cy * 0.04) for x, y in shape], fill=colour, alpha=220)
+                pic.poly([(x * 0.96 + cx * 0.04, y * 0.96 + cy * 0.04) for x, y in shape], fill=colour,
+                         alpha=220)
             pic.circle(cx + side * w * 0.3, cy + h * 0.2, h * 0.07, fill=light(colour, 0.6))
             pic.circle(cx + side * w * 0.26, cy - h * 0.22, h * 0.05, fill=light(colour, 0.6))
         elif style in (1, 4):  # fairy: long thin wings
-            shape = smooth([(cx + side * 20, cy), (cx + side * w * 0.4, cy + h * 0.48), (cx + side * w * 0.49, cy + h * 0.3),
-                            (cx + side * w * 0.2, cy - 10), (cx + side * w * 0.36, cy - h * 0.4), (cx + side * w * 0.2, cy - h * 0.35)], n=6)
+            shape = smooth([(cx + side * 20, cy), (cx + side * w * 0.4, cy + h * 0.48),
+                            (cx + side * w * 0.49, cy + h * 0.3),
+                            (cx + side * w * 0.2, cy - 10), (cx + side * w * 0.36,
+                                    cy - h * 0.4), (cx + side * w * 0.2, cy - h * 0.35)], n=6)
             pic.poly(shape, fill=edge)
-            pic.poly([(x * 0.96 + cx * 0.04, y * 0.96 + cy * 0.04) for x, y in shape], fill=light(colour, 0.3), alpha=200)
+            pic.poly([(x * 0.96 + cx * 0.04, y * 0.96 + cy * 0.04) for x, y in shape], fill=light(colour,
+                    0.3), alpha=200)
             for k in range(3):
-                pic.line([(cx + side * 24, cy), (cx + side * w * (0.25 + k * 0.07), cy + h * (0.42 - k * 0.15))], edge, width=2)
+                pic.line([(cx + side * 24, cy), (cx + side * w * (0.25 + k * 0.07),
+                        cy + h * (0.42 - k * 0.15))], edge, width=2)
         else:  # angel: a fan of feathers from the shoulder blade
             root = (cx + side * 24, cy + h * 0.05)
             for k in range(7):
@@ -1493,7 +1594,8 @@ def wings(pic, n, colour, cx, cy, w, h):
                 mid = ((root[0] + tip[0]) / 2, (root[1] + tip[1]) / 2)
                 deg = math.degrees(math.atan2(tip[1] - root[1], tip[0] - root[0]))
                 pic.poly(rotated_ellipse(mid[0], mid[1], length * 0.55, w * 0.05, deg), fill=edge)
-                pic.poly(rotated_ellipse(mid[0], mid[1], length * 0.52, w * 0.04, deg), fill=light(colour, 0.25))
+                pic.poly(rotated_ellipse(mid[0], mid[1], length * 0.52, w * 0.04, deg), fill=light(colour,
+                        0.25))
 
 
 def draw_item(pic, family, kind, n):

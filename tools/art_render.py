@@ -6,17 +6,15 @@ numbered family take their look and colour from their number, so the five of a f
 differ at a glance.
 """
 
-import math
-
 from PIL import ImageDraw
 
 import art_people as people
 import art_scenes as scenes
 import art_things as things
-from art_kit import Pic, dark, font, light, rgb, rgba, star_points
+from art_kit import Pic, dark, font, light, rgb, star_points
 
 FAMILY_COLOURS = {
-    "splash": "#2c3e7a", "title": "#e8589a", "select": "#8e5bd6", "shell": "#5a7890",
+    "splash": "#2c3e7a", "title": "#e8589a", "select": "#8e5bd6", "shell": "#9a6fd0",
     "makeover": "#2aa198", "makeup": "#d9487c", "hairspa": "#3aaee0", "backspa": "#e8884a",
     "salon": "#9b59b6", "dressup": "#d4a017", "particle": "#ffffff",
 }
@@ -52,13 +50,15 @@ MOTIFS = {
     "hairpin": W.hairpin,
     # back spa
     "blanket": W.blanket, "ice-target": W.ice_target,
-    "ice-cube": W.ice_cube, "flowers": W.flowers, "oil-bottle": W.oil_bottle, "soap": W.soap_bar, "jar": W.jar,
+    "ice-cube": W.ice_cube, "flowers": W.flowers, "oil-bottle": W.oil_bottle, "soap": W.soap_bar,
+    "jar": W.jar,
     "body-brush": W.body_brush,
     "flower-bowl": lambda pic, e, c, n: things.bowl(pic, e, c, n, flower=True),
     "bowl": lambda pic, e, c, n: things.bowl(pic, e, c, n), "flower": W.flower,
     # hair salon
     "root-dot": W.root_dot, "strand-straight": W.strand("straight"), "strand-curly": W.strand("curly"),
-    "strand-blown": W.strand("blown"), "clip-straight": W.clipping("straight"), "clip-curly": W.clipping("curly"),
+    "strand-blown": W.strand("blown"), "clip-straight": W.clipping("straight"),
+    "clip-curly": W.clipping("curly"),
     "dryer": W.dryer, "curling-iron": W.curling_iron, "flat-iron": W.flat_iron, "scissors": W.scissors,
     "razor": W.razor, "dye-bottles": W.dye_bottles, "dye-body": W.dye_body, "dye-cap": W.dye_cap,
     "dye-liquid": W.dye_liquid,
@@ -126,7 +126,8 @@ def generic(pic, entry, colour, shape):
     elif shape == "star-shape":
         pic.poly(star_points(w / 2, h / 2, min(w, h) * 0.48, min(w, h) * 0.2), fill=colour)
     else:
-        pic.rect(2, 2, w - 2, h - 2, fill=colour, outline=edge, width=2, r=0 if shape == "rect" else min(w, h) / 5)
+        pic.rect(2, 2, w - 2, h - 2, fill=colour, outline=edge, width=2, r=0 if shape == "rect" else min(w,
+                h) / 5)
     label = entry.attrs.get("label", "")
     if label and min(w, h) >= 30:
         size = min(h * 0.3, 28)

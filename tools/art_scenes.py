@@ -8,7 +8,7 @@ keep what matters there. The player's area in the middle is left calm.
 import math
 import random
 
-from art_kit import Pic, bezier, dark, ellipse_points, light, mix, rgb, smooth, star_points
+from art_kit import Pic, bezier, dark, light, mix, smooth, star_points
 
 WHITE = (255, 255, 255)
 
@@ -95,7 +95,8 @@ def flower(pic, x, y, r, colour):
 def window(pic, x0, y0, x1, y1, sky=((150, 210, 250), (220, 240, 255)), curtain=(255, 170, 200)):
     pic.rect(x0 - 10, y0 - 10, x1 + 10, y1 + 10, fill=(250, 250, 250), r=14)
     vertical(pic, x0, y0, x1, y1, sky[0], sky[1], r=8)
-    for cx, cy, r in ((x0 + (x1 - x0) * 0.3, y0 + (y1 - y0) * 0.3, 24), (x0 + (x1 - x0) * 0.7, y0 + (y1 - y0) * 0.5, 18)):
+    for cx, cy, r in ((x0 + (x1 - x0) * 0.3, y0 + (y1 - y0) * 0.3, 24), (x0 + (x1 - x0) * 0.7,
+            y0 + (y1 - y0) * 0.5, 18)):
         for dx in (-r, 0, r):
             pic.circle(cx + dx, cy, r * 0.8, fill=WHITE, alpha=230)
     pic.line([((x0 + x1) / 2, y0), ((x0 + x1) / 2, y1)], (250, 250, 250), width=8)
@@ -103,7 +104,8 @@ def window(pic, x0, y0, x1, y1, sky=((150, 210, 250), (220, 240, 255)), curtain=
     for side in (0, 1):
         xa = x0 - 24 if side == 0 else x1 + 24
         xb = x0 + (x1 - x0) * 0.22 if side == 0 else x1 - (x1 - x0) * 0.22
-        pts = smooth([(xa, y0 - 20), (xb, y0 - 20), ((xa + xb) / 2 + (10 if side == 0 else -10), (y0 + y1) / 2),
+        pts = smooth([(xa, y0 - 20), (xb, y0 - 20), ((xa + xb) / 2 + (10 if side == 0 else -10),
+                (y0 + y1) / 2),
                       (xa + (16 if side == 0 else -16), y1 + 30)], closed=True, n=6)
         pic.poly(pts, fill=curtain)
     pic.rect(x0 - 30, y0 - 30, x1 + 30, y0 - 14, fill=dark(curtain, 0.2), r=8)
@@ -133,7 +135,8 @@ def splash(pic):
     size = min(w, h) * 0.14
     pic.soft(lambda p: p.rect(w * 0.14, cy - size * 1.0, w * 0.86, cy + size * 1.25, r=size * 0.7),
              (255, 120, 200), blur=20, alpha=120)
-    pic.rect(w * 0.15, cy - size * 0.95, w * 0.85, cy + size * 1.2, fill=(255, 255, 255), alpha=40, r=size * 0.7)
+    pic.rect(w * 0.15, cy - size * 0.95, w * 0.85, cy + size * 1.2, fill=(255, 255, 255), alpha=40,
+             r=size * 0.7)
     pic.text(w / 2, cy - size * 0.2, "Twinkla", size, (255, 240, 250), stroke=(200, 60, 150), stroke_width=5)
     pic.text(w / 2, cy + size * 0.75, "MAKEOVER", size * 0.5, (255, 214, 240), stroke=(200, 60, 150),
              stroke_width=3)
@@ -160,7 +163,8 @@ def stage(pic):
             pic.poly([(x, y - 22), (x + 22, y), (x, y + 22), (x - 22, y)], fill=(255, 214, 228), alpha=120)
     # spotlight beams
     for x0, x1 in ((100, 300), (668, 468)):
-        pic.poly([(x0 - 20, 120), (x0 + 20, 120), (x1 + 110, h * 0.86), (x1 - 110, h * 0.86)], fill=(255, 250, 230),
+        pic.poly([(x0 - 20, 120), (x0 + 20, 120), (x1 + 110, h * 0.86), (x1 - 110, h * 0.86)], fill=(255,
+                250, 230),
                  alpha=60)
     # floor
     floor_y = h * 0.74
@@ -283,14 +287,16 @@ def back_spa(pic):
         pic.rect(x, 140, x + 18, 700, fill=(150, 190, 90), r=8)
         for y in range(180, 700, 90):
             pic.rect(x - 2, y, x + 20, y + 6, fill=(120, 160, 70), r=3)
-        pic.poly(smooth([(x + 18, 200 + k * 80), (x + 70, 170 + k * 80), (x + 90, 190 + k * 80), (x + 40, 214 + k * 80)],
+        pic.poly(smooth([(x + 18, 200 + k * 80), (x + 70, 170 + k * 80), (x + 90, 190 + k * 80), (x + 40,
+                214 + k * 80)],
                         n=5), fill=(120, 180, 90))
     shelf(pic, 520, 690, 330, colour=(214, 160, 120))
     for k, x in enumerate((545, 590, 640)):
         ch = 40 + k * 14
         pic.rect(x, 330 - ch, x + 28, 330, fill=(255, 250, 240), r=5)
         glow(pic, x + 14, 330 - ch - 16, 26, (255, 220, 120), alpha=200)
-        pic.poly(smooth([(x + 14, 330 - ch - 30), (x + 22, 330 - ch - 12), (x + 14, 330 - ch - 4), (x + 6, 330 - ch - 12)],
+        pic.poly(smooth([(x + 14, 330 - ch - 30), (x + 22, 330 - ch - 12), (x + 14, 330 - ch - 4), (x + 6,
+                330 - ch - 12)],
                         n=4), fill=(255, 180, 60))
     for k, (x, rx) in enumerate(((590, 60), (596, 46), (600, 32))):
         pic.ellipse(x, 690 - k * 26, rx, 15, fill=(110, 100, 110))
@@ -311,7 +317,8 @@ def wardrobe(pic):
     glow(pic, 384, 420, 230, (255, 250, 252), alpha=200)
     rnd = random.Random(12)
     for k in range(16):
-        sparkle(pic, rnd.uniform(290, 478), rnd.uniform(180, 700), rnd.uniform(3, 7), (255, 190, 220), alpha=220)
+        sparkle(pic, rnd.uniform(290, 478), rnd.uniform(180, 700), rnd.uniform(3, 7), (255, 190, 220),
+                alpha=220)
     colours = [(255, 120, 170), (120, 180, 250), (255, 210, 100), (150, 220, 160), (190, 140, 240),
                (255, 160, 120)]
     for side in (0, 1):

@@ -7,7 +7,7 @@ item number; MOTIFS maps the manifest's shape= names to them.
 import math
 import random
 
-from art_kit import (Pic, bezier, dark, ellipse_points, heart_points, light, mix, rgb, rotate,
+from art_kit import (Pic, bezier, dark, ellipse_points, heart_points, light, rgb, rotate,
                      rotated_ellipse, smooth, star_points)
 
 CHROME = ((236, 240, 246), (160, 170, 186), (110, 118, 134))
@@ -111,7 +111,8 @@ def jar(pic, e, colour, n):
     pic.poly(smooth([(w * 0.25, h * 0.44), (w * 0.4, h * 0.32), (w * 0.52, h * 0.36), (w * 0.62, h * 0.26),
                      (w * 0.72, h * 0.42)], closed=True, n=5), fill=light(colour, 0.3))
     # lid leaning behind
-    pic.ellipse(w * 0.5, h * 0.16, w * 0.4, h * 0.13, fill=dark(colour, 0.1), outline=dark(colour, 0.4), width=2)
+    pic.ellipse(w * 0.5, h * 0.16, w * 0.4, h * 0.13, fill=dark(colour, 0.1), outline=dark(colour, 0.4),
+                width=2)
     label_band(pic, w * 0.2, h * 0.6, w * 0.8, h * 0.82, colour, "heart")
 
 
@@ -125,8 +126,6 @@ def dropper_bottle(pic, e, colour, n):
 
 def shampoo(pic, e, colour, n):
     bottle(pic, e, colour, n, mark="bubbles", cap=light(colour, 0.5))
-    if "held" in e.attrs.get("label", "") or e.name.endswith("shampoo.png") or "conditioner.png" in e.name:
-        pass
 
 
 def lens_case(pic, e, colour, n):
@@ -136,7 +135,8 @@ def lens_case(pic, e, colour, n):
 def oil_bottle(pic, e, colour, n):
     w, h = pic.w, pic.h
     pic.ellipse(w * 0.5, h * 0.66, w * 0.42, h * 0.3, fill=dark(colour, 0.4))
-    pic.gradient(lambda p: p.ellipse(w * 0.5, h * 0.66, w * 0.39, h * 0.28), light(colour, 0.3), dark(colour, 0.1))
+    pic.gradient(lambda p: p.ellipse(w * 0.5, h * 0.66, w * 0.39, h * 0.28), light(colour, 0.3), dark(colour,
+            0.1))
     pic.rect(w * 0.38, h * 0.2, w * 0.62, h * 0.4, fill=dark(colour, 0.25), r=3)
     pic.rect(w * 0.32, h * 0.1, w * 0.68, h * 0.22, fill=(120, 80, 50), r=4)
     pic.ellipse(w * 0.5, h * 0.07, w * 0.15, h * 0.06, fill=(90, 60, 40))
@@ -151,7 +151,8 @@ def perfume(pic, e, colour, n):
                  colour)
     pic.rect(w * 0.12, h * 0.62, w * 0.88, h * 0.95, fill=dark(colour, 0.05), r=w * 0.16, alpha=200)
     shine(pic, w * 0.3, h * 0.6, w * 0.06, h * 0.18, 140)
-    pic.rect(w * 0.36, h * 0.24, w * 0.64, h * 0.38, fill=(230, 190, 90), outline=(170, 130, 50), width=2, r=3)
+    pic.rect(w * 0.36, h * 0.24, w * 0.64, h * 0.38, fill=(230, 190, 90), outline=(170, 130, 50), width=2,
+             r=3)
     pic.circle(w * 0.5, h * 0.16, w * 0.2, fill=(250, 214, 110), outline=(170, 130, 50), width=2)
     sparkle(pic, w * 0.72, h * 0.5, w * 0.12)
     pic.poly(heart_points(w * 0.5, h * 0.76, w * 0.3, h * 0.12), fill=WHITE, alpha=200)
@@ -177,7 +178,8 @@ def dye_bottles(pic, e, colour, n):
         y0 = h * (0.34 + (k % 2) * 0.08)
         pic.rect(x - w * 0.16, y0, x + w * 0.16, h * 0.97, fill=dark(c, 0.3), r=w * 0.08)
         pic.rect(x - w * 0.13, y0 + 3, x + w * 0.13, h * 0.95, fill=c, r=w * 0.07)
-        pic.rect(x - w * 0.07, y0 - h * 0.12, x + w * 0.07, y0 + 2, fill=(245, 245, 245), outline=(150, 150, 160),
+        pic.rect(x - w * 0.07, y0 - h * 0.12, x + w * 0.07, y0 + 2, fill=(245, 245, 245), outline=(150, 150,
+                160),
                  width=1, r=2)
         shine(pic, x - w * 0.06, y0 + h * 0.2, w * 0.03, h * 0.12, 130)
 
@@ -186,7 +188,8 @@ def dye_body(pic, e, colour, n):
     w, h = pic.w, pic.h
     pic.rect(w * 0.12, h * 0.3, w * 0.88, h * 0.97, fill=(150, 160, 176), r=w * 0.2)
     pic.rect(w * 0.15, h * 0.32, w * 0.85, h * 0.95, fill=(236, 242, 248), r=w * 0.18)
-    pic.rect(w * 0.36, h * 0.18, w * 0.64, h * 0.32, fill=(210, 218, 228), outline=(150, 160, 176), width=2, r=3)
+    pic.rect(w * 0.36, h * 0.18, w * 0.64, h * 0.32, fill=(210, 218, 228), outline=(150, 160, 176), width=2,
+             r=3)
     shine(pic, w * 0.3, h * 0.55, w * 0.05, h * 0.16, 160)
 
 
@@ -215,7 +218,8 @@ def heart_sponge(pic, e, colour, n):
     w, h = pic.w, pic.h
     pts = heart_points(w / 2, h * 0.5, w * 0.96, h * 0.92)
     pic.poly(pts, fill=dark(colour, 0.35))
-    pic.gradient(lambda p: p.poly(heart_points(w / 2, h * 0.5, w * 0.88, h * 0.84)), light(colour, 0.4), colour)
+    pic.gradient(lambda p: p.poly(heart_points(w / 2, h * 0.5, w * 0.88, h * 0.84)), light(colour, 0.4),
+                 colour)
     pic.poly(smooth([(w * 0.3, h * 0.32), (w * 0.42, h * 0.22), (w * 0.55, h * 0.3), (w * 0.7, h * 0.26),
                      (w * 0.66, h * 0.4), (w * 0.45, h * 0.44)], n=5), fill=light(colour, 0.6))
     shine(pic, w * 0.3, h * 0.3, w * 0.06, h * 0.05, 200)
@@ -224,7 +228,8 @@ def heart_sponge(pic, e, colour, n):
 def sponge(pic, e, colour, n):
     w, h = pic.w, pic.h
     pic.rect(w * 0.06, h * 0.28, w * 0.94, h * 0.95, fill=dark(colour, 0.3), r=h * 0.25)
-    pic.gradient(lambda p: p.rect(w * 0.08, h * 0.3, w * 0.92, h * 0.92, r=h * 0.23), light(colour, 0.35), colour)
+    pic.gradient(lambda p: p.rect(w * 0.08, h * 0.3, w * 0.92, h * 0.92, r=h * 0.23), light(colour, 0.35),
+                 colour)
     rnd = random.Random(e.name)
     for k in range(10):
         pic.circle(rnd.uniform(w * 0.15, w * 0.85), rnd.uniform(h * 0.45, h * 0.85), rnd.uniform(2, 4),
@@ -252,7 +257,8 @@ def bubble(pic, e, colour, n):
     w, h = pic.w, pic.h
     pic.radial(w / 2, h / 2, w * 0.48, h * 0.48, (255, 255, 255), (190, 230, 255), alpha_in=40, alpha_out=200)
     pic.circle(w / 2, h / 2, w * 0.47, outline=(170, 214, 245), width=2)
-    pic.line(ellipse_points(w / 2, h / 2, w * 0.38, h * 0.38, 200, 260, 10), (255, 190, 230), width=3, alpha=200)
+    pic.line(ellipse_points(w / 2, h / 2, w * 0.38, h * 0.38, 200, 260, 10), (255, 190, 230), width=3,
+             alpha=200)
     pic.circle(w * 0.34, h * 0.32, w * 0.1, fill=WHITE)
     pic.circle(w * 0.64, h * 0.7, w * 0.04, fill=WHITE, alpha=200)
 
@@ -267,11 +273,13 @@ def brush(pic, e, colour, n):
     cx = w / 2
     pic.rect(cx - w * 0.2, h * 0.42, cx + w * 0.2, h * 0.97, fill=(120, 80, 60), r=w * 0.18)
     pic.rect(cx - w * 0.16, h * 0.44, cx + w * 0.16, h * 0.95, fill=(176, 120, 86), r=w * 0.15)
-    pic.rect(cx - w * 0.24, h * 0.32, cx + w * 0.24, h * 0.44, fill=CHROME[1], outline=CHROME[2], width=1, r=2)
+    pic.rect(cx - w * 0.24, h * 0.32, cx + w * 0.24, h * 0.44, fill=CHROME[1], outline=CHROME[2], width=1,
+             r=2)
     bristles = [(cx - w * 0.24, h * 0.33), (cx - w * 0.3, h * 0.15), (cx, h * 0.02), (cx + w * 0.3, h * 0.15),
                 (cx + w * 0.24, h * 0.33)]
     pic.poly(smooth(bristles, closed=True, n=4), fill=(250, 236, 214))
-    pic.poly(smooth([(cx - w * 0.28, h * 0.18), (cx, h * 0.02), (cx + w * 0.28, h * 0.18), (cx, h * 0.22)], n=4),
+    pic.poly(smooth([(cx - w * 0.28, h * 0.18), (cx, h * 0.02), (cx + w * 0.28, h * 0.18), (cx, h * 0.22)],
+                    n=4),
              fill=colour)
 
 
@@ -293,7 +301,8 @@ def mascara(pic, e, colour, n):
     pic.rect(cx - w * 0.24, h * 0.05, cx + w * 0.24, h * 0.42, fill=(240, 110, 170), outline=(180, 60, 120),
              width=2, r=w * 0.16)
     for k in range(3):
-        pic.line([(cx - w * 0.18, h * (0.58 + k * 0.1)), (cx + w * 0.18, h * (0.55 + k * 0.1))], (200, 200, 210),
+        pic.line([(cx - w * 0.18, h * (0.58 + k * 0.1)), (cx + w * 0.18, h * (0.55 + k * 0.1))], (200, 200,
+                210),
                  width=2)
 
 
@@ -324,19 +333,22 @@ def comb(pic, e, colour, n):
     w, h = pic.w, pic.h
     angle = -18 if h > w * 0.5 else 0
     cy = h * 0.5
-    spine = [(w * 0.06, cy - h * 0.28), (w * 0.94, cy - h * 0.28), (w * 0.94, cy - h * 0.02), (w * 0.06, cy - h * 0.02)]
+    spine = [(w * 0.06, cy - h * 0.28), (w * 0.94, cy - h * 0.28), (w * 0.94, cy - h * 0.02), (w * 0.06,
+            cy - h * 0.02)]
     teeth = []
     count = int(w / 9)
     for k in range(count):
         x = w * 0.09 + k * (w * 0.82) / (count - 1)
-        teeth.append([(x - 2, cy - h * 0.04), (x + 2, cy - h * 0.04), (x + 1.5, cy + h * 0.36), (x - 1.5, cy + h * 0.36)])
+        teeth.append([(x - 2, cy - h * 0.04), (x + 2, cy - h * 0.04), (x + 1.5, cy + h * 0.36), (x - 1.5,
+                cy + h * 0.36)])
     col = colour
     for t in teeth:
         pic.poly(rotate(t, w / 2, h / 2, angle), fill=dark(col, 0.1))
     pic.poly(rotate(spine, w / 2, h / 2, angle), fill=dark(col, 0.3))
     pic.poly(rotate([(x, y + (1.5 if y > cy - h * 0.2 else 1.5)) for x, y in spine], w / 2, h / 2, angle),
              fill=col)
-    pic.line(rotate([(w * 0.12, cy - h * 0.2), (w * 0.88, cy - h * 0.2)], w / 2, h / 2, angle), light(col, 0.5), width=2)
+    pic.line(rotate([(w * 0.12, cy - h * 0.2), (w * 0.88, cy - h * 0.2)], w / 2, h / 2, angle), light(col,
+            0.5), width=2)
 
 
 def scissors(pic, e, colour, n):
@@ -375,7 +387,8 @@ def dryer(pic, e, colour, n):
     pic.circle(w * 0.86, h * 0.34, h * 0.16, fill=light(colour, 0.5), outline=dark(colour, 0.3), width=2)
     for a in range(0, 360, 60):
         pic.line([(w * 0.86, h * 0.34), (w * 0.86 + h * 0.12 * math.cos(math.radians(a)),
-                                         h * 0.34 + h * 0.12 * math.sin(math.radians(a)))], dark(colour, 0.3), width=2)
+                                         h * 0.34 + h * 0.12 * math.sin(math.radians(a)))], dark(colour,
+                                                 0.3), width=2)
     shine(pic, w * 0.5, h * 0.2, w * 0.18, h * 0.04, 130)
     pic.rect(w * 0.64, h * 0.62, w * 0.76, h * 0.7, fill=(255, 255, 255), r=2)
 
@@ -448,11 +461,13 @@ def shower(pic, e, colour, n):
     pic.line(handle[1:], colour, width=w * 0.12)
     pic.poly(rotated_ellipse(head[0], head[1], w * 0.3, h * 0.2, 40), fill=CHROME[2])
     pic.poly(rotated_ellipse(head[0], head[1], w * 0.27, h * 0.17, 40), fill=CHROME[0])
-    pic.poly(rotated_ellipse(head[0] - w * 0.02, head[1] + h * 0.02, w * 0.2, h * 0.11, 40), fill=(206, 222, 236))
+    pic.poly(rotated_ellipse(head[0] - w * 0.02, head[1] + h * 0.02, w * 0.2, h * 0.11, 40), fill=(206, 222,
+            236))
     for k in range(-2, 3):
         for j in (-1, 0, 1):
-            x = head[0] - w * 0.02 + k * w * 0.06 * math.cos(math.radians(40)) - j * w * 0.04 * math.sin(math.radians(40))
-            y = head[1] + h * 0.02 + k * w * 0.06 * math.sin(math.radians(40)) + j * w * 0.04 * math.cos(math.radians(40))
+            c, s = math.cos(math.radians(40)), math.sin(math.radians(40))
+            x = head[0] - w * 0.02 + k * w * 0.06 * c - j * w * 0.04 * s
+            y = head[1] + h * 0.02 + k * w * 0.06 * s + j * w * 0.04 * c
             pic.circle(x, y, 2.2, fill=CHROME[2])
     if held:
         for k in range(6):
@@ -481,13 +496,16 @@ def towel_folded(pic, e, colour, n):
     stripe = (255, 170, 196) if sum(base) > 600 else light(base, 0.5)
     if held:
         pts = smooth([(w * 0.08, h * 0.2), (w * 0.5, h * 0.08), (w * 0.92, h * 0.22), (w * 0.86, h * 0.6),
-                      (w * 0.96, h * 0.92), (w * 0.5, h * 0.8), (w * 0.06, h * 0.92), (w * 0.14, h * 0.55)], n=6)
+                      (w * 0.96, h * 0.92), (w * 0.5, h * 0.8), (w * 0.06, h * 0.92), (w * 0.14,
+                              h * 0.55)], n=6)
         pic.poly(pts, fill=dark(base, 0.2))
         pic.poly([(x * 0.97 + w * 0.015, y * 0.97 + h * 0.015) for x, y in pts], fill=base)
-        pic.line(bezier((w * 0.14, h * 0.7), (w * 0.4, h * 0.62), (w * 0.6, h * 0.62), (w * 0.88, h * 0.72), 12),
+        pic.line(bezier((w * 0.14, h * 0.7), (w * 0.4, h * 0.62), (w * 0.6, h * 0.62), (w * 0.88, h * 0.72),
+                        12),
                  stripe, width=h * 0.08)
         for k in range(3):
-            pic.line(bezier((w * (0.25 + k * 0.2), h * 0.15), (w * (0.3 + k * 0.2), h * 0.4), (w * (0.22 + k * 0.2), h * 0.6),
+            pic.line(bezier((w * (0.25 + k * 0.2), h * 0.15), (w * (0.3 + k * 0.2), h * 0.4),
+                            (w * (0.22 + k * 0.2), h * 0.6),
                             (w * (0.28 + k * 0.2), h * 0.78), 8), dark(base, 0.1), width=2)
         return
     for k, (y0, y1) in enumerate(((0.5, 0.95), (0.12, 0.52))):
@@ -566,14 +584,16 @@ def bowl(pic, e, colour, n, flower=False, hot=False):
     pic.ellipse(w * 0.5, h * 0.9, w * 0.34, h * 0.08, fill=dark(c, 0.45), alpha=120)
     body = bezier((w * 0.04, h * 0.42), (w * 0.08, h * 1.02), (w * 0.92, h * 1.02), (w * 0.96, h * 0.42), 20)
     pic.poly(body, fill=dark(c, 0.3))
-    pic.gradient(lambda p: p.poly([(x * 0.97 + w * 0.015, y - 2) for x, y in body]), light(c, 0.15), dark(c, 0.1))
+    pic.gradient(lambda p: p.poly([(x * 0.97 + w * 0.015, y - 2) for x, y in body]), light(c, 0.15), dark(c,
+            0.1))
     pic.ellipse(w * 0.5, h * 0.42, w * 0.46, h * 0.13, fill=dark(c, 0.35))
     inner = (120, 190, 230) if hot else (110, 70, 50)
     pic.ellipse(w * 0.5, h * 0.43, w * 0.42, h * 0.1, fill=inner)
     if hot:
         for k in range(3):
             x = w * (0.32 + k * 0.18)
-            pic.line(bezier((x, h * 0.36), (x - 8, h * 0.26), (x + 8, h * 0.16), (x, h * 0.04), 10), WHITE, width=4,
+            pic.line(bezier((x, h * 0.36), (x - 8, h * 0.26), (x + 8, h * 0.16), (x, h * 0.04), 10), WHITE,
+                     width=4,
                      alpha=220)
     if flower:
         flower_at(pic, w * 0.5, h * 0.3, min(w, h) * 0.26, (253, 121, 168))
@@ -604,7 +624,8 @@ def flowers(pic, e, colour, n):
     for k in range(10):
         x, y = rnd.uniform(w * 0.1, w * 0.9), rnd.uniform(h * 0.2, h * 0.85)
         pic.poly(rotated_ellipse(x, y, w * 0.07, h * 0.04, rnd.uniform(0, 180)), fill=(80, 170, 100))
-    spots = [(0.2, 0.4), (0.42, 0.3), (0.64, 0.36), (0.82, 0.5), (0.3, 0.7), (0.56, 0.66), (0.74, 0.78), (0.14, 0.72)]
+    spots = [(0.2, 0.4), (0.42, 0.3), (0.64, 0.36), (0.82, 0.5), (0.3, 0.7), (0.56, 0.66), (0.74, 0.78),
+             (0.14, 0.72)]
     for k, (x, y) in enumerate(spots):
         flower_at(pic, w * x, h * y, min(w, h) * (0.2 if k % 3 else 0.26), cols[k % len(cols)])
 
@@ -621,9 +642,11 @@ def hairpin(pic, e, colour, n):
 def water(pic, e, colour, n):
     w, h = pic.w, pic.h
     pic.ellipse(w / 2, h / 2, w * 0.49, h * 0.46, fill=(90, 160, 220), alpha=200)
-    pic.gradient(lambda p: p.ellipse(w / 2, h / 2, w * 0.46, h * 0.42), (170, 220, 250), (80, 150, 215), alpha=220)
+    pic.gradient(lambda p: p.ellipse(w / 2, h / 2, w * 0.46, h * 0.42), (170, 220, 250), (80, 150, 215),
+                 alpha=220)
     for k in range(5):
-        pic.line(ellipse_points(w * (0.3 + k * 0.1), h * (0.4 + (k % 2) * 0.15), w * 0.08, h * 0.06, 200, 340, 10),
+        pic.line(ellipse_points(w * (0.3 + k * 0.1), h * (0.4 + (k % 2) * 0.15), w * 0.08, h * 0.06, 200,
+                                340, 10),
                  WHITE, width=3, alpha=160)
 
 
@@ -636,14 +659,16 @@ def water_drop(pic, e, colour, n):
     cy = h - r * 1.1
     pts = [(w / 2, cy - r * 1.9 * stretch)] + ellipse_points(w / 2, cy, r, r / stretch, -30, 210, 20)
     pic.poly(pts, fill=(70, 150, 220), alpha=200)
-    pic.poly([(w / 2, cy - r * 1.5 * stretch)] + ellipse_points(w / 2, cy, r * 0.8, r * 0.8 / stretch, -30, 210, 18),
+    pic.poly([(w / 2, cy - r * 1.5 * stretch)] + ellipse_points(w / 2, cy, r * 0.8, r * 0.8 / stretch, -30,
+            210, 18),
              fill=(150, 210, 250), alpha=200)
     shine(pic, w / 2 - r * 0.3 + math.cos(phase) * r * 0.1, cy - r * 0.2, r * 0.2, r * 0.3, 230)
 
 
 def shadow(pic, e, colour, n):
     w, h = pic.w, pic.h
-    pic.soft(lambda p: p.ellipse(w / 2, h * 0.55, w * 0.36, h * 0.38), (0, 0, 0), blur=min(w, h) * 0.1, alpha=170)
+    pic.soft(lambda p: p.ellipse(w / 2, h * 0.55, w * 0.36, h * 0.38), (0, 0, 0), blur=min(w, h) * 0.1,
+             alpha=170)
 
 
 def pimple(pic, e, colour, n):
@@ -675,7 +700,8 @@ def blanket(pic, e, colour, n):
     pic.gradient(lambda p: p.poly([(x, y + 3) for x, y in body]), light(c, 0.2), c)
     # folded-over top edge and stripes
     pic.poly(smooth([(w * 0.02, h * 0.3), (w * 0.3, h * 0.16), (w * 0.7, h * 0.18), (w * 0.98, h * 0.28),
-                     (w * 0.98, h * 0.44), (w * 0.7, h * 0.36), (w * 0.3, h * 0.34), (w * 0.02, h * 0.46)], n=6),
+                     (w * 0.98, h * 0.44), (w * 0.7, h * 0.36), (w * 0.3, h * 0.34), (w * 0.02,
+                             h * 0.46)], n=6),
              fill=light(c, 0.45))
     for k in range(5):
         y = h * (0.56 + k * 0.09)
@@ -707,7 +733,8 @@ def card(pic, accent):
     """A thumbnail's card, tinted and edged in its item's colour."""
     w, h = pic.w, pic.h
     pic.rect(2, 2, w - 2, h - 2, fill=accent, r=min(w, h) * 0.18)
-    pic.gradient(lambda p: p.rect(6, 6, w - 6, h - 6, r=min(w, h) * 0.15), (255, 255, 255), light(accent, 0.6))
+    pic.gradient(lambda p: p.rect(6, 6, w - 6, h - 6, r=min(w, h) * 0.15), (255, 255, 255), light(accent,
+            0.6))
 
 
 def thumb(pic, e, colour, n, kind):
@@ -736,8 +763,10 @@ def thumb(pic, e, colour, n, kind):
         ew, eh = w * 0.7, w * 0.34
         ex, ey = cx, cy
         if kind == "shadow":
-            lid = smooth([(ex - ew * 0.6, ey), (ex - ew * 0.3, ey + eh * 1.3), (ex + ew * 0.3, ey + eh * 1.35),
-                          (ex + ew * 0.62, ey + eh * 0.1), (ex + ew * 0.3, ey + eh * 0.7), (ex - ew * 0.3, ey + eh * 0.7)], n=6)
+            lid = smooth([(ex - ew * 0.6, ey), (ex - ew * 0.3, ey + eh * 1.3), (ex + ew * 0.3,
+                    ey + eh * 1.35),
+                          (ex + ew * 0.62, ey + eh * 0.1), (ex + ew * 0.3, ey + eh * 0.7), (ex - ew * 0.3,
+                                  ey + eh * 0.7)], n=6)
             pic.poly(lid, fill=item_colour)
             # the pan of powder below the eye
             pic.circle(cx, h * 0.2, w * 0.2, fill=dark(item_colour, 0.3))
@@ -746,7 +775,8 @@ def thumb(pic, e, colour, n, kind):
         people.draw_eye_white(pic, ex, ey, ew, eh, (200, 170, 160))
         people.draw_iris(pic, ex, ey, ew, eh, item_colour if kind == "iris" else (110, 80, 60))
         style = (n - 1) % 5 + 1 if kind == "lashes" else 1
-        people.draw_lash_line(pic, ex, ey, ew, eh, 1, colour=item_colour if kind == "lashes" else (40, 26, 30),
+        people.draw_lash_line(pic, ex, ey, ew, eh, 1, colour=item_colour if kind == "lashes" else (40, 26,
+                30),
                               style=style, weight=1.3 if kind == "lashes" else 1.0)
     elif kind == "lips":
         lipstick_at(pic, cx, h * 0.12, w * 0.36, h * 0.72, item_colour)
@@ -785,11 +815,13 @@ def lipstick_at(pic, cx, bottom, w, h, colour):
     pic.gradient(lambda p: p.rect(cx - w / 2 + 2, bottom + 2, cx + w / 2 - 2, case_top - 2, r=w * 0.1),
                  (250, 214, 120), (190, 140, 60), p0=(cx - w / 2, bottom), p1=(cx + w / 2, bottom))
     pic.rect(cx - w * 0.38, case_top, cx + w * 0.38, case_top + h * 0.14, fill=(200, 200, 210), r=3)
-    bullet = [(cx - w * 0.32, case_top + h * 0.14), (cx + w * 0.32, case_top + h * 0.14), (cx + w * 0.32, case_top + h * 0.32),
+    bullet = [(cx - w * 0.32, case_top + h * 0.14), (cx + w * 0.32, case_top + h * 0.14), (cx + w * 0.32,
+            case_top + h * 0.32),
               (cx - w * 0.32, bottom + h)]
     pic.poly(bullet, fill=dark(colour, 0.3))
     pic.poly([(x * 0.92 + cx * 0.08, y - 1) for x, y in bullet], fill=colour)
-    pic.rect(cx - w * 0.2, case_top + h * 0.16, cx - w * 0.1, case_top + h * 0.36, fill=(255, 255, 255), alpha=120)
+    pic.rect(cx - w * 0.2, case_top + h * 0.16, cx - w * 0.1, case_top + h * 0.36, fill=(255, 255, 255),
+             alpha=120)
 
 
 def lipstick_tool(pic, e, colour, n):
@@ -830,7 +862,8 @@ def earrings_tool(pic, e, colour, n):
     pic.place((w / 2, h / 2))
     pic.line([(w * 0.1, h * 0.85), (w * 0.9, h * 0.85)], (150, 110, 80), width=6)
     for k, dx in enumerate((-w * 0.22, w * 0.22)):
-        people.earring(pic, w / 2 + dx, h * 0.84, h * 0.62, 2 if k == 0 else 3, rgb(colour) if k == 0 else (255, 110, 170))
+        people.earring(pic, w / 2 + dx, h * 0.84, h * 0.62, 2 if k == 0 else 3,
+                       rgb(colour) if k == 0 else (255, 110, 170))
     pic.pixels()
 
 
@@ -882,13 +915,13 @@ def round_button(pic, colour, r_frac=0.46):
 
 def gear(pic, e, colour, n):
     cx, cy, r = round_button(pic, colour)
-    teeth = []
-    for k in range(16):
-        rr = r * (0.62 if k % 2 == 0 else 0.48)
-        a = math.radians(k * 22.5)
-        teeth.append((cx + rr * math.cos(a), cy + rr * math.sin(a)))
-    pic.poly(smooth(teeth, n=2), fill=WHITE)
-    pic.circle(cx, cy, r * 0.2, fill=dark(rgb(colour), 0.1))
+    for k in range(8):
+        tooth = [(cx - r * 0.11, cy - r * 0.64), (cx + r * 0.11, cy - r * 0.64), (cx + r * 0.14,
+                cy - r * 0.4),
+                 (cx - r * 0.14, cy - r * 0.4)]
+        pic.poly(rotate(tooth, cx, cy, k * 45), fill=WHITE)
+    pic.circle(cx, cy, r * 0.45, fill=WHITE)
+    pic.circle(cx, cy, r * 0.18, fill=dark(rgb(colour), 0.05))
 
 
 def menu_icon(pic, e, colour, n):
@@ -915,7 +948,8 @@ def speaker(pic, e, colour, n, on=True):
     pic.poly(body, fill=WHITE)
     if on:
         for k in (1, 2):
-            pic.line(ellipse_points(cx + s * 0.3, cy, s * 0.5 * k, s * 0.6 * k, -45, 45, 10), WHITE, width=s * 0.28)
+            pic.line(ellipse_points(cx + s * 0.3, cy, s * 0.5 * k, s * 0.6 * k, -45, 45, 10), WHITE,
+                     width=s * 0.28)
     else:
         pic.line([(cx + s * 0.5, cy - s * 0.6), (cx + s * 1.4, cy + s * 0.6)], (255, 90, 90), width=s * 0.35)
         pic.line([(cx + s * 0.5, cy + s * 0.6), (cx + s * 1.4, cy - s * 0.6)], (255, 90, 90), width=s * 0.35)
@@ -932,7 +966,8 @@ def speaker_off(pic, e, colour, n):
 def back_button(pic, e, colour, n):
     cx, cy, r = round_button(pic, colour)
     s = r * 0.42
-    pic.poly([(cx - s * 1.1, cy), (cx, cy - s), (cx, cy - s * 0.4), (cx + s, cy - s * 0.4), (cx + s, cy + s * 0.4),
+    pic.poly([(cx - s * 1.1, cy), (cx, cy - s), (cx, cy - s * 0.4), (cx + s, cy - s * 0.4), (cx + s,
+            cy + s * 0.4),
               (cx, cy + s * 0.4), (cx, cy + s)], fill=WHITE)
 
 
@@ -984,7 +1019,8 @@ def shelf(pic, e, colour, n):
 def side_panel(pic, e, colour, n):
     w, h = pic.w, pic.h
     pic.rect(0, 0, w, h, fill=(220, 150, 190), r=w * 0.2, alpha=230)
-    pic.gradient(lambda p: p.rect(5, 5, w - 5, h - 5, r=w * 0.18), (255, 246, 250), (250, 214, 232), alpha=235)
+    pic.gradient(lambda p: p.rect(5, 5, w - 5, h - 5, r=w * 0.18), (255, 246, 250), (250, 214, 232),
+                 alpha=235)
     for k in range(6):
         sparkle(pic, w * (0.25 if k % 2 else 0.75), h * (0.08 + k * 0.17), w * 0.06, (255, 190, 220))
 
@@ -1030,7 +1066,8 @@ def thumb_inner(pic, kind, n):
                         eyes=((cx - w * 0.1, cy), (cx + w * 0.1, cy)), eye_w=w * 0.1, eye_h=w * 0.07,
                         nose=(cx, cy - h * 0.05), mouth=(cx, cy - h * 0.12, w * 0.12))
         g = people.GIRLS[1]
-        hg = people.Girl(skin=g.skin, hair=colour, style="long", dress=(255, 255, 255), eyes=g.eyes, lips=g.lips)
+        hg = people.Girl(skin=g.skin, hair=colour, style="long", dress=(255, 255, 255), eyes=g.eyes,
+                         lips=g.lips)
         people.draw_back_hair(pic, f, hg, f.cy - f.chin * 1.6)
         people.draw_face_shape(pic, f, g.skin)
         people.draw_features(pic, f, g, brows=False, cheeks=False)
@@ -1048,12 +1085,8 @@ def thumb_inner(pic, kind, n):
     pic.pixels()
 
 
-ACTIVITY_ICONS = {}
-
-
 def activity_icon(scene):
     def draw(pic, e, colour, n):
-        import art_people as people
         w, h = pic.w, pic.h
         c = rgb(colour)
         pic.soft(lambda p: p.rect(10, 16, w - 10, h - 4, r=h * 0.2), (60, 0, 40), blur=7, alpha=120)
@@ -1199,7 +1232,8 @@ def clipping(kind):
         c = CLIP_COLOURS[n % len(CLIP_COLOURS)] if e.name[-5:-4].isdigit() else rgb(colour)
         c = light(c, 0.12)
         if kind == "curly":
-            pts = [(w / 2 + math.sin(i / 10 * math.pi * 3) * w * 0.3, 2 + i / 10 * (h - 4)) for i in range(11)]
+            pts = [(w / 2 + math.sin(i / 10 * math.pi * 3) * w * 0.3,
+                    2 + i / 10 * (h - 4)) for i in range(11)]
         else:
             pts = [(w / 2 + math.sin(i / 10 * 2) * w * 0.1, 2 + i / 10 * (h - 4)) for i in range(11)]
         pic.line(pts, c, width=max(1.5, w * 0.32))

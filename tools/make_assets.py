@@ -14,13 +14,11 @@ longer names.
 
 import argparse
 import base64
-import colorsys
 import concurrent.futures
 import gzip
 import io
 import math
 import os
-import random
 import re
 import shlex
 import shutil
@@ -205,11 +203,13 @@ def contact_sheets(entries, pack_dir, out_dir):
             for cy in range(0, 150, 10):
                 for cx in range(0, cell_w - 10, 10):
                     if (cx // 10 + cy // 10) % 2:
-                        draw.rectangle((x + 5 + cx, y + 5 + cy, x + 14 + cx, y + 14 + cy), fill=(222, 222, 228))
+                        draw.rectangle((x + 5 + cx, y + 5 + cy, x + 14 + cx, y + 14 + cy), fill=(222, 222,
+                                                                                                 228))
             with Image.open(os.path.join(pack_dir, e.name)) as img:
                 img = img.convert("RGBA")
                 img.thumbnail((cell_w - 10, 150))
-                sheet.paste(img, (x + 5 + (cell_w - 10 - img.width) // 2, y + 5 + (150 - img.height) // 2), img)
+                sheet.paste(img, (x + 5 + (cell_w - 10 - img.width) // 2, y + 5 + (150 - img.height) // 2),
+                            img)
             name = e.name if len(e.name) <= 26 else e.name[:24] + ".."
             draw.text((x + 5, y + 160), name, font=fnt, fill=(30, 30, 40))
             draw.text((x + 5, y + 176), f"{e.width}x{e.height} {e.role}", font=fnt, fill=(90, 90, 110))
@@ -463,7 +463,8 @@ def main(argv=None):
     parser.add_argument("--manifest", required=True)
     parser.add_argument("--out", required=True)
     parser.add_argument("--stamp")
-    parser.add_argument("--jobs", type=int, default=0, help="worker processes (default: usable CPUs, at most 8)")
+    parser.add_argument("--jobs", type=int, default=0,
+                        help="worker processes (default: usable CPUs, at most 8)")
     parser.add_argument("--debug-labels", action="store_true",
                         help="write each picture's name and size across it")
     parser.add_argument("--contact-sheet", metavar="DIR",

@@ -109,7 +109,8 @@ def jingle(rnd):
     out = silence(1.5)
     melody = [523.3, 659.3, 784.0, 1046.5, 880.0, 1046.5]
     for k, f in enumerate(melody):
-        mix_into(out, tone(0.5, lambda t, f=f: f, ((1, 1.0), (2, 0.3), (3, 0.12)), amp=attack_decay(0.005, 6)),
+        mix_into(out, tone(0.5, lambda t, f=f: f, ((1, 1.0), (2, 0.3), (3, 0.12)), amp=attack_decay(0.005,
+                                                                                                    6)),
                  k * 0.16, 0.4)
         mix_into(out, tone(0.4, lambda t, f=f: f * 2, BELL, amp=decay(9)), k * 0.16, 0.1)
     return out
