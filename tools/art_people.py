@@ -580,7 +580,7 @@ def draw_makeover_girl(pic, g):
 
 def draw_makeup_girl(pic, g):
     f = LAYOUT["makeup"]
-    draw_back_hair(pic, f, g, 330, wrapped=True)
+    draw_back_hair(pic, f, g, 420, wrapped=True)
     draw_top(pic, f.cx, 302, 0, 300, 60, g.dress, neckline=0.3, neck_half=58)
     skin_v(pic, f.cx, 304, 64, 56, g.skin)
     draw_neck(pic, f, g.skin, 96, 92)

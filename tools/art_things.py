@@ -1253,9 +1253,10 @@ def particle_snow(pic, e, colour, n):
 
 def particle_star(pic, e, colour, n):
     w, h = pic.w, pic.h
-    pic.radial(w / 2, h / 2, w / 2, h / 2, WHITE, WHITE, alpha_in=170, alpha_out=0)
-    pic.soft(lambda p: p.poly(star_points(w / 2, h / 2, w * 0.42, w * 0.18)), WHITE, blur=w * 0.03, alpha=255)
-    pic.radial(w / 2, h / 2, w * 0.18, h * 0.18, WHITE, WHITE, alpha_in=255, alpha_out=120)
+    # a round glow with a soft star at its heart
+    pic.radial(w / 2, h / 2, w / 2, h / 2, WHITE, WHITE, alpha_in=200, alpha_out=0)
+    pic.soft(lambda p: p.poly(star_points(w / 2, h / 2, w * 0.34, w * 0.16)), WHITE, blur=w * 0.05, alpha=230)
+    pic.radial(w / 2, h / 2, w * 0.2, h * 0.2, WHITE, WHITE, alpha_in=255, alpha_out=140)
 
 
 def particle_spark(pic, e, colour, n):
