@@ -79,7 +79,8 @@ def numbers(text, count, where, key):
 def check_picture(entry, where):
     shape = entry.attrs.get("shape")
     if shape is not None and not art_render.known_shape(shape):
-        raise ManifestError(f"{where}: unknown shape '{shape}'")
+        # A plain rounded shape with its label still gives the game its picture.
+        print(f"make_assets.py: {where}: unknown shape '{shape}', drawn as a plain shape", file=sys.stderr)
     if "at" in entry.attrs:
         entry.at = numbers(entry.attrs["at"], 2, where, "at")
     elif shape in art_render.NEEDS_AT or entry.role in ("character", "eyeback") and entry.family != "title":

@@ -78,7 +78,7 @@ double colourDistance(const Rgb& a, const Rgb& b) {
 // Pictures that differ only in their last number ("hair-%d.png", "dress_ (%d).png"),
 // grouped by that pattern, number -> name.
 std::map<std::string, std::map<int, std::string>> numberedFamilies(const AssetManifest& manifest,
-                                                                 const std::string& kind) {
+                                                                   const std::string& kind) {
     std::map<std::string, std::map<int, std::string>> families;
     for (const auto& e : manifest.entries()) {
         if (e.type != "image" || e.kind != kind)
@@ -150,9 +150,11 @@ TEST_F(PictureContent, TheFiveItemsOfAFamilyDiffer) {
             for (std::size_t i = 0; i < pictures.size(); ++i) {
                 for (std::size_t j = i + 1; j < pictures.size(); ++j) {
                     const double d =
-                        rule.byGlance ? glanceDistance(glance(pictures[i]), glance(pictures[j]))
-                                      : colourDistance(inkColour(pictures[i]), inkColour(pictures[j]));
-                    EXPECT_GE(d, rule.minimum) << pattern << ": items " << i + 1 << " and " << j + 1;
+                        rule.byGlance
+                            ? glanceDistance(glance(pictures[i]), glance(pictures[j]))
+                            : colourDistance(inkColour(pictures[i]), inkColour(pictures[j]));
+                    EXPECT_GE(d, rule.minimum)
+                        << pattern << ": items " << i + 1 << " and " << j + 1;
                 }
             }
         }
