@@ -1072,8 +1072,8 @@ def thumb_inner(pic, kind, n):
         people.draw_face_shape(pic, f, g.skin)
         people.draw_features(pic, f, g, brows=False, cheeks=False)
         people.draw_front_hair(pic, f, hg)
-    elif kind == "necklace":
-        people.necklace(pic, cx, h * 0.85, w * 0.38, h * 0.34, 1, colour, w * 0.06)
+    elif kind == "necklace":  # the gold chain with a heart reads better than white pearls
+        people.necklace(pic, cx, h * 0.85, w * 0.38, h * 0.34, 2, people.NECKLACE_COLOURS[1], w * 0.06)
     elif kind == "shoes":
         people.shoe(pic, cx, cy, w * 0.7, 2, colour, 1)
     elif kind == "wand":
