@@ -14,13 +14,11 @@ longer names.
 
 import argparse
 import base64
-import colorsys
 import concurrent.futures
 import gzip
 import io
 import math
 import os
-import random
 import re
 import shlex
 import shutil
@@ -33,35 +31,20 @@ import wave
 from dataclasses import dataclass, field
 
 try:
-    from PIL import Image, ImageDraw, ImageFont
+    from PIL import Image, ImageDraw
 except ImportError:  # pragma: no cover - reported to the build
     sys.exit("make_assets.py: Pillow is missing (Debian package python3-pil)")
 
-SAMPLE_RATE = 22050
+import art_kit
+import art_render
+from sound_fx import KINDS as TONE_RECIPES, SAMPLE_RATE, synth
 
-FAMILY_COLOURS = {
-    "splash": "#2c3e7a",
-    "title": "#e8589a",
-    "select": "#8e5bd6",
-    "shell": "#5a7890",
-    "makeover": "#2aa198",
-    "makeup": "#d9487c",
-    "hairspa": "#3aaee0",
-    "backspa": "#e8884a",
-    "salon": "#9b59b6",
-    "dressup": "#d4a017",
-    "particle": "#ffffff",
-}
+FAMILY_COLOURS = art_render.FAMILY_COLOURS
 
 IMAGE_KINDS = {"background", "character", "tool", "button", "icon", "thumb", "item", "overlay",
                "mask", "hit", "strand", "decor", "eyeback", "ptex"}
-TONE_KINDS = {"click", "chime", "jingle", "water", "hum", "spray", "hiss", "rub", "scrub", "squish",
-              "pop", "snip", "buzz", "drip", "clink", "squeeze", "pour", "crackle", "whoosh", "thud"}
+TONE_KINDS = set(TONE_RECIPES)
 SOUND_EXTENSIONS = (".mp3", ".m4a", ".wav")
-
-FONT_PATHS = ["/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf",
-              "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"]
-
 
 class ManifestError(Exception):
     pass
@@ -79,6 +62,35 @@ class Entry:
     words: str = ""  # speech text or tone kind
     texture: str = ""
     attrs: dict = field(default_factory=dict)
+    at: tuple = (0.0, 0.0)  # design point where the game puts the picture's centre
+    scale: tuple = (1.0, 1.0)  # the game's scale of the picture there
+
+
+def numbers(text, count, where, key):
+    try:
+        values = tuple(float(v) for v in text.split(","))
+    except ValueError:
+        values = ()
+    if len(values) != count or not all(math.isfinite(v) and abs(v) <= 100000 for v in values):
+        raise ManifestError(f"{where}: {key}= needs {count} numbers separated by commas")
+    return values
+
+
+def check_picture(entry, where):
+    shape = entry.attrs.get("shape")
+    if shape is not None and not art_render.known_shape(shape):
+        # A plain rounded shape with its label still gives the game its picture.
+        print(f"make_assets.py: {where}: unknown shape '{shape}', drawn as a plain shape", file=sys.stderr)
+    if "at" in entry.attrs:
+        entry.at = numbers(entry.attrs["at"], 2, where, "at")
+    elif shape in art_render.NEEDS_AT or entry.role in ("character", "eyeback") and entry.family != "title":
+        raise ManifestError(f"{where}: '{entry.name}' is drawn on the girl and needs at=x,y")
+    if "scale" in entry.attrs:
+        entry.scale = numbers(entry.attrs["scale"], 2, where, "scale")
+        if not all(0.1 <= v <= 10 for v in entry.scale):
+            raise ManifestError(f"{where}: scale= out of range")
+    if "color" in entry.attrs and not re.fullmatch(r"#[0-9a-fA-F]{6}", entry.attrs["color"]):
+        raise ManifestError(f"{where}: color= must be #rrggbb")
 
 
 def parse_manifest(path):
@@ -123,6 +135,7 @@ def parse_manifest(path):
                     if not sep:
                         raise ManifestError(f"{where}: expected key=value, got '{item}'")
                     entry.attrs[key] = value
+                check_picture(entry, where)
             elif kind == "sound":
                 if not name.endswith(SOUND_EXTENSIONS) or not rest:
                     raise ManifestError(f"{where}: sound needs a .mp3/.m4a/.wav name and a kind")
@@ -155,431 +168,60 @@ def parse_manifest(path):
 # Pictures
 
 
-def hex_rgb(text):
-    text = text.lstrip("#")
-    return tuple(int(text[i:i + 2], 16) for i in (0, 2, 4))
-
-
-def shade(rgb, factor):
-    """factor > 1 lightens towards white, < 1 darkens towards black."""
-    if factor >= 1:
-        t = min(factor - 1, 1)
-        return tuple(round(c + (255 - c) * t) for c in rgb)
-    return tuple(round(c * factor) for c in rgb)
-
-
-def hue_shift(rgb, amount):
-    h, l, s = colorsys.rgb_to_hls(*(c / 255 for c in rgb))
-    r, g, b = colorsys.hls_to_rgb((h + amount) % 1.0, l, s)
-    return (round(r * 255), round(g * 255), round(b * 255))
-
-
-def item_number(name):
-    """The item or frame number in a name such as 'hair-3.png' or 'dress_ (2).png'."""
-    found = re.findall(r"(\d+)", name[:-4])
-    return int(found[-1]) if found else 0
-
-
-_fonts = {}
-
-
-def font(size):
-    size = max(6, int(size))
-    if size not in _fonts:
-        loaded = None
-        for path in FONT_PATHS:
-            if os.path.exists(path):
-                loaded = ImageFont.truetype(path, size)
-                break
-        _fonts[size] = loaded or ImageFont.load_default()
-    return _fonts[size]
-
-
-def text_size(draw, text, fnt):
-    box = draw.textbbox((0, 0), text, font=fnt)
-    return box[2] - box[0], box[3] - box[1]
-
-
-def draw_label(img, lines, box=None, colour=(255, 255, 255), outline=(0, 0, 0), max_size=48):
-    """Centres the lines in box (defaults to the picture), shrinking the font to fit."""
-    draw = ImageDraw.Draw(img)
-    x0, y0, x1, y1 = box or (0, 0, img.width, img.height)
-    bw, bh = x1 - x0, y1 - y0
-    lines = [l for l in lines if l]
-    if not lines or bw < 16 or bh < 10:
-        return
-    size = min(max_size, bh / (len(lines) * 1.3))
-    while size >= 7:
-        fnt = font(size)
-        sizes = [text_size(draw, l, fnt) for l in lines]
-        if max(w for w, _ in sizes) <= bw * 0.92 and sum(h for _, h in sizes) * 1.25 <= bh:
-            break
-        size -= 1
-    else:
-        return
-    total = sum(h for _, h in sizes) * 1.25
-    y = y0 + (bh - total) / 2
-    stroke = 2 if size >= 14 else 1
-    for line, (w, h) in zip(lines, sizes):
-        draw.text((x0 + (bw - w) / 2, y), line, font=fnt, fill=colour + (255,),
-                  stroke_width=stroke, stroke_fill=outline + (255,))
-        y += h * 1.25
-
-
-def polygon_star(cx, cy, r_out, r_in, points=5, rotation=-90):
-    pts = []
-    for i in range(points * 2):
-        r = r_out if i % 2 == 0 else r_in
-        a = math.radians(rotation + i * 180 / points)
-        pts.append((cx + r * math.cos(a), cy + r * math.sin(a)))
-    return pts
-
-
-def draw_shape(draw, shape, box, fill, outline=None, width=2):
-    x0, y0, x1, y1 = box
-    w, h = x1 - x0, y1 - y0
-    cx, cy = (x0 + x1) / 2, (y0 + y1) / 2
-    if w < 2 or h < 2:
-        draw.rectangle(box, fill=fill)
-        return
-    if shape == "rect":
-        draw.rectangle(box, fill=fill, outline=outline, width=width if outline else 0)
-    elif shape == "round":
-        draw.rounded_rectangle(box, radius=max(2, min(w, h) / 5), fill=fill, outline=outline,
-                               width=width if outline else 0)
-    elif shape in ("ellipse", "soft"):
-        draw.ellipse(box, fill=fill, outline=outline, width=width if outline else 0)
-    elif shape == "ring":
-        ring = max(3, min(w, h) * 0.24)
-        draw.ellipse(box, fill=fill, outline=outline, width=width if outline else 0)
-        draw.ellipse((x0 + ring, y0 + ring * 1.2, x1 - ring, y1 - ring * 0.6), fill=(0, 0, 0, 0))
-    elif shape == "heart":
-        r = w / 4
-        draw.ellipse((x0, y0, cx, y0 + 2 * r), fill=fill)
-        draw.ellipse((cx, y0, x1, y0 + 2 * r), fill=fill)
-        draw.polygon([(x0 + 1, y0 + r * 1.2), (x1 - 1, y0 + r * 1.2), (cx, y1)], fill=fill)
-    elif shape == "star":
-        draw.polygon(polygon_star(cx, cy, min(w, h) / 2, min(w, h) / 4.5), fill=fill,
-                     outline=outline)
-        if w > h * 1.4:  # a wide star picture gets a row of small stars (crowns, flowers)
-            for dx in (-w / 3, w / 3):
-                draw.polygon(polygon_star(cx + dx, cy + h / 8, h / 3, h / 7), fill=fill)
-    elif shape == "drop":
-        r = min(w / 2, h / 3)
-        draw.ellipse((cx - r, y1 - 2 * r, cx + r, y1), fill=fill, outline=outline)
-        draw.polygon([(cx - r * 0.9, y1 - r * 1.3), (cx + r * 0.9, y1 - r * 1.3), (cx, y0)],
-                     fill=fill)
-    elif shape == "wave":
-        steps = 24
-        pts = [(x0 + w * i / steps, cy + (h * 0.3) * math.sin(i / steps * math.pi)) for i in
-               range(steps + 1)]
-        draw.line(pts, fill=fill, width=max(2, int(h / 4)))
-        for i in range(0, steps + 1, 4):
-            x, y = pts[i]
-            draw.line((x, y, x - w / 30, y0), fill=fill, width=max(1, int(h / 10)))
-    elif shape == "zigzag":
-        seg = max(6, w)
-        pts = []
-        y = y0
-        i = 0
-        while y < y1:
-            pts.append((x0 + 2 if i % 2 == 0 else x1 - 3, y))
-            y += seg * 0.8
-            i += 1
-        pts.append((cx, y1))
-        draw.line(pts, fill=fill, width=max(2, int(w / 3)))
-    elif shape == "bent":
-        steps = 20
-        pts = [(cx + (w * 0.35) * math.sin(i / steps * math.pi * 0.9), y0 + h * i / steps)
-               for i in range(steps + 1)]
-        draw.line(pts, fill=fill, width=max(2, int(w / 2.5)))
-    elif shape == "tip":
-        # A long tool whose working tip sits 100 left of and 25 above its centre.
-        tip = (max(1, cx - 100), max(1, cy - 25))
-        draw.rounded_rectangle((x0 + w * 0.3, cy - h * 0.22, x1 - 2, cy + h * 0.22),
-                               radius=h * 0.15, fill=fill, outline=outline, width=width)
-        draw.polygon([(x0 + w * 0.32, cy - h * 0.2), (x0 + w * 0.32, cy + h * 0.1), tip],
-                     fill=fill, outline=outline)
-        draw.ellipse((tip[0] - 4, tip[1] - 4, tip[0] + 4, tip[1] + 4), fill=(255, 255, 0, 255))
-    elif shape == "cap":
-        draw.rounded_rectangle((x0 + w * 0.25, y0 + 2, x1 - w * 0.25, y0 + h * 0.28),
-                               radius=w / 10, fill=fill, outline=outline)
-    elif shape == "liquid":
-        draw.rounded_rectangle((x0 + w * 0.14, y0 + h * 0.42, x1 - w * 0.14, y1 - h * 0.08),
-                               radius=w / 8, fill=fill)
-    elif shape == "snow":
-        for a in range(0, 180, 30):
-            dx, dy = math.cos(math.radians(a)) * w / 2.2, math.sin(math.radians(a)) * h / 2.2
-            draw.line((cx - dx, cy - dy, cx + dx, cy + dy), fill=fill, width=max(1, int(w / 12)))
-        draw.ellipse((cx - w / 6, cy - h / 6, cx + w / 6, cy + h / 6), fill=fill)
-    elif shape == "spark":
-        draw.polygon(polygon_star(cx, cy, min(w, h) / 2, min(w, h) / 10, points=4, rotation=0),
-                     fill=fill)
-    else:
-        draw.rectangle(box, fill=fill)
-
-
-def soft_dot(size, colour):
-    """A round particle with alpha falling off towards the rim."""
-    w, h = size
-    img = Image.new("RGBA", size, (0, 0, 0, 0))
-    px = img.load()
-    for y in range(h):
-        for x in range(w):
-            d = math.hypot((x + 0.5 - w / 2) / (w / 2), (y + 0.5 - h / 2) / (h / 2))
-            a = max(0.0, 1.0 - d) ** 1.5
-            px[x, y] = colour + (round(255 * a),)
-    return img
-
-
-def speckles(img, colour, seed, density=0.0012, alpha=200):
-    """Scatters small dots over the opaque part of img (dirt, spots, foam)."""
-    rnd = random.Random(seed)
-    draw = ImageDraw.Draw(img)
-    mask = img.getchannel("A")
-    count = max(8, int(img.width * img.height * density))
-    for _ in range(count):
-        x, y = rnd.uniform(0, img.width), rnd.uniform(0, img.height)
-        if mask.getpixel((min(int(x), img.width - 1), min(int(y), img.height - 1))) == 0:
-            continue
-        r = rnd.uniform(2, 6)
-        draw.ellipse((x - r, y - r, x + r, y + r), fill=colour + (alpha,))
-
-
-def parse_numbers(text):
-    return [float(v) for v in text.split(",")]
-
-
-def paired_boxes(w, h, gap):
-    """Two boxes whose centres lie gap apart (left and right eye, ear, cheek)."""
-    if gap <= 0 or gap >= w:
-        return [(1, 1, w - 2, h - 2)]
-    part = w - gap
-    return [(1, 1, part - 2, h - 2), (gap + 1, 1, w - 2, h - 2)]
-
-
-def render_image(entry):
-    w, h = entry.width, entry.height
-    a = entry.attrs
-    stem = entry.name[:-4]
-    base = hex_rgb(a.get("color", FAMILY_COLOURS[entry.family]))
-    number = item_number(entry.name)
-    if entry.role in ("thumb", "item", "character", "button") and number:
-        # Items 1 to 5 of a family must be told apart: a set colour keeps its
-        # hue and varies in lightness, a family colour turns round the wheel.
-        if "color" in a:
-            base = shade(base, (0.7, 1.0, 1.25, 0.85, 1.45)[(number - 1) % 5])
-        else:
-            base = hue_shift(base, (number - 1) * 0.09)
-    label = a.get("label", stem)
-    shape = a.get("shape")
-    img = Image.new("RGBA", (w, h), (0, 0, 0, 0))
-    draw = ImageDraw.Draw(img)
-    role = entry.role
-
-    if role == "hit":
-        return img  # invisible hit shape: only its size matters
-
-    if role == "background":
-        top, bottom = shade(base, 1.55), shade(base, 0.8)
-        for y in range(h):
-            t = y / max(1, h - 1)
-            draw.line((0, y, w, y), fill=tuple(round(top[i] + (bottom[i] - top[i]) * t)
-                                               for i in range(3)) + (255,))
-        stripe = shade(base, 1.3) + (255,)
-        for x in range(-h, w, 64):
-            draw.line((x, h, x + h, 0), fill=stripe, width=6)
-        draw.rectangle((0, 0, w - 1, h - 1), outline=shade(base, 0.5) + (255,), width=8)
-        draw_label(img, [label], (40, h * 0.38, w - 40, h * 0.5), max_size=56)
-        draw_label(img, [f"{stem}  {w}x{h}"], (40, h * 0.5, w - 40, h * 0.56), max_size=28)
-        return img
-
-    if role == "character":
-        skin = (245, 203, 167)
-        dx, dy, fw, fh = parse_numbers(a.get("face", f"0,{h * 0.32},{w * 0.5},{h * 0.2}"))
-        fcx, fcy = w / 2 + dx, h / 2 - dy  # picture coordinates, y down
-        body_top = min(h - 2, fcy + fh * 0.45)
-        draw.polygon([(w * 0.3, body_top), (w * 0.7, body_top), (w - 2, h - 2), (2, h - 2)],
-                     fill=base + (255,), outline=shade(base, 0.6) + (255,))
-        draw.ellipse((fcx - fw * 0.62, fcy - fh * 0.62, fcx + fw * 0.62, fcy + fh * 0.55),
-                     fill=shade(base, 0.55) + (255,))  # hair behind the face
-        draw.ellipse((fcx - fw / 2, fcy - fh / 2, fcx + fw / 2, fcy + fh / 2), fill=skin + (255,),
-                     outline=(180, 130, 100, 255), width=2)
-        ew, eh = fw * 0.14, fh * 0.07
-        for ex in (fcx - fw * 0.2, fcx + fw * 0.2):
-            draw.ellipse((ex - ew, fcy - fh * 0.1 - eh, ex + ew, fcy - fh * 0.1 + eh),
-                         fill=(60, 40, 30, 255))
-        draw.arc((fcx - fw * 0.16, fcy + fh * 0.1, fcx + fw * 0.16, fcy + fh * 0.3), 20, 160,
-                 fill=(200, 60, 80, 255), width=max(2, int(fw / 40)))
-        draw_label(img, [label, f"{w}x{h}"], (0, body_top + (h - body_top) * 0.2, w, h - 4),
-                   max_size=40)
-        return img
-
-    if role == "eyeback":
-        for mark in a.get("marks", "").split(";"):
-            if not mark:
-                continue
-            mx, my, mw, mh = parse_numbers(mark)
-            cx, cy = w / 2 + mx, h / 2 - my
-            draw.ellipse((cx - mw / 2, cy - mh / 2, cx + mw / 2, cy + mh / 2),
-                         fill=(255, 255, 255, 255), outline=(120, 120, 120, 255))
-        return img
-
-    if role == "ptex":
-        colour = hex_rgb(a.get("color", "#ffffff"))
-        if shape == "soft":
-            return soft_dot((w, h), colour)
-        draw_shape(draw, shape or "ellipse", (0, 0, w - 1, h - 1), colour + (255,))
-        return img
-
-    if role == "strand":
-        draw_shape(draw, shape or "rect", (w * 0.3, 0, w * 0.7, h - 1), base + (255,))
-        r = w * 0.35
-        root = (w / 2, h * 0.95)  # the strand's anchor (0.5, 0.05), y measured from the bottom
-        draw.ellipse((root[0] - r, root[1] - r, root[0] + r, root[1] + r),
-                     fill=shade(base, 0.7) + (255,))
-        return img
-
-    if role in ("overlay", "mask"):
-        alpha = int(a.get("alpha", 200 if role == "mask" else 150))
-        box = (1, 1, w - 2, h - 2)
-        draw_shape(draw, shape or "ellipse", box, base + (alpha,))
-        if role == "overlay":
-            speckles(img, shade(base, 0.6), entry.name)
-        draw_label(img, [label], (w * 0.15, h * 0.35, w * 0.85, h * 0.65), max_size=32)
-        return img
-
-    if role == "thumb":
-        draw.rounded_rectangle((1, 1, w - 2, h - 2), radius=min(w, h) / 6,
-                               fill=(250, 248, 245, 255), outline=base + (255,), width=4)
-        r = min(w, h) * 0.3
-        draw.ellipse((w / 2 - r, h * 0.42 - r, w / 2 + r, h * 0.42 + r), fill=base + (255,))
-        draw_label(img, [str(number)], (0, h * 0.42 - r, w, h * 0.42 + r), max_size=40)
-        draw_label(img, [stem], (4, h * 0.75, w - 4, h - 6), colour=(40, 40, 40),
-                   outline=(255, 255, 255), max_size=14)
-        return img
-
-    # tools, buttons, icons, decorations and worn items
-    alpha = int(a.get("alpha", 230 if role == "item" else 255))
-    fill = base + (alpha,)
-    outline = shade(base, 0.55) + (255,)
-    gap = float(a.get("pair", 0))
-    for box in paired_boxes(w, h, gap):
-        draw_shape(draw, shape or "round", box, fill, outline, width=3 if min(w, h) > 40 else 1)
-    lines = [label]
-    if role in ("icon", "decor") or (role == "tool" and min(w, h) >= 60):
-        lines.append(f"{w}x{h}")
-    if role == "button" and entry.name.startswith("DressUp_button_"):
-        lines = [str(number)]
-    draw_label(img, lines, max_size=36)
-    return img
-
-
-def png_bytes(img):
+def png_bytes(img, opaque=False):
     out = io.BytesIO()
+    if opaque:
+        img = img.convert("RGB")  # smaller, and the renderer copies it without blending
     img.save(out, format="PNG", optimize=False, compress_level=9)
     return out.getvalue()
 
 
+def picture(entry, debug=False):
+    img = art_render.render(entry)
+    if debug:
+        img = art_render.debug_labels(img, entry)
+    return img
+
+
+def contact_sheets(entries, pack_dir, out_dir):
+    """Pages of every picture of the pack with its name and size, one page per family."""
+    os.makedirs(out_dir, exist_ok=True)
+    cell_w, cell_h, columns = 170, 200, 6
+    fnt = art_kit.font(11)
+    families = {}
+    for e in entries:
+        if e.kind == "image":
+            families.setdefault(e.family, []).append(e)
+    written = []
+    for family, items in sorted(families.items()):
+        rows = (len(items) + columns - 1) // columns
+        sheet = Image.new("RGB", (cell_w * columns, cell_h * rows + 30), (238, 238, 242))
+        draw = ImageDraw.Draw(sheet)
+        draw.text((8, 6), f"{family}: {len(items)} pictures", font=art_kit.font(16), fill=(40, 40, 60))
+        for i, e in enumerate(items):
+            x, y = (i % columns) * cell_w, 30 + (i // columns) * cell_h
+            # a checkerboard shows what is transparent
+            for cy in range(0, 150, 10):
+                for cx in range(0, cell_w - 10, 10):
+                    if (cx // 10 + cy // 10) % 2:
+                        draw.rectangle((x + 5 + cx, y + 5 + cy, x + 14 + cx, y + 14 + cy), fill=(222, 222,
+                                                                                                 228))
+            with Image.open(os.path.join(pack_dir, e.name)) as img:
+                img = img.convert("RGBA")
+                img.thumbnail((cell_w - 10, 150))
+                sheet.paste(img, (x + 5 + (cell_w - 10 - img.width) // 2, y + 5 + (150 - img.height) // 2),
+                            img)
+            name = e.name if len(e.name) <= 26 else e.name[:24] + ".."
+            draw.text((x + 5, y + 160), name, font=fnt, fill=(30, 30, 40))
+            draw.text((x + 5, y + 176), f"{e.width}x{e.height} {e.role}", font=fnt, fill=(90, 90, 110))
+        path = os.path.join(out_dir, f"contact-{family}.png")
+        sheet.save(path, optimize=True)
+        written.append(path)
+    return written
+
+
 # ---------------------------------------------------------------------------
 # Sounds
-
-
-def synth(kind, seed):
-    """Mono samples in -1..1 for one effect kind."""
-    rnd = random.Random(seed)
-    sr = SAMPLE_RATE
-
-    def env(t, attack, length):
-        if t < attack:
-            return t / attack
-        return max(0.0, 1.0 - (t - attack) / max(1e-6, length - attack))
-
-    def noise_filtered(length, cutoff, amp_fn):
-        # one-pole low-pass over white noise; cutoff in Hz
-        k = 1 - math.exp(-2 * math.pi * cutoff / sr)
-        y = 0.0
-        out = []
-        for i in range(int(length * sr)):
-            y += k * (rnd.uniform(-1, 1) - y)
-            out.append(y * amp_fn(i / sr))
-        peak = max(1e-6, max(abs(v) for v in out))
-        return [v / peak for v in out]
-
-    def tone_seq(notes, note_len, decay=4.0):
-        out = []
-        for freq in notes:
-            for i in range(int(note_len * sr)):
-                t = i / sr
-                v = math.sin(2 * math.pi * freq * t) + 0.3 * math.sin(4 * math.pi * freq * t)
-                out.append(0.6 * v * math.exp(-decay * t) * min(1.0, t * 200))
-        return out
-
-    if kind == "click":
-        n = int(0.06 * sr)
-        return [0.8 * math.sin(2 * math.pi * 1800 * i / sr) * (1 - i / n) ** 3 for i in range(n)]
-    if kind == "chime":
-        notes = [1046.5, 1318.5, 1568.0, 2093.0]
-        out = [0.0] * int(1.4 * sr)
-        for k, f in enumerate(notes):
-            start = int(k * 0.12 * sr)
-            for i in range(start, len(out)):
-                t = (i - start) / sr
-                out[i] += 0.3 * math.sin(2 * math.pi * f * t) * math.exp(-3 * t)
-        return out
-    if kind == "jingle":
-        return tone_seq([523.3, 659.3, 784.0, 1046.5, 784.0, 1046.5], 0.18, decay=5)
-    if kind == "water":
-        return noise_filtered(1.5, 2500, lambda t: 0.7 + 0.3 * math.sin(2 * math.pi * 7 * t))
-    if kind == "hum":
-        n = int(1.5 * sr)
-        return [0.5 * math.sin(2 * math.pi * 110 * i / sr) + 0.25 * math.sin(2 * math.pi * 220 * i / sr)
-                + 0.1 * rnd.uniform(-1, 1) for i in range(n)]
-    if kind == "spray":
-        return noise_filtered(0.6, 6000, lambda t: env(t, 0.02, 0.6))
-    if kind == "hiss":
-        return noise_filtered(1.5, 4000, lambda t: 0.6 + 0.4 * math.sin(2 * math.pi * 1.3 * t))
-    if kind in ("rub", "scrub"):
-        rate = 3 if kind == "rub" else 6
-        return noise_filtered(1.2, 1200, lambda t: abs(math.sin(math.pi * rate * t)))
-    if kind == "squish":
-        return noise_filtered(1.0, 600, lambda t: abs(math.sin(math.pi * 4 * t)) ** 2)
-    if kind == "pop":
-        n = int(0.12 * sr)
-        return [0.9 * math.sin(2 * math.pi * (600 - 3000 * i / sr) * i / sr) * (1 - i / n) ** 2
-                for i in range(n)]
-    if kind == "snip":
-        return noise_filtered(0.08, 9000, lambda t: env(t, 0.002, 0.08)) + [0.0] * int(0.05 * sr) \
-            + noise_filtered(0.08, 9000, lambda t: env(t, 0.002, 0.08))
-    if kind == "buzz":
-        n = int(1.2 * sr)
-        return [0.5 * (1 if math.sin(2 * math.pi * 150 * i / sr) > 0 else -1) * 0.6
-                + 0.1 * rnd.uniform(-1, 1) for i in range(n)]
-    if kind == "drip":
-        n = int(0.25 * sr)
-        return [0.8 * math.sin(2 * math.pi * (400 + 1600 * i / n) * i / sr) * math.exp(-12 * i / sr)
-                for i in range(n)]
-    if kind == "clink":
-        n = int(0.5 * sr)
-        return [0.5 * (math.sin(2 * math.pi * 2637 * i / sr) + math.sin(2 * math.pi * 3520 * i / sr))
-                * math.exp(-9 * i / sr) for i in range(n)]
-    if kind == "squeeze":
-        return noise_filtered(0.4, 900, lambda t: env(t, 0.05, 0.4))
-    if kind == "pour":
-        n = int(0.8 * sr)
-        return [0.6 * math.sin(2 * math.pi * (300 + 200 * math.sin(20 * i / sr)) * i / sr)
-                * env(i / sr, 0.05, 0.8) for i in range(n)]
-    if kind == "crackle":
-        out = []
-        for i in range(int(1.2 * sr)):
-            out.append(rnd.uniform(-1, 1) if rnd.random() < 0.01 else 0.0)
-        return out
-    if kind == "whoosh":
-        return noise_filtered(1.0, 1500, lambda t: math.sin(math.pi * t))
-    if kind == "thud":
-        n = int(0.3 * sr)
-        return [0.9 * math.sin(2 * math.pi * 80 * i / sr) * math.exp(-15 * i / sr) for i in range(n)]
-    raise ValueError(kind)
 
 
 def music_loop(seconds=8.0):
@@ -803,17 +445,17 @@ def write_atomic(path, data):
     os.replace(tmp, path)
 
 
-def build_one(entry, texture, out_dir):
+def build_one(entry, texture, out_dir, debug=False):
     """Runs in a worker process; returns the name and the bytes written."""
     path = os.path.join(out_dir, entry.name)
     if entry.kind == "image":
-        write_atomic(path, png_bytes(render_image(entry)))
+        write_atomic(path, png_bytes(picture(entry, debug), opaque=entry.role == "background"))
     elif entry.kind == "sound":
         tmp = os.path.join(out_dir, ".tmp-" + str(os.getpid()) + os.path.splitext(entry.name)[1])
         make_sound(entry, tmp)
         os.replace(tmp, path)
     else:
-        write_atomic(path, particle_plist(entry, png_bytes(render_image(texture))))
+        write_atomic(path, particle_plist(entry, png_bytes(picture(texture))))
     return entry.name, os.path.getsize(path)
 
 
@@ -822,7 +464,12 @@ def main(argv=None):
     parser.add_argument("--manifest", required=True)
     parser.add_argument("--out", required=True)
     parser.add_argument("--stamp")
-    parser.add_argument("--jobs", type=int, default=0, help="worker processes (default: usable CPUs, at most 8)")
+    parser.add_argument("--jobs", type=int, default=0,
+                        help="worker processes (default: usable CPUs, at most 8)")
+    parser.add_argument("--debug-labels", action="store_true",
+                        help="write each picture's name and size across it")
+    parser.add_argument("--contact-sheet", metavar="DIR",
+                        help="also write pages of every picture with its name and size into DIR")
     args = parser.parse_args(argv)
 
     started = time.monotonic()
@@ -848,7 +495,8 @@ def main(argv=None):
     # Sounds first: they take longest, so the pool ends evenly.
     order = sorted(entries, key=lambda e: {"sound": 0, "particle": 1, "image": 2}[e.kind])
     with concurrent.futures.ProcessPoolExecutor(max_workers=jobs) as pool:
-        futures = {pool.submit(build_one, e, images.get(e.texture), args.out): e for e in order}
+        futures = {pool.submit(build_one, e, images.get(e.texture), args.out, args.debug_labels): e
+                   for e in order}
         failed = []
         for future in concurrent.futures.as_completed(futures):
             e = futures[future]
@@ -868,6 +516,9 @@ def main(argv=None):
                 if old and old not in names and os.path.isfile(os.path.join(args.out, old)):
                     os.remove(os.path.join(args.out, old))
     write_atomic(previous, ("\n".join(sorted(names)) + "\n").encode("utf-8"))
+    if args.contact_sheet:
+        for path in contact_sheets(entries, args.out, args.contact_sheet):
+            print(f"contact sheet {path}")
     elapsed = time.monotonic() - started
     print(f"Salon asset pack: {len(entries)} files, {total / 1e6:.1f} MB, {elapsed:.1f} s "
           f"with {jobs} workers -> {args.out}")

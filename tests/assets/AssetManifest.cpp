@@ -77,6 +77,8 @@ bool AssetManifest::parse(std::string_view text, std::string& error) {
                 error = std::to_string(number) + ": image needs a width and a height";
                 return false;
             }
+            if (words.size() > 4)
+                entry.kind = words[4];
         } else if (entry.type == "particle") {
             if (words.size() != 4) {
                 error = std::to_string(number) + ": particle needs a preset and a texture";

@@ -16,10 +16,11 @@ struct ManifestEntry {
     int height = 0;
     std::string texture; // particle texture picture, empty otherwise
     int line = 0;
+    std::string kind; // image kind (background, hit, item, thumb ...), empty otherwise
 };
 
 // The asset manifest as the tests read it: only the entry type, the quoted name, the image
-// size and the particle texture; the generator's drawing hints are ignored.
+// size and kind and the particle texture; the generator's drawing hints are ignored.
 class AssetManifest {
 public:
     // Parses manifest text. On a malformed line returns false and sets error to
