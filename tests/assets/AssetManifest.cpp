@@ -70,7 +70,7 @@ bool AssetManifest::parse(std::string_view text, std::string& error) {
             error = std::to_string(number) + ": expected a type and a quoted name";
             return false;
         }
-        ManifestEntry entry{words[0], words[1], 0, 0, {}, number};
+        ManifestEntry entry{words[0], words[1], 0, 0, {}, number, {}};
         if (entry.type == "image") {
             if (words.size() < 4 || !toInt(words[2], entry.width) ||
                 !toInt(words[3], entry.height) || entry.width <= 0 || entry.height <= 0) {

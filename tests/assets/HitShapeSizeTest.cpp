@@ -39,7 +39,7 @@ protected:
     const ManifestEntry& image(const char* name) {
         const ManifestEntry* e = m_manifest.find(name);
         EXPECT_NE(e, nullptr) << name;
-        static const ManifestEntry none{"image", "", 1, 1, {}, 0};
+        static const ManifestEntry none{"image", "", 1, 1, {}, 0, {}};
         return e ? *e : none;
     }
     AssetManifest m_manifest;

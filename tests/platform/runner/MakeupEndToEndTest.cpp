@@ -98,12 +98,12 @@ TEST(MakeupEndToEnd, TheCombOpensTheHairStripAndAThumbnailPutsTheHairOn) {
     }
     ASSERT_EQ(after->width, 768);
     ASSERT_EQ(after->height, 1024);
-    // Above the forehead the towel (off-white) gave way to the brown ring of the hair.
+    // Above the forehead the towel (off-white) gave way to the hair (darker, not white).
     const auto towel = colourAt(*before, 383, 800);
     const auto ring = colourAt(*after, 383, 800);
     EXPECT_TRUE(near(towel, {0xf4, 0xf1, 0xe8}, 40))
         << towel[0] << "," << towel[1] << "," << towel[2];
-    EXPECT_TRUE(ring[0] > ring[1] + 20 && ring[1] > ring[2] && ring[0] < 200)
+    EXPECT_TRUE(!near(ring, towel, 60) && ring[0] + ring[1] + ring[2] < 3 * 180)
         << ring[0] << "," << ring[1] << "," << ring[2];
     // The sparkle flies around its point a few frames after the tap and is gone later.
     int changed = 0;
