@@ -52,6 +52,32 @@ void BM_AnimatedSpritesFrame(benchmark::State& state) {
 
 BENCHMARK(BM_AnimatedSpritesFrame)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
+// Building N animated sprites, one frame, and tearing them all down again: the action
+// manager's bookkeeping must stay linear in N.
+void BM_BuildAndTearDownAnimatedSprites(benchmark::State& state) {
+    const auto count = static_cast<int>(state.range(0));
+    Engine engine(HeadlessPlatform::create({}));
+    engine.log().addSink([](const std::string&) {});
+    for (auto _ : state) {
+        Scene* scene = Scene::create();
+        for (int i = 0; i < count; ++i) {
+            Sprite* s = Sprite::create("bench.png");
+            scene->addChild(s);
+            s->runAction(MoveTo::create(1.f, Vec2(400.f, 500.f)));
+        }
+        engine.director().replaceScene(scene);
+        engine.director().mainLoop(Director::kDefaultInterval);
+        scene->removeAllChildren();
+        engine.director().mainLoop(Director::kDefaultInterval);
+    }
+}
+
+BENCHMARK(BM_BuildAndTearDownAnimatedSprites)
+    ->Arg(1000)
+    ->Arg(100000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
+
 } // namespace
 
 BENCHMARK_MAIN();

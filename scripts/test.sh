@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Builds Salon with AddressSanitizer and UndefinedBehaviorSanitizer, runs every test, then
-# the static checks (clang-format, clang-tidy) and each fuzz target for a bounded time.
+# Builds Salon with AddressSanitizer and UndefinedBehaviorSanitizer, runs every test, tries
+# the play command's own build in a window under Xvfb, then the static checks (clang-format,
+# clang-tidy) and each fuzz target for a bounded time.
 # Usage: scripts/test.sh [build-dir]
 #   FUZZ_SECONDS  seconds per fuzz target (default 60; 0 skips fuzzing)
 #   SALON_TIDY    0 skips clang-tidy (default 1)
@@ -21,6 +22,15 @@ export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 export SDL_VIDEODRIVER=${SDL_VIDEODRIVER:-dummy}
 export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
 ctest --test-dir "$build" --output-on-failure -j "$jobs"
+
+# The README's play command as a new player runs it: its own build, the window under Xvfb.
+status=0
+"$root/tests/extra/render/play_command_test.sh" "$root" || status=$?
+if [ "$status" -eq 77 ]; then
+    echo "play command test skipped: no Xvfb tools"
+elif [ "$status" -ne 0 ]; then
+    exit "$status"
+fi
 
 if [ "${SALON_TIDY:-1}" != 0 ]; then
     "$root/scripts/tidy.sh" "$build"

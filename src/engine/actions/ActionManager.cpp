@@ -36,6 +36,7 @@ void ActionManager::addAction(Action* action, Node* target, bool paused) {
         m_targets.push_back(std::move(owned));
     }
     action->retain();
+    m_actionEntry[action] = entry;
     entry->slots.push_back({action, m_generation, false});
     ++entry->live;
     action->startWithTarget(target);
@@ -50,6 +51,11 @@ void ActionManager::removeSlot(TargetEntry& entry, std::size_t index) {
     --entry.live;
     Action* action = slot.action;
     slot.action = nullptr;
+    m_actionEntry.erase(action);
+    if (!entry.dirty) {
+        entry.dirty = true;
+        m_dirty.push_back(&entry);
+    }
     m_needsCompact = true;
     // A removed action must know it no longer runs: a sequence stepping through its parts
     // when a callback stops it has to halt instead of running the rest. Done actions were
@@ -68,12 +74,15 @@ void ActionManager::removeAction(Action* action) {
     if (!action) {
         return;
     }
-    for (auto& entry : m_targets) {
-        for (std::size_t i = 0; i < entry->slots.size(); ++i) {
-            if (entry->slots[i].action == action) {
-                removeSlot(*entry, i);
-                return;
-            }
+    const auto it = m_actionEntry.find(action);
+    if (it == m_actionEntry.end()) {
+        return;
+    }
+    TargetEntry& entry = *it->second;
+    for (std::size_t i = 0; i < entry.slots.size(); ++i) {
+        if (entry.slots[i].action == action) {
+            removeSlot(entry, i);
+            return;
         }
     }
 }
@@ -208,15 +217,24 @@ void ActionManager::update(float dt) {
 void ActionManager::compact() {
     m_needsCompact = false;
     std::vector<Node*> released;
-    for (auto& entry : m_targets) {
+    // Only entries that lost actions are visited.
+    for (TargetEntry* entry : m_dirty) {
+        entry->dirty = false;
         std::erase_if(entry->slots, [](const Slot& s) { return s.removed; });
-        if (entry->slots.empty()) {
+        if (entry->slots.empty() && entry->target) {
             m_index.erase(entry->target);
             released.push_back(entry->target);
             entry->target = nullptr;
+            ++m_emptyEntries;
         }
     }
-    std::erase_if(m_targets, [](const std::unique_ptr<TargetEntry>& e) { return !e->target; });
+    m_dirty.clear();
+    // Empty entries are dropped once they are half of the list, so the cost of dropping
+    // them stays proportional to the number removed.
+    if (m_emptyEntries * 2 > m_targets.size()) {
+        std::erase_if(m_targets, [](const std::unique_ptr<TargetEntry>& e) { return !e->target; });
+        m_emptyEntries = 0;
+    }
     // Releasing last: a node's destructor may call back into the manager.
     for (Node* node : released) {
         node->release();

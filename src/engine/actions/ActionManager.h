@@ -54,8 +54,9 @@ private:
         bool removed;
     };
     struct TargetEntry {
-        Node* target;
+        Node* target; // null once the entry has no action left (it waits to be dropped)
         bool paused;
+        bool dirty = false; // has removed slots waiting for compact()
         std::vector<Slot> slots;
         unsigned live = 0;
     };
@@ -64,8 +65,14 @@ private:
     void removeSlot(TargetEntry& entry, std::size_t index);
     void compact();
 
+    // In the order targets got their first action: the update order.
     std::vector<std::unique_ptr<TargetEntry>> m_targets;
     std::unordered_map<Node*, TargetEntry*> m_index;
+    // Where each running action is, so that adding and removing one costs the same however
+    // many targets run actions (tearing down N animated nodes stays linear).
+    std::unordered_map<const Action*, TargetEntry*> m_actionEntry;
+    std::vector<TargetEntry*> m_dirty;
+    std::size_t m_emptyEntries = 0;
     std::uint64_t m_generation = 0;
     bool m_frameMarked = false;
     bool m_updating = false;

@@ -68,10 +68,16 @@ void Node::detachChild(std::size_t index, bool cleanup) {
     if (cleanup) {
         child->cleanup();
     }
-    // onExit may have changed the children; find the child again.
-    const auto it = std::find(m_children.begin(), m_children.end(), child.get());
-    if (it == m_children.end()) {
-        return;
+    // onExit may have changed the children; find the child again (it is usually still
+    // where it was, and looking there first keeps removing all children linear).
+    auto it = m_children.end();
+    if (index < m_children.size() && m_children[index] == child.get()) {
+        it = m_children.begin() + static_cast<std::ptrdiff_t>(index);
+    } else {
+        it = std::find(m_children.begin(), m_children.end(), child.get());
+        if (it == m_children.end()) {
+            return;
+        }
     }
     m_children.erase(it);
     child->m_parent = nullptr;

@@ -5,6 +5,7 @@
 #include "engine/core/Random.h"
 #include "engine/http/CurlHttpClient.h"
 #include "engine/settings/FileSettingsStore.h"
+#include "platform/headless/AssetFolders.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "platform/headless/RecordingAudioEngine.h"
 #include "platform/headless/RecordingHostBridge.h"
@@ -67,9 +68,10 @@ int HeadlessRunner::run(const RunOptions& options, Setup setup) {
         script = std::move(parsed.script);
     }
 
-    std::error_code ec;
-    if (!options.assetsDir.empty() && !std::filesystem::is_directory(options.assetsDir, ec)) {
-        complain("--assets '" + options.assetsDir + "' is not a folder");
+    AssetFolders assets = AssetFolders::resolve(options.assetsDir, setup.defaultAssets,
+                                                [](const std::string& line) { complain(line); });
+    if (assets.error) {
+        complain(*assets.error);
         return kBadInput;
     }
 
@@ -84,19 +86,12 @@ int HeadlessRunner::run(const RunOptions& options, Setup setup) {
             return kCannotRun;
         }
         dataDir = scratch->path();
-    } else if (std::filesystem::create_directories(dataDir, ec); ec) {
+    } else if (std::error_code ec; !std::filesystem::create_directories(dataDir, ec) && ec) {
         complain("cannot make data folder '" + dataDir + "': " + ec.message());
         return kCannotRun;
     }
 
-    std::vector<std::string> assetPaths;
-    if (!options.assetsDir.empty()) {
-        assetPaths.push_back(options.assetsDir);
-    }
-    if (!setup.defaultAssets.empty()) {
-        assetPaths.push_back(setup.defaultAssets);
-    }
-    Platform platform = HeadlessPlatform::create(std::move(assetPaths));
+    Platform platform = HeadlessPlatform::create(std::move(assets.paths));
     auto recordingAudio = std::make_unique<RecordingAudioEngine>();
     RecordingAudioEngine* audio = recordingAudio.get();
     platform.audio = std::move(recordingAudio);

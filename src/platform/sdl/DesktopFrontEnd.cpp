@@ -8,6 +8,7 @@
 #include "engine/http/CurlHttpClient.h"
 #include "engine/nodes/Scene.h"
 #include "engine/settings/FileSettingsStore.h"
+#include "platform/headless/AssetFolders.h"
 #include "platform/sdl/FramePacer.h"
 #include "platform/sdl/InputTranslator.h"
 #include "platform/sdl/OffscreenFrameCapture.h"
@@ -59,6 +60,36 @@ bool isSoftwareGl(SDL_Renderer* renderer) {
     }
     for (const char* soft : {"llvmpipe", "softpipe", "Software Rasterizer", "SWR"}) {
         if (std::strstr(name, soft)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+constexpr const char* kNoDisplay =
+    "salon: no display to open a window on (no X or Wayland); run without a window: salon "
+    "--headless --script FILE\n";
+
+bool hasEnv(const char* name) {
+    const char* value = std::getenv(name);
+    return value && *value;
+}
+
+bool askedVideoDriver() {
+    return hasEnv("SDL_VIDEODRIVER");
+}
+
+bool askedRenderDriver() {
+    const char* asked = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+    return asked && *asked;
+}
+
+// Whether the machine has a graphics device a GL driver could use (Linux's DRM nodes).
+bool hasGpuDevice() {
+    std::error_code ec;
+    for (const auto& entry : fs::directory_iterator("/dev/dri", ec)) {
+        const std::string name = entry.path().filename().string();
+        if (name.starts_with("render") || name.starts_with("card")) {
             return true;
         }
     }
@@ -128,11 +159,26 @@ bool FrontEnd::openWindow() {
     // The software renderer draws into the window's own surface; presenting that through
     // a GL texture would copy every frame twice (and on a software GL, rasterise it too).
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    // Without X or Wayland there is nothing to open a window on; checked before SDL so that
+    // its own complaints about the missing servers do not bury the one line that matters.
+    // A video driver the user names is left to SDL.
+    if (!askedVideoDriver() && !hasEnv("DISPLAY") && !hasEnv("WAYLAND_DISPLAY")) {
+        std::fputs(kNoDisplay, stderr);
+        return false;
+    }
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         std::fprintf(stderr, "salon: no window: %s\n", SDL_GetError());
         return false;
     }
     m_sdl.initialised = true;
+    // SDL falls back to its invisible drivers when it finds no display, and the game would
+    // run on unseen.
+    if (const char* driver = SDL_GetCurrentVideoDriver();
+        !askedVideoDriver() && driver &&
+        (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0)) {
+        std::fputs(kNoDisplay, stderr);
+        return false;
+    }
 
     SDL_Rect usable{0, 0, 0, 0};
     if (SDL_GetDisplayUsableBounds(0, &usable) != 0) {
@@ -145,10 +191,13 @@ bool FrontEnd::openWindow() {
         std::fprintf(stderr, "salon: no window: %s\n", SDL_GetError());
         return false;
     }
-    m_sdl.renderer = SDL_CreateRenderer(m_sdl.window, -1, SDL_RENDERER_ACCELERATED);
+    // Without a GPU device an accelerated renderer can only be a CPU-rasterised GL, which
+    // is dropped below anyway; probing it would leave its driver's threads and memory.
+    if (hasGpuDevice() || askedRenderDriver()) {
+        m_sdl.renderer = SDL_CreateRenderer(m_sdl.window, -1, SDL_RENDERER_ACCELERATED);
+    }
     // A driver the user asked for is kept as it is.
-    const char* asked = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
-    if (m_sdl.renderer && !(asked && *asked) && isSoftwareGl(m_sdl.renderer)) {
+    if (m_sdl.renderer && !askedRenderDriver() && isSoftwareGl(m_sdl.renderer)) {
         SDL_DestroyRenderer(m_sdl.renderer);
         m_sdl.renderer = nullptr;
     }
@@ -167,11 +216,14 @@ bool FrontEnd::openWindow() {
 }
 
 int FrontEnd::run(const std::string& defaultAssets) {
-    std::error_code ec;
-    if (!m_options.assetsDir.empty() && !fs::is_directory(m_options.assetsDir, ec)) {
-        std::fprintf(stderr, "salon: --assets '%s' is not a folder\n", m_options.assetsDir.c_str());
+    headless::AssetFolders assets = headless::AssetFolders::resolve(
+        m_options.assetsDir, defaultAssets,
+        [](const std::string& line) { std::fprintf(stderr, "salon: %s\n", line.c_str()); });
+    if (assets.error) {
+        std::fprintf(stderr, "salon: %s\n", assets.error->c_str());
         return 2;
     }
+    std::error_code ec;
     const std::string dataDir = m_options.dataDir.empty() ? defaultDataDir() : m_options.dataDir;
     if (fs::create_directories(dataDir, ec); ec) {
         std::fprintf(stderr, "salon: cannot make data folder '%s': %s\n", dataDir.c_str(),
@@ -183,12 +235,7 @@ int FrontEnd::run(const std::string& defaultAssets) {
     }
 
     Platform platform;
-    if (!m_options.assetsDir.empty()) {
-        platform.assetPaths.push_back(m_options.assetsDir);
-    }
-    if (!defaultAssets.empty()) {
-        platform.assetPaths.push_back(defaultAssets);
-    }
+    platform.assetPaths = std::move(assets.paths);
     auto audio = std::make_unique<SdlAudioEngine>();
     SdlAudioEngine* audioPtr = audio.get();
     platform.audio = std::move(audio);

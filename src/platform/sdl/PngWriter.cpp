@@ -34,6 +34,9 @@ bool encode(std::FILE* file, const Image& image, const std::vector<png_bytep>& r
         return false;
     }
     png_init_io(png, file);
+    // Shots are taken during play and by scripts: zlib's fastest level is several times
+    // quicker than the default and the files stay small for flat game frames.
+    png_set_compression_level(png, 1);
     png_set_IHDR(png, info, static_cast<png_uint_32>(image.width),
                  static_cast<png_uint_32>(image.height), 8, PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE,
                  PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);

@@ -143,3 +143,40 @@ TEST_F(ActionManagerTest, RunningTheSameActionAgainRestartsIt) {
 }
 
 } // namespace
+
+namespace {
+
+// Targets whose actions are all gone are dropped in batches; the ones left must keep their
+// order and actions, and an emptied target must take new actions like a fresh one.
+TEST_F(ActionManagerTest, TargetsLeftAfterMassRemovalKeepStepping) {
+    std::vector<Node*> nodes;
+    std::vector<std::vector<float>> steps(40);
+    std::vector<int> order;
+    for (int i = 0; i < 40; ++i) {
+        Node* n = Node::create();
+        h.runningScene()->addChild(n);
+        auto* a = ProbeAction::create(1.f, &steps[static_cast<std::size_t>(i)]);
+        a->onUpdate = [&order, i](float) { order.push_back(i); };
+        n->runAction(a);
+        nodes.push_back(n);
+    }
+    h.stepFrames(1);
+    // Every target but each tenth loses its action, most of them from outside a frame.
+    for (int i = 0; i < 40; ++i) {
+        if (i % 10 != 0) {
+            nodes[static_cast<std::size_t>(i)]->stopAllActions();
+        }
+    }
+    order.clear();
+    h.stepFrames(1);
+    EXPECT_EQ(order, (std::vector<int>{0, 10, 20, 30}));
+
+    std::vector<float> again;
+    nodes[5]->runAction(ProbeAction::create(1.f, &again));
+    h.stepFrames(1);
+    EXPECT_EQ(again.size(), 1u);
+    EXPECT_EQ(nodes[5]->numberOfRunningActions(), 1u);
+    EXPECT_EQ(steps[0].size(), 3u);
+}
+
+} // namespace

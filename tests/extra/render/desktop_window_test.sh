@@ -7,26 +7,9 @@
 set -uo pipefail
 
 salon=${1:?usage: desktop_window_test.sh SALON_BINARY}
-for tool in Xvfb xdotool xwd convert; do
-  if ! command -v "$tool" >/dev/null 2>&1; then
-    echo "SKIP: $tool is not installed"
-    exit 77
-  fi
-done
-if ! convert -version 2>/dev/null | grep -q ImageMagick; then
-  echo "SKIP: convert is not ImageMagick"
-  exit 77
-fi
-
-work=$(mktemp -d)
-xvfb_pid=""
-game_pid=""
-cleanup() {
-  [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null && wait "$game_pid" 2>/dev/null
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
+here=$(cd "$(dirname "$0")" && pwd)
+# shellcheck source=xvfb.sh
+. "$here/xvfb.sh"
 
 fail() {
   echo "FAIL: $*"
@@ -34,44 +17,17 @@ fail() {
   exit 1
 }
 
-# Mean colour of a window capture as "R G B" (0..255).
-mean_rgb() {
-  convert "$1" -resize 1x1\! -depth 8 txt:- | tail -1 |
-    sed -E 's/.*\(([0-9.]+),([0-9.]+),([0-9.]+).*/\1 \2 \3/' |
-    awk '{printf "%d %d %d\n", $1, $2, $3}'
-}
-
-capture() {
-  xwd -silent -id "$1" | convert xwd:- "$2" 2>/dev/null
-}
-
 run_case() {
   local screen=$1
   echo "== screen $screen"
-  # -displayfd picks a free display number and tells it once the server is ready.
-  exec 5> >(cat > "$work/display")
-  Xvfb -displayfd 5 -screen 0 "${screen}x24" -nolisten tcp >"$work/xvfb.log" 2>&1 &
-  xvfb_pid=$!
-  exec 5>&-
-  for _ in $(seq 1 100); do
-    [ -s "$work/display" ] && break
-    sleep 0.1
-  done
-  [ -s "$work/display" ] || fail "Xvfb did not start"
-  export DISPLAY=":$(head -1 "$work/display")"
+  xvfb_start "$screen" || fail "Xvfb did not start"
 
   # The suite runs with SDL's dummy video driver for its offscreen tests; this one needs X.
   SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy "$salon" --data-dir "$work/data" --shots "$work/shots" \
     >"$work/game.log" 2>&1 &
   game_pid=$!
-  local wid=""
-  for _ in $(seq 1 100); do
-    wid=$(xdotool search --name '^Salon$' 2>/dev/null | head -1)
-    [ -n "$wid" ] && break
-    kill -0 "$game_pid" 2>/dev/null || fail "the game exited before showing its window"
-    sleep 0.1
-  done
-  [ -n "$wid" ] || fail "no game window"
+  local wid
+  wid=$(xvfb_find_window "$game_pid") || fail "no game window (or the game exited first)"
   sleep 1
 
   local geometry w h
@@ -101,10 +57,7 @@ run_case() {
   kill "$game_pid" 2>/dev/null
   wait "$game_pid" 2>/dev/null
   game_pid=""
-  kill "$xvfb_pid" 2>/dev/null
-  wait "$xvfb_pid" 2>/dev/null
-  xvfb_pid=""
-  rm -f "$work/display"
+  xvfb_stop
 }
 
 run_case 1280x1400 # the frame fits: window 768x1024
