@@ -216,12 +216,6 @@ inline constexpr const CategoryDef& def(Category c) {
     return kCategoryDefs[slot(c)];
 }
 
-// The strips of the makeup's face families: no control here opens one, so none is built
-// and these variables are never set by this scene.
-inline constexpr std::array<SlidingLayer**, 5> kFaceStrips = {
-    &scliding_layer_eyeball, &scliding_layer_eye_shadow, &scliding_layer_eye_brow,
-    &scliding_layer_lipstick, &scliding_layer_blush};
-
 // Where the outfit part not worn goes when the other is chosen (design points).
 inline constexpr engine::Vec2 kOutfitAway{15000.f, 15000.f};
 inline constexpr engine::Vec2 kBottomAway{12000.f, 12000.f};

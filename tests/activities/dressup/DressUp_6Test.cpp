@@ -31,6 +31,11 @@ protected:
     StretchedDressUp6() : DressUp6({1536.f, 1024.f}) {}
 };
 
+// The makeup's face families' strips: no control here opens one, so none is built.
+const std::vector<SlidingLayer**> kFaceStrips = {
+    &scliding_layer_eyeball, &scliding_layer_eye_shadow, &scliding_layer_eye_brow,
+    &scliding_layer_lipstick, &scliding_layer_blush};
+
 std::vector<int*> allIndices() {
     return {&hair_no,   &eyeball_no, &eyeshadow_no, &eyebrow_no,     &lipstick_no,
             &blush_no,  &earing_no,  &neckless_no,  &dress_no,       &crown_no,
@@ -49,8 +54,7 @@ TEST_F(DressUp6, CreationLeavesEveryStripBuiltClosedAndShared) {
         EXPECT_FALSE(s.layer()->isTouchEnabled());
         EXPECT_EQ(*du::kCategoryDefs[i].sharedStrip, s.layer());
     }
-    // No control here opens a face family's strip: none is built.
-    for (SlidingLayer** face : du::kFaceStrips) {
+    for (SlidingLayer** face : kFaceStrips) {
         EXPECT_EQ(*face, nullptr);
     }
 
@@ -294,7 +298,7 @@ TEST_F(DressUp6, TheSharedStripVariablesNeverPointAtAStripThatIsGone) {
     for (const du::CategoryDef& c : du::kCategoryDefs) {
         EXPECT_EQ(*c.sharedStrip, nullptr) << c.item.name;
     }
-    for (SlidingLayer** face : du::kFaceStrips) {
+    for (SlidingLayer** face : kFaceStrips) {
         EXPECT_EQ(*face, nullptr);
     }
 }
