@@ -18,6 +18,7 @@
 #include "engine/actions/Sequence.h"
 #include "engine/actions/Spawn.h"
 #include "engine/actions/Visibility.h"
+#include "toolkit/QelArray.h"
 
 #include <cstdint>
 #include <functional>
@@ -36,28 +37,7 @@ class QelActionList {
 public:
     template <class... Items>
     static std::vector<engine::FiniteTimeAction*> collect(Items... items) {
-        std::vector<engine::FiniteTimeAction*> actions;
-        bool ended = false;
-        (add(actions, ended, items), ...);
-        return actions;
-    }
-
-private:
-    template <class Item>
-    static void add(std::vector<engine::FiniteTimeAction*>& actions, bool& ended, Item item) {
-        static_assert(std::is_null_pointer_v<Item> ||
-                          std::is_convertible_v<Item, engine::FiniteTimeAction*>,
-                      "an action list holds finite-time actions and a closing nullptr");
-        if constexpr (std::is_null_pointer_v<Item>) {
-            ended = true;
-        } else {
-            if (!item) {
-                ended = true;
-            }
-            if (!ended) {
-                actions.push_back(item);
-            }
-        }
+        return QelArray::collect<engine::FiniteTimeAction>(items...);
     }
 };
 

@@ -4,10 +4,8 @@
 #include "engine/core/Log.h"
 #include "engine/nodes/MenuItem.h"
 #include "engine/touch/Touch.h"
+#include "toolkit/QelActions.h"
 #include "toolkit/QelScrollingMenu.h"
-#include "toolkit/actions/QelEaseBackOut.h"
-#include "toolkit/actions/QelEaseBounce.h"
-#include "toolkit/actions/QelMoveTo.h"
 
 #include <algorithm>
 
