@@ -30,7 +30,7 @@ constexpr std::array<void (DressUp_6::*)(), dressup::kCategories> kStripBuilders
     &DressUp_6::sliding_layer_megic_stick, &DressUp_6::sliding_layer_wings,
 };
 
-// The makeup sets this when it is made; this scene when it is.
+// level_selected: which of the makeup (2) and this scene (6) was made last.
 constexpr int kMakeupLevel = 2;
 constexpr int kDressUpLevel = 6;
 
