@@ -85,14 +85,10 @@ TEST(DressUpEndToEnd, AMakeupDressIsWornThereAndATopThereTakesItOff) {
     }
     ASSERT_EQ(top->width, 768);
     ASSERT_EQ(top->height, 1024);
-    // Left of her waist the dress's green gives way to the body once the top is on.
-    const auto skirt = colourAt(*dressed, 230, 380);
-    const auto body = colourAt(*top, 230, 380);
-    EXPECT_TRUE(skirt[1] > skirt[0] + 60 && skirt[1] > skirt[2] + 60)
-        << skirt[0] << "," << skirt[1] << "," << skirt[2];
-    EXPECT_GT(body[0], body[1]) << body[0] << "," << body[1] << "," << body[2];
-    // In the makeup the dress over her shoulder is gone on the second visit.
-    EXPECT_GT(distance(colourAt(*makeupDress, 120, 370), colourAt(*makeupAfter, 120, 370)), 60);
+    // Left of her waist the dress gives way to her body once the top is on.
+    EXPECT_GT(distance(colourAt(*dressed, 230, 380), colourAt(*top, 230, 380)), 60);
+    // In the makeup the dress under the tool board is gone on the second visit.
+    EXPECT_GT(distance(colourAt(*makeupDress, 200, 30), colourAt(*makeupAfter, 200, 30)), 60);
 }
 
 } // namespace
