@@ -1,7 +1,7 @@
 // Whole treatments through `salon --headless`: from the splash to the face makeover, the
 // cream heart over the face, the shower, and the completion burst; and the demo script,
 // which goes on to the back spa's soap and steamer.
-#include "RunnerProcess.h"
+#include "PlayThrough.h"
 
 #include <gtest/gtest.h>
 
@@ -12,31 +12,6 @@ namespace engine::headless::testing {
 namespace {
 
 using nlohmann::json;
-
-// A text field, or "" when it is missing or null (nodes without a picture).
-std::string text(const json& e, const char* key) {
-    return e.contains(key) && e[key].is_string() ? e[key].get<std::string>() : std::string();
-}
-
-// Effects started with `file`, in order.
-std::vector<json> effectsOf(const RunnerProcess::Result& r, const std::string& file) {
-    std::vector<json> out;
-    for (const json& e : events(r, "effect")) {
-        if (text(e, "file") == file) {
-            out.push_back(e);
-        }
-    }
-    return out;
-}
-
-std::optional<json> nodeWithImage(const json& tree, const std::string& image) {
-    for (const json& n : tree.at("nodes")) {
-        if (text(n, "image") == image) {
-            return n;
-        }
-    }
-    return std::nullopt;
-}
 
 TEST(FacePackEndToEnd, CreamThenShowerFiresTheBurst) {
     RunnerProcess salon;

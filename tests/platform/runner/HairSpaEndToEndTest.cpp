@@ -1,7 +1,7 @@
 // The hair spa's shampoo stage through `salon --headless`, played by the demo script
 // assets/demo/hair-spa-shampoo.txt: the soap foams one bubble, the shower rinses it away
 // with some of the dirt, and the stage ends in its line and the burst.
-#include "RunnerProcess.h"
+#include "PlayThrough.h"
 
 #include <gtest/gtest.h>
 
@@ -13,30 +13,6 @@ namespace engine::headless::testing {
 namespace {
 
 using nlohmann::json;
-
-std::string text(const json& e, const char* key) {
-    return e.contains(key) && e[key].is_string() ? e[key].get<std::string>() : std::string();
-}
-
-std::vector<json> effectsOf(const RunnerProcess::Result& r, const std::string& file) {
-    std::vector<json> out;
-    for (const json& e : events(r, "effect")) {
-        if (text(e, "file") == file) {
-            out.push_back(e);
-        }
-    }
-    return out;
-}
-
-std::vector<json> nodesWithImage(const json& tree, const std::string& image) {
-    std::vector<json> out;
-    for (const json& n : tree.at("nodes")) {
-        if (text(n, "image") == image) {
-            out.push_back(n);
-        }
-    }
-    return out;
-}
 
 int visibleBubbles(const json& tree) {
     const auto bubbles = nodesWithImage(tree, "hair_spa_Shampoo_Bubble.png");

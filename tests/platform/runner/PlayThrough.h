@@ -33,6 +33,41 @@ inline int effectPlays(const RunnerProcess::Result& r, const std::string& file) 
     return n;
 }
 
+// The effects started with `file`, in order.
+inline std::vector<nlohmann::json> effectsOf(const RunnerProcess::Result& r,
+                                             const std::string& file) {
+    std::vector<nlohmann::json> out;
+    for (const nlohmann::json& e : events(r, "effect")) {
+        if (text(e, "file") == file) {
+            out.push_back(e);
+        }
+    }
+    return out;
+}
+
+// The nodes of a tree dump that show `image`, in drawing order.
+inline std::vector<nlohmann::json> nodesWithImage(const nlohmann::json& tree,
+                                                  const std::string& image) {
+    std::vector<nlohmann::json> out;
+    for (const nlohmann::json& n : tree.at("nodes")) {
+        if (text(n, "image") == image) {
+            out.push_back(n);
+        }
+    }
+    return out;
+}
+
+// The first of them, or nothing.
+inline std::optional<nlohmann::json> nodeWithImage(const nlohmann::json& tree,
+                                                   const std::string& image) {
+    for (const nlohmann::json& n : tree.at("nodes")) {
+        if (text(n, "image") == image) {
+            return n;
+        }
+    }
+    return std::nullopt;
+}
+
 // A shot, or nothing when the run wrote none (a build that does not draw).
 inline std::optional<Image> readPng(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);

@@ -1,6 +1,6 @@
 // Runs the built `salon --headless` as outside tools do: a script in, exit status,
 // standard error and the journal out.
-#include "RunnerProcess.h"
+#include "PlayThrough.h"
 
 #include <gtest/gtest.h>
 
@@ -31,10 +31,6 @@ std::vector<std::string> sceneNames(const RunnerProcess::Result& r) {
         names.push_back(e.value("name", ""));
     }
     return names;
-}
-
-std::optional<json> nodeWithImage(const json& tree, const std::string& image) {
-    return firstWhere(tree.at("nodes"), "image", image);
 }
 
 TEST(RunnerEndToEnd, SplashPlayButtonHostCallbacksAndJournal) {
