@@ -120,13 +120,24 @@ ParticleSystem* ParticleSystem::create(const std::string& file) {
         empty->m_emitter.stop();
         return empty;
     }
-    if (!parsed.badKeys.empty()) {
-        std::string keys;
-        for (const std::string& k : parsed.badKeys) {
-            keys += (keys.empty() ? "" : ", ") + k;
+    // One warning for all that the file got wrong.
+    const auto list = [](const std::vector<std::string>& keys) {
+        std::string text;
+        for (const std::string& k : keys) {
+            text += (text.empty() ? "" : ", ") + k;
         }
-        logWarning("particle file \"%s\": unusable values for %s; defaults used", file.c_str(),
-                   keys.c_str());
+        return text;
+    };
+    std::string problems;
+    if (!parsed.badKeys.empty()) {
+        problems = "unusable values for " + list(parsed.badKeys) + "; defaults used";
+    }
+    if (!parsed.clampedKeys.empty()) {
+        problems += (problems.empty() ? "" : "; ") + std::string("values out of range for ") +
+                    list(parsed.clampedKeys) + "; clamped";
+    }
+    if (!problems.empty()) {
+        logWarning("particle file \"%s\": %s", file.c_str(), problems.c_str());
     }
     ParticleSystem* system = make(parsed.config);
     system->m_file = file;

@@ -227,6 +227,25 @@ TEST_F(SystemFixture, UnusableValuesAreNamedInOneWarning) {
     EXPECT_TRUE(ps->isActive());
 }
 
+TEST_F(SystemFixture, HugeParticlesAreClampedWithOneWarningNamingTheFile) {
+    Entries e = steady(50, 1.0, -1);
+    e.push_back({"startParticleSize", real(1e8)});
+    e.push_back({"finishParticleSize", real(2e9)});
+    write("giant.plist", plist(e));
+    ParticleSystem* ps = ParticleSystem::create("giant.plist");
+    scene->addChild(ps);
+    h.stepFrames(30);
+    ASSERT_EQ(h.warnings().size(), 1u);
+    const std::string w = h.warnings()[0];
+    for (const char* word : {"giant.plist", "startParticleSize", "finishParticleSize", "clamped"}) {
+        EXPECT_NE(w.find(word), std::string::npos) << w;
+    }
+    ASSERT_GT(ps->particleCount(), 0u);
+    for (std::size_t i = 0; i < ps->particleCount(); ++i) {
+        EXPECT_LE(ps->particles().size[i], ParticleConfig::kMaxParticleSize);
+    }
+}
+
 TEST_F(SystemFixture, TexturesComeFromBesideTheFileOrFromTheFileItself) {
     const auto png = salon::test::makePng(6, 4, 0x00ff00ffu);
     const std::string embedded = base64(gzip(png));
