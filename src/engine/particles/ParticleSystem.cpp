@@ -104,11 +104,14 @@ ParticleSystem* ParticleSystem::make(const ParticleConfig& config) {
 }
 
 ParticleSystem* ParticleSystem::create(const std::string& file) {
-    const std::vector<std::uint8_t> bytes = Engine::current().assetPaths().readFile(file);
+    std::string error;
+    const std::vector<std::uint8_t> bytes =
+        Engine::current().assetPaths().readFile(file, ParticleFileParser::kMaxFileBytes, &error);
     ParticleFileParser::Result parsed;
-    if (bytes.empty()) {
-        parsed.error = Engine::current().assetPaths().exists(file) ? "empty or unreadable file"
-                                                                   : "file not found";
+    if (!error.empty()) {
+        parsed.error = error;
+    } else if (bytes.empty()) {
+        parsed.error = "empty file";
     } else {
         parsed = ParticleFileParser::parse(bytes.data(), bytes.size());
     }

@@ -2,6 +2,7 @@
 
 #include "engine/core/Random.h"
 #include "engine/nodes/Scene.h"
+#include "engine/particles/ParticleFileParser.h"
 #include "engine/particles/PlistFixture.h"
 #include "engine/textures/Texture2D.h"
 #include "support/Harness.h"
@@ -210,6 +211,19 @@ TEST_F(SystemFixture, UnreadableFilesGiveAnEmptySystemAndOneWarning) {
         ASSERT_EQ(h.warnings().size(), before + 1) << name;
         EXPECT_NE(h.warnings().back().find(name), std::string::npos);
     }
+}
+
+TEST_F(SystemFixture, AFileOverTheSizeLimitIsRefusedUnread) {
+    write("huge.plist", "");
+    std::filesystem::resize_file(dir.path() / "huge.plist", std::uintmax_t(1) << 30);
+    ParticleSystem* ps = ParticleSystem::create("huge.plist");
+    EXPECT_EQ(ps->getTotalParticles(), 0);
+    ASSERT_EQ(h.warnings().size(), 1u);
+    EXPECT_NE(h.warnings()[0].find("huge.plist"), std::string::npos);
+    EXPECT_NE(h.warnings()[0].find("larger than " +
+                                   std::to_string(ParticleFileParser::kMaxFileBytes) + " bytes"),
+              std::string::npos)
+        << h.warnings()[0];
 }
 
 TEST_F(SystemFixture, UnusableValuesAreNamedInOneWarning) {
