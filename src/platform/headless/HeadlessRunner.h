@@ -15,7 +15,9 @@ namespace engine::headless {
 // journal and a script playing the host and the player.
 //
 // - The script is read and checked in full first: a malformed line anywhere ends the run
-//   with "FILE:LINE: message" and status 2 before anything has run or been journaled.
+//   with "FILE:LINE: message" and status 2 before anything has run or been journaled. A
+//   script that cannot be read (a folder, a missing file, more than kMaxScriptBytes) ends
+//   it with status 1, as does a journal that cannot be opened or written (a full disk).
 // - The run starts as a host does: the surface is created (renderer initialisation at
 //   --size) and one frame runs, so the first script command sees the first screen.
 // - Frames: `wait`/`frames` as asked; `down`, `move`, `up`, `cancel` one each; `tap` two

@@ -207,6 +207,9 @@ ScriptCommand parseLine(const std::vector<std::string_view>& tokens) {
 
 Script::Parsed Script::parse(std::string_view text, const std::string& fileName) {
     Parsed result;
+    if (text.starts_with("\xEF\xBB\xBF")) {
+        text.remove_prefix(3);
+    }
     int lineNo = 0;
     std::size_t pos = 0;
     while (pos <= text.size()) {

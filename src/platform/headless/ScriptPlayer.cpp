@@ -122,7 +122,8 @@ void ScriptPlayer::frame() {
     // The virtual clock: every frame is exactly 1/60 s, whatever interval the game set.
     m_engine.director().mainLoop(VirtualClock::kFrameSeconds);
     noteScene();
-    if (m_engine.director().hasEnded()) {
+    // A journal that can no longer be written ends the run: what follows would be lost.
+    if (m_engine.director().hasEnded() || m_engine.journal().failed()) {
         m_finished = true;
     }
 }

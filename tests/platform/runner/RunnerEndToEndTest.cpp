@@ -250,6 +250,40 @@ TEST(RunnerEndToEnd, ShotWithoutARendererSaysSoAndGoesOn) {
     EXPECT_TRUE(journaled);
 }
 
+// What cannot be read or written ends the run with status 1 and says why, instead of
+// running nothing, reading forever or losing the journal and reporting success.
+TEST(RunnerEndToEnd, UnusableScriptsAndJournalsFailWithAClearMessage) {
+    RunnerProcess salon;
+    const std::string script = salon.write("w.txt", "wait 1\n");
+    struct Case {
+        std::vector<std::string> args;
+        std::string err;
+    };
+    const Case cases[] = {
+        {{"--headless", "--script", "{dir}"}, "a folder, not a file"},
+        {{"--headless", "--script", "/dev/zero"}, "larger than 16777216 bytes"},
+        {{"--headless", "--script", script, "--journal", "/dev/full"},
+         "cannot write journal '/dev/full': No space left on device"},
+        {{"--headless", "--script", script, "--journal", "{dir}/no/such/j.jsonl"},
+         "No such file or directory"},
+    };
+    for (const Case& c : cases) {
+        const auto r = salon.run(c.args);
+        EXPECT_EQ(r.status, 1) << c.err;
+        EXPECT_NE(r.err.find(c.err), std::string::npos) << r.err;
+    }
+}
+
+TEST(RunnerEndToEnd, AByteOrderMarkBeforeTheFirstCommandIsSkipped) {
+    RunnerProcess salon;
+    const std::string script = salon.write("bom.txt", "\xEF\xBB\xBF"
+                                                      "frames 2\ndump\n");
+    const auto r =
+        salon.run({"--headless", "--script", script, "--journal", "{dir}/journal.jsonl"});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(events(r, "tree").size(), 1u);
+}
+
 TEST(RunnerEndToEnd, BadInputEndsWithStatusTwoBeforeAnythingRuns) {
     RunnerProcess salon;
     salon.write("bad.txt", "dump\ntap 1 2\nwait -1\n");

@@ -99,6 +99,12 @@ TEST(Script, CommentsBlankLinesAndLineEndingsKeepLineNumbers) {
     EXPECT_EQ(cmds[2].kind, CommandKind::Quit);
     EXPECT_EQ(cmds[3].line, 7);
     EXPECT_TRUE(Script::parse("", "s.txt").script.commands().empty());
+
+    // A byte-order mark opening the file is skipped; anywhere else it is part of the line.
+    EXPECT_EQ(only("\xEF\xBB\xBFwait 1").kind, CommandKind::Wait);
+    const auto late = Script::parse("wait 1\n\xEF\xBB\xBFwait 1", "s.txt");
+    ASSERT_TRUE(late.error);
+    EXPECT_EQ(late.error->line, 2);
 }
 
 TEST(Script, MalformedLinesNameFileLineAndFault) {
