@@ -76,6 +76,18 @@ public:
         return value;
     }
 
+    int finger() {
+        const std::string_view tok = word("finger id");
+        int value = -1;
+        const auto [end, ec] = std::from_chars(tok.data(), tok.data() + tok.size(), value);
+        if (ec != std::errc() || end != tok.data() + tok.size() || value < 0 ||
+            value > kMaxFingerId) {
+            fail("finger id " + quoted(tok) + " must be a whole number from 0 to " +
+                 std::to_string(kMaxFingerId));
+        }
+        return value;
+    }
+
     std::uint64_t seconds(const char* what) {
         const double s = number(what);
         if (s < 0) {
@@ -120,14 +132,23 @@ bool isPlainFileName(std::string_view name) {
 
 ScriptCommand parseLine(const std::vector<std::string_view>& tokens) {
     static const std::map<std::string_view, CommandKind, std::less<>> kinds = {
-        {"wait", CommandKind::Wait},      {"frames", CommandKind::Frames},
-        {"down", CommandKind::Down},      {"move", CommandKind::Move},
-        {"up", CommandKind::Up},          {"cancel", CommandKind::Cancel},
-        {"tap", CommandKind::Tap},        {"drag", CommandKind::Drag},
-        {"back", CommandKind::Back},      {"pause", CommandKind::Pause},
-        {"resume", CommandKind::Resume},  {"surface-lost", CommandKind::SurfaceLost},
-        {"host", CommandKind::HostScale}, {"shot", CommandKind::Shot},
-        {"dump", CommandKind::Dump},      {"quit", CommandKind::Quit},
+        {"wait", CommandKind::Wait},
+        {"frames", CommandKind::Frames},
+        {"down", CommandKind::Down},
+        {"move", CommandKind::Move},
+        {"up", CommandKind::Up},
+        {"cancel", CommandKind::Cancel},
+        {"touches", CommandKind::Touches},
+        {"tap", CommandKind::Tap},
+        {"drag", CommandKind::Drag},
+        {"back", CommandKind::Back},
+        {"pause", CommandKind::Pause},
+        {"resume", CommandKind::Resume},
+        {"surface-lost", CommandKind::SurfaceLost},
+        {"host", CommandKind::HostScale},
+        {"shot", CommandKind::Shot},
+        {"dump", CommandKind::Dump},
+        {"quit", CommandKind::Quit},
     };
     const std::string_view name = tokens.front();
     const auto it = kinds.find(name);
@@ -147,6 +168,44 @@ ScriptCommand parseLine(const std::vector<std::string_view>& tokens) {
     case CommandKind::Down:
     case CommandKind::Move:
     case CommandKind::Up:
+        cmd.x = args.number("x");
+        cmd.y = args.number("y");
+        if (args.more()) {
+            cmd.finger = args.finger();
+        }
+        break;
+    case CommandKind::Cancel:
+        if (args.more()) {
+            cmd.finger = args.finger();
+        }
+        break;
+    case CommandKind::Touches: {
+        static const std::map<std::string_view, CommandKind, std::less<>> phases = {
+            {"down", CommandKind::Down},
+            {"move", CommandKind::Move},
+            {"up", CommandKind::Up},
+            {"cancel", CommandKind::Cancel},
+        };
+        const std::string_view phase = args.word("phase (down, move, up, cancel)");
+        const auto p = phases.find(phase);
+        if (p == phases.end()) {
+            args.fail("unknown phase " + quoted(phase) + " (expected down, move, up or cancel)");
+        }
+        cmd.phase = p->second;
+        do {
+            ScriptFinger f;
+            f.id = args.finger();
+            f.x = args.number("x");
+            f.y = args.number("y");
+            for (const ScriptFinger& other : cmd.fingers) {
+                if (other.id == f.id) {
+                    args.fail("finger " + std::to_string(f.id) + " appears twice");
+                }
+            }
+            cmd.fingers.push_back(f);
+        } while (args.more());
+        break;
+    }
     case CommandKind::Tap:
         cmd.x = args.number("x");
         cmd.y = args.number("y");

@@ -56,6 +56,23 @@ TEST(Script, GoodLinesParseToTheirCommands) {
     EXPECT_EQ(only("move 1 2").kind, CommandKind::Move);
     EXPECT_EQ(only("up 1 2").kind, CommandKind::Up);
     EXPECT_EQ(only("cancel").kind, CommandKind::Cancel);
+    EXPECT_EQ(only("down 1 2").finger, 0);
+    EXPECT_EQ(only("down 1 2 7").finger, 7);
+    EXPECT_EQ(only("move 1 2 31").finger, 31);
+    EXPECT_EQ(only("up 1 2 0").finger, 0);
+    EXPECT_EQ(only("cancel 4").finger, 4);
+    c = only("touches move 2 10 20 0 30.5 40");
+    EXPECT_EQ(c.kind, CommandKind::Touches);
+    EXPECT_EQ(c.phase, CommandKind::Move);
+    ASSERT_EQ(c.fingers.size(), 2u);
+    EXPECT_EQ(c.fingers[0].id, 2);
+    EXPECT_DOUBLE_EQ(c.fingers[1].x, 30.5);
+    EXPECT_DOUBLE_EQ(c.fingers[1].y, 40);
+    for (const auto& [phase, kind] : {std::pair{"down", CommandKind::Down},
+                                      {"up", CommandKind::Up},
+                                      {"cancel", CommandKind::Cancel}}) {
+        EXPECT_EQ(only(std::string("touches ") + phase + " 1 5 5").phase, kind) << phase;
+    }
 
     c = only("drag 10 20 30 40");
     EXPECT_EQ(c.kind, CommandKind::Drag);
@@ -128,8 +145,21 @@ TEST(Script, MalformedLinesNameFileLineAndFault) {
          "s.txt:1: frames: frame count '99999999999999999999' is too large"},
         {"tap 1", "s.txt:1: tap: missing y"},
         {"tap x 2", "s.txt:1: tap: x 'x' is not a number"},
-        {"down 1 2 3", "s.txt:1: down: unexpected argument '3'"},
-        {"cancel now", "s.txt:1: cancel: unexpected argument 'now'"},
+        {"down 1 2 3 4", "s.txt:1: down: unexpected argument '4'"},
+        {"down 1 2 32", "s.txt:1: down: finger id '32' must be a whole number from 0 to 31"},
+        {"up 1 2 -1", "s.txt:1: up: finger id '-1' must be a whole number from 0 to 31"},
+        {"move 1 2 1.5", "s.txt:1: move: finger id '1.5' must be a whole number from 0 to 31"},
+        {"cancel now", "s.txt:1: cancel: finger id 'now' must be a whole number from 0 to 31"},
+        {"cancel 1 2", "s.txt:1: cancel: unexpected argument '2'"},
+        {"touches", "s.txt:1: touches: missing phase (down, move, up, cancel)"},
+        {"touches down", "s.txt:1: touches: missing finger id"},
+        {"touches press 0 1 1",
+         "s.txt:1: touches: unknown phase 'press' (expected down, move, up or cancel)"},
+        {"touches down 0 1", "s.txt:1: touches: missing y"},
+        {"touches down 0 1 1 1 2", "s.txt:1: touches: missing y"},
+        {"touches move 0 1 1 0 2 2", "s.txt:1: touches: finger 0 appears twice"},
+        {"touches up 99 1 1",
+         "s.txt:1: touches: finger id '99' must be a whole number from 0 to 31"},
         {"drag 1 2 3", "s.txt:1: drag: missing y2"},
         {"drag 1 2 3 4 -1", "s.txt:1: drag: seconds must not be negative"},
         {"drag 1 2 3 4 1 0", "s.txt:1: drag: move count must be at least 1"},
