@@ -4,6 +4,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <map>
 
 namespace engine::headless {
@@ -58,6 +59,10 @@ public:
         const auto [end, ec] = std::from_chars(tok.data(), tok.data() + tok.size(), value);
         if (ec != std::errc() || end != tok.data() + tok.size() || !std::isfinite(value)) {
             fail(std::string(what) + " " + quoted(tok) + " is not a number");
+        }
+        // The game works in floats: a larger number would reach it as infinity.
+        if (std::fabs(value) > std::numeric_limits<float>::max()) {
+            fail(std::string(what) + " " + quoted(tok) + " is out of range");
         }
         return value;
     }

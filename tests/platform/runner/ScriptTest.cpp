@@ -145,6 +145,8 @@ TEST(Script, MalformedLinesNameFileLineAndFault) {
          "s.txt:1: frames: frame count '99999999999999999999' is too large"},
         {"tap 1", "s.txt:1: tap: missing y"},
         {"tap x 2", "s.txt:1: tap: x 'x' is not a number"},
+        {"tap 1e39 2", "s.txt:1: tap: x '1e39' is out of range"},
+        {"drag 1 2 3 -1e300", "s.txt:1: drag: y2 '-1e300' is out of range"},
         {"down 1 2 3 4", "s.txt:1: down: unexpected argument '4'"},
         {"down 1 2 32", "s.txt:1: down: finger id '32' must be a whole number from 0 to 31"},
         {"up 1 2 -1", "s.txt:1: up: finger id '-1' must be a whole number from 0 to 31"},
