@@ -7,11 +7,13 @@
 #include "engine/http/CurlHttpClient.h"
 #include "engine/settings/FileSettingsStore.h"
 #include "platform/headless/HeadlessPlatform.h"
+#include "platform/headless/Monkey.h"
 #include "platform/headless/RecordingAudioEngine.h"
 #include "platform/headless/RecordingHostBridge.h"
 #include "platform/headless/RecordingMessageBox.h"
 #include "platform/headless/Script.h"
 #include "platform/headless/ScriptPlayer.h"
+#include "platform/headless/Soak.h"
 #include "platform/headless/TemporaryFolder.h"
 
 #include <cstdio>
@@ -129,14 +131,23 @@ int HeadlessRunner::run(const RunOptions& options, Setup setup) {
     ScriptPlayer player(engine, {std::move(setup.host), options.width, options.height,
                                  setup.capture, options.shotsDir});
     player.start();
-    player.play(script);
+    int status = kOk;
+    if (options.monkeyEvents > 0) {
+        Monkey monkey(engine, player, setup.capture, {options.monkeyEvents, options.seed});
+        status = monkey.run() ? kOk : kCheckFailed;
+    } else if (options.soakMinutes > 0) {
+        Soak soak(engine, player, {options.soakMinutes, options.seed});
+        status = soak.run() ? kOk : kCheckFailed;
+    } else {
+        player.play(script);
+    }
     if (journal.failed()) {
         const std::string where =
             options.journalPath == "-" ? "to standard output" : "'" + options.journalPath + "'";
         complain("cannot write journal " + where + ": " + journal.error() + "; the run stopped");
         return kCannotRun;
     }
-    return kOk;
+    return status;
 }
 
 } // namespace engine::headless

@@ -267,7 +267,107 @@ ScriptCommand parseLine(const std::vector<std::string_view>& tokens) {
     return cmd;
 }
 
+std::string number(double v) {
+    char buf[32];
+    const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v);
+    return ec == std::errc() ? std::string(buf, end) : std::string("0");
+}
+
+const char* nameOf(CommandKind kind) {
+    switch (kind) {
+    case CommandKind::Wait:
+        return "wait";
+    case CommandKind::Frames:
+        return "frames";
+    case CommandKind::Down:
+        return "down";
+    case CommandKind::Move:
+        return "move";
+    case CommandKind::Up:
+        return "up";
+    case CommandKind::Cancel:
+        return "cancel";
+    case CommandKind::Touches:
+        return "touches";
+    case CommandKind::Tap:
+        return "tap";
+    case CommandKind::Drag:
+        return "drag";
+    case CommandKind::Back:
+        return "back";
+    case CommandKind::Pause:
+        return "pause";
+    case CommandKind::Resume:
+        return "resume";
+    case CommandKind::SurfaceLost:
+        return "surface-lost";
+    case CommandKind::HostScale:
+        return "host scale";
+    case CommandKind::HostAdAvailable:
+        return "host ad-available";
+    case CommandKind::HostVideoShown:
+        return "host video-shown";
+    case CommandKind::Shot:
+        return "shot";
+    case CommandKind::Dump:
+        return "dump";
+    case CommandKind::Quit:
+        return "quit";
+    }
+    return "quit";
+}
+
 } // namespace
+
+std::string Script::line(const ScriptCommand& c) {
+    std::string text = nameOf(c.kind);
+    const auto add = [&text](const std::string& word) { text += " " + word; };
+    switch (c.kind) {
+    case CommandKind::Wait:
+    case CommandKind::Frames:
+        // A wait is kept as its whole frames, which is what it ran.
+        text = "frames";
+        add(std::to_string(c.frames));
+        break;
+    case CommandKind::Down:
+    case CommandKind::Move:
+    case CommandKind::Up:
+        add(number(c.x));
+        add(number(c.y));
+        add(std::to_string(c.finger));
+        break;
+    case CommandKind::Cancel:
+        add(std::to_string(c.finger));
+        break;
+    case CommandKind::Touches:
+        add(nameOf(c.phase));
+        for (const ScriptFinger& f : c.fingers) {
+            add(std::to_string(f.id));
+            add(number(f.x));
+            add(number(f.y));
+        }
+        break;
+    case CommandKind::Tap:
+        add(number(c.x));
+        add(number(c.y));
+        break;
+    case CommandKind::Drag:
+        add(number(c.x));
+        add(number(c.y));
+        add(number(c.x2));
+        add(number(c.y2));
+        add(number(static_cast<double>(c.frames) * VirtualClock::kFrameSeconds));
+        add(std::to_string(c.moves));
+        break;
+    case CommandKind::HostScale:
+    case CommandKind::Shot:
+        add(c.text);
+        break;
+    default:
+        break;
+    }
+    return text;
+}
 
 Script::Parsed Script::parse(std::string_view text, const std::string& fileName) {
     Parsed result;

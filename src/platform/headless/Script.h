@@ -25,6 +25,10 @@ public:
 
     const std::vector<ScriptCommand>& commands() const { return m_commands; }
 
+    // The script line that parses back to `command` (numbers written so they read back
+    // exactly); what the monkey prints of the events it played.
+    static std::string line(const ScriptCommand& command);
+
 private:
     std::vector<ScriptCommand> m_commands;
 };

@@ -284,6 +284,27 @@ TEST(RunnerEndToEnd, AByteOrderMarkBeforeTheFirstCommandIsSkipped) {
     EXPECT_EQ(events(r, "tree").size(), 1u);
 }
 
+// The game itself under the monkey and the soak, briefly: both must find every activity
+// behind the select screen and hold.
+TEST(RunnerEndToEnd, MonkeyAndSoakReachEveryActivityAndHold) {
+    RunnerProcess salon;
+    const auto monkey = salon.run({"--headless", "--monkey", "4000", "--seed", "11"});
+    EXPECT_EQ(monkey.status, 0) << monkey.err;
+    EXPECT_NE(monkey.err.find("every check held"), std::string::npos) << monkey.err;
+    const auto soak = salon.run({"--headless", "--soak", "2", "--seed", "11"});
+    EXPECT_EQ(soak.status, 0) << soak.err;
+    EXPECT_NE(soak.err.find("every activity held steady"), std::string::npos) << soak.err;
+    for (const char* activity :
+         {"MakeOver_1", "MakeUp_2", "Hair_spa_3", "Back_spa_4", "hair_salon_5", "DressUp_6"}) {
+        EXPECT_NE(monkey.err.find(std::string(" ") + activity + " "), std::string::npos)
+            << activity << " never entered:\n"
+            << monkey.err;
+        EXPECT_NE(soak.err.find(std::string(activity) + ": steady"), std::string::npos)
+            << activity << "\n"
+            << soak.err;
+    }
+}
+
 TEST(RunnerEndToEnd, BadInputEndsWithStatusTwoBeforeAnythingRuns) {
     RunnerProcess salon;
     salon.write("bad.txt", "dump\ntap 1 2\nwait -1\n");

@@ -185,6 +185,53 @@ TEST(Script, MalformedLinesNameFileLineAndFault) {
     }
 }
 
+// The monkey prints what it played as script lines: each must read back to the command
+// it came from, or a failing run could not be replayed.
+TEST(Script, CommandsWrittenAsLinesReadBackTheSame) {
+    for (const char* text : {"wait 0.5",
+                             "frames 7",
+                             "down 1.25 -3 4",
+                             "move 1e12 0.1 31",
+                             "up 0 0",
+                             "cancel 2",
+                             "touches down 0 1 2 5 3.5 4",
+                             "touches cancel 1 -3e38 3e38",
+                             "tap 398 236",
+                             "drag 300 167 385 552 0.5 12",
+                             "drag 1 2 3 4 0.11666 7",
+                             "drag 0 0 1 1 0 3",
+                             "back",
+                             "pause",
+                             "resume",
+                             "surface-lost",
+                             "host scale -99999",
+                             "host ad-available",
+                             "host video-shown",
+                             "shot title-1",
+                             "dump",
+                             "quit"}) {
+        SCOPED_TRACE(text);
+        const ScriptCommand c = only(text);
+        const ScriptCommand again = only(Script::line(c));
+        EXPECT_EQ(again.kind, c.kind == CommandKind::Wait ? CommandKind::Frames : c.kind);
+        EXPECT_EQ(again.frames, c.frames);
+        EXPECT_EQ(again.x, c.x);
+        EXPECT_EQ(again.y, c.y);
+        EXPECT_EQ(again.x2, c.x2);
+        EXPECT_EQ(again.y2, c.y2);
+        EXPECT_EQ(again.moves, c.moves);
+        EXPECT_EQ(again.finger, c.finger);
+        EXPECT_EQ(again.phase, c.phase);
+        ASSERT_EQ(again.fingers.size(), c.fingers.size());
+        for (std::size_t i = 0; i < c.fingers.size(); ++i) {
+            EXPECT_EQ(again.fingers[i].id, c.fingers[i].id);
+            EXPECT_EQ(again.fingers[i].x, c.fingers[i].x);
+            EXPECT_EQ(again.fingers[i].y, c.fingers[i].y);
+        }
+        EXPECT_EQ(again.text, c.text);
+    }
+}
+
 TEST(Script, ShotNamesCannotLeaveTheShotsFolder) {
     for (const char* name : {"../x", "/etc/x", "a/b", ".hidden", "..", "a\\b", "x*"}) {
         const auto parsed = Script::parse(std::string("shot ") + name, "s.txt");
