@@ -96,6 +96,8 @@ public:
         bool attachView = true;
         std::unique_ptr<engine::HttpClient> http;   // the fake when empty
         std::unique_ptr<engine::Renderer> renderer; // none when empty
+        // Where assets are found: the placeholder pack unless a test takes files away.
+        std::vector<std::string> assetPaths{SALON_TEST_ASSETS};
     };
 
     AppFixture() : AppFixture(Options{}) {}
@@ -125,7 +127,7 @@ public:
         platform.host = std::move(host);
         platform.messageBox = std::move(box);
         platform.settings = std::move(settings);
-        platform.assetPaths = {SALON_TEST_ASSETS};
+        platform.assetPaths = std::move(options.assetPaths);
         m_engine = std::make_unique<engine::Engine>(std::move(platform));
         m_engine->log().addSink([this](const std::string& line) { log.push_back(line); });
         m_engine->journal().attach(&journal);
