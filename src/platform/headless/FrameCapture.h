@@ -22,7 +22,12 @@ public:
     // Draws `scene` as it stands at `framePixels` and keeps nothing: how the monkey makes
     // the renderer work on whatever the game holds. False, with `error` set, when nothing
     // could be drawn.
-    virtual bool draw(Node* scene, const Size& framePixels, std::string& error) = 0;
+    virtual bool draw(Node* scene, const Size& framePixels, std::string& error) {
+        (void)scene;
+        (void)framePixels;
+        error = "this backend draws only into files";
+        return false;
+    }
 };
 
 } // namespace engine
