@@ -8,6 +8,7 @@
 #   MONKEY_SEED   seed of the first run (default 1)
 #   MONKEY_JOBS   runs side by side, seeds MONKEY_SEED, MONKEY_SEED+1, ..., N shared out
 #                 among them (default 1); e.g. MONKEY_JOBS=8 scripts/monkey.sh 10000000
+#   MONKEY_SIZE   the frame, WxH (default 768x1024)
 #   MONKEY_BUILD  build folder (default build-fuzz, shared with scripts/fuzz.sh)
 #   BUILD_JOBS    parallel build jobs
 set -euo pipefail
@@ -35,7 +36,8 @@ pids=()
 for ((j = 0; j < runs; j++)); do
     share=$((events / runs + (j < events % runs ? 1 : 0)))
     s=$((seed + j))
-    "$salon" --headless --monkey "$share" --seed "$s" > "$logs/seed-$s.log" 2>&1 &
+    "$salon" --headless --size "${MONKEY_SIZE:-768x1024}" --monkey "$share" --seed "$s" \
+        > "$logs/seed-$s.log" 2>&1 &
     pids+=("$!")
 done
 
