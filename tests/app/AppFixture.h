@@ -89,6 +89,17 @@ public:
     std::vector<Request> requests;
 };
 
+// A renderer that draws nothing and counts how often its device state was dropped.
+class CountingRenderer final : public engine::Renderer {
+public:
+    explicit CountingRenderer(int* invalidations) : m_invalidations(invalidations) {}
+    void drawScene(engine::Node*) override {}
+    void invalidateDeviceObjects() override { ++*m_invalidations; }
+
+private:
+    int* m_invalidations;
+};
+
 class AppFixture {
 public:
     struct Options {

@@ -16,16 +16,7 @@
 namespace {
 
 using salon::test::AppFixture;
-
-class CountingRenderer final : public engine::Renderer {
-public:
-    explicit CountingRenderer(int* invalidations) : m_invalidations(invalidations) {}
-    void drawScene(engine::Node*) override {}
-    void invalidateDeviceObjects() override { ++*m_invalidations; }
-
-private:
-    int* m_invalidations;
-};
+using salon::test::CountingRenderer;
 
 enum class Disturbance { None, SurfaceLost, Background };
 
