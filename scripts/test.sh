@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
 # Builds Salon with AddressSanitizer and UndefinedBehaviorSanitizer, runs every test, tries
 # the play command's own build in a window under Xvfb, then the static checks (clang-format,
-# clang-tidy) and each fuzz target for a bounded time.
+# clang-tidy), each fuzz target for a bounded time, the monkey and the soak (in the clang
+# build the fuzz targets share).
 # Usage: scripts/test.sh [build-dir]
-#   FUZZ_SECONDS  seconds per fuzz target (default 60; 0 skips fuzzing)
-#   SALON_TIDY    0 skips clang-tidy (default 1)
+#   FUZZ_SECONDS   seconds per fuzz target (default 60; 0 skips fuzzing)
+#   MONKEY_EVENTS  monkey events (default 200000; 0 skips the monkey)
+#   SOAK_MINUTES   simulated minutes of soak per activity (default 60; 0 skips the soak)
+#   SALON_TIDY     0 skips clang-tidy (default 1)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-$root/build-test}
@@ -37,4 +40,10 @@ if [ "${SALON_TIDY:-1}" != 0 ]; then
 fi
 if [ "${FUZZ_SECONDS:-60}" != 0 ]; then
     FUZZ_JOBS=$jobs "$root/scripts/fuzz.sh" "$build-fuzz"
+fi
+if [ "${MONKEY_EVENTS:-200000}" != 0 ]; then
+    MONKEY_BUILD="$build-fuzz" BUILD_JOBS=$jobs "$root/scripts/monkey.sh" "${MONKEY_EVENTS:-200000}"
+fi
+if [ "${SOAK_MINUTES:-60}" != 0 ]; then
+    SOAK_BUILD="$build-fuzz" BUILD_JOBS=$jobs "$root/scripts/soak.sh" "${SOAK_MINUTES:-60}"
 fi

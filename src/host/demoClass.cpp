@@ -9,6 +9,7 @@
 #include "engine/nodes/Scene.h"
 #include "engine/settings/SettingsStore.h"
 
+#include <algorithm>
 #include <cctype>
 #include <climits>
 #include <cmath>
@@ -79,9 +80,14 @@ int demoClass::parseScaleValue(const std::string& text) {
 
 void demoClass::ScaleMyView(const std::string& text) {
     const int n = parseScaleValue(text);
+    // A value past the range would blow the scene up (or flip it) by thousands.
+    const int fit = std::clamp(n, kMinScaleValue, kMaxScaleValue);
+    if (fit != n) {
+        engine::logWarning("screen-fit value %d is outside %d..%d; %d used", n, kMinScaleValue,
+                           kMaxScaleValue, fit);
+    }
     IsScaleWithAnimation = true;
-    // Widened first: n + 1 must not overflow at INT_MAX.
-    ScalePixels = static_cast<float>(static_cast<long long>(n) + 1);
+    ScalePixels = static_cast<float>(fit + 1);
     ScaleMyView_Global();
     engine::log("%d View Scale", n);
 }

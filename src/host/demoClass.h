@@ -26,14 +26,21 @@ public:
     // stores the new scale under "Scale_Ratio" when it changed.
     static void ScaleMyView_Global();
 
+    // The screen-fit values the host may send: N from -200 to 200 scales the picture by
+    // at most about 2 either way. A value outside is clamped to this range, with a warning,
+    // before it scales anything.
+    static constexpr int kMinScaleValue = -200;
+    static constexpr int kMaxScaleValue = 200;
+
     // Callback handlers.
     // The host's screen-fit value as text: leading decimal digits with an optional sign
-    // (a text without digits gives 0; values beyond the int range are clamped).
+    // (a text without digits gives 0), clamped to kMinScaleValue..kMaxScaleValue.
     static void ScaleMyView(const std::string& text);
     // An advert became available / the advert video was shown.
     static void AdAvailable();
     static void AdVideoShown();
 
-    // The integer a screen-fit text stands for, as ScaleMyView reads it.
+    // The integer a screen-fit text stands for, as ScaleMyView reads it (before its clamp;
+    // values beyond the int range come back as INT_MIN or INT_MAX).
     static int parseScaleValue(const std::string& text);
 };

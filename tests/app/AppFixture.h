@@ -89,6 +89,17 @@ public:
     std::vector<Request> requests;
 };
 
+// A renderer that draws nothing and counts how often its device state was dropped.
+class CountingRenderer final : public engine::Renderer {
+public:
+    explicit CountingRenderer(int* invalidations) : m_invalidations(invalidations) {}
+    void drawScene(engine::Node*) override {}
+    void invalidateDeviceObjects() override { ++*m_invalidations; }
+
+private:
+    int* m_invalidations;
+};
+
 class AppFixture {
 public:
     struct Options {
@@ -96,6 +107,8 @@ public:
         bool attachView = true;
         std::unique_ptr<engine::HttpClient> http;   // the fake when empty
         std::unique_ptr<engine::Renderer> renderer; // none when empty
+        // Where assets are found: the placeholder pack unless a test takes files away.
+        std::vector<std::string> assetPaths{SALON_TEST_ASSETS};
     };
 
     AppFixture() : AppFixture(Options{}) {}
@@ -125,7 +138,7 @@ public:
         platform.host = std::move(host);
         platform.messageBox = std::move(box);
         platform.settings = std::move(settings);
-        platform.assetPaths = {SALON_TEST_ASSETS};
+        platform.assetPaths = std::move(options.assetPaths);
         m_engine = std::make_unique<engine::Engine>(std::move(platform));
         m_engine->log().addSink([this](const std::string& line) { log.push_back(line); });
         m_engine->journal().attach(&journal);

@@ -8,6 +8,7 @@
 namespace {
 
 using salon::test::AppFixture;
+using salon::test::CountingRenderer;
 
 AppFixture::Options unattached(engine::Size window) {
     AppFixture::Options options;
@@ -72,16 +73,6 @@ TEST(Launch, OverwritesValuesStoredWithAnotherType) {
     EXPECT_FLOAT_EQ(app.settings->getFloat("Scale_Ratio", 0.f), 1.0f);
     EXPECT_TRUE(app.settings->getBool("Ad_Gravity_Bottom", false));
 }
-
-class CountingRenderer final : public engine::Renderer {
-public:
-    explicit CountingRenderer(int* invalidations) : m_invalidations(invalidations) {}
-    void drawScene(engine::Node*) override {}
-    void invalidateDeviceObjects() override { ++*m_invalidations; }
-
-private:
-    int* m_invalidations;
-};
 
 TEST(Launch, ASecondSurfaceKeepsTheRunningSceneAndRebuildsDeviceState) {
     int invalidations = 0;

@@ -11,6 +11,8 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <functional>
+#include <memory>
 #include <string>
 #include <thread>
 
@@ -42,10 +44,15 @@ private:
     bool m_had = false;
 };
 
-// A one-shot HTTP server on 127.0.0.1: answers the first request with 200 and a body.
+// A one-shot HTTP server on 127.0.0.1: answers the first request with `answer` (by default
+// 200 and a short body), or, when silent, reads it and never answers.
 class LocalServer {
 public:
-    LocalServer() {
+    static constexpr const char* kOk =
+        "HTTP/1.1 200 OK\r\nContent-Length: 2\r\nConnection: close\r\n\r\nok";
+
+    explicit LocalServer(std::string answer = kOk, bool silent = false)
+        : m_answer(std::move(answer)), m_silent(silent) {
         m_listen = socket(AF_INET, SOCK_STREAM, 0);
         sockaddr_in addr{};
         addr.sin_family = AF_INET;
@@ -87,12 +94,18 @@ private:
             request.append(buf, static_cast<std::size_t>(n));
         }
         m_requestLine = request.substr(0, request.find("\r\n"));
-        const std::string answer =
-            "HTTP/1.1 200 OK\r\nContent-Length: 2\r\nConnection: close\r\n\r\nok";
-        send(c, answer.data(), answer.size(), 0);
+        if (m_silent) {
+            // Holds the connection until the client gives up.
+            while (recv(c, buf, sizeof buf, 0) > 0) {
+            }
+        } else {
+            send(c, m_answer.data(), m_answer.size(), MSG_NOSIGNAL);
+        }
         close(c);
     }
 
+    std::string m_answer;
+    bool m_silent = false;
     int m_listen = -1;
     int m_port = 0;
     std::thread m_thread;
@@ -225,6 +238,62 @@ TEST(Analytics, ReportReachesALocalServer) {
         std::string(kTitleUrl).substr(std::string(kTitleUrl).find("/collect?"));
     EXPECT_EQ(server.requestLine(), "GET " + path + " HTTP/1.1");
 }
+
+struct ServerFault {
+    const char* name;
+    std::function<std::unique_ptr<LocalServer>()> server; // null: nothing listens
+};
+
+class AnalyticsServerFaults : public ::testing::TestWithParam<ServerFault> {};
+
+// Whatever the analytics server does, the screen goes on unharmed: the failure is logged,
+// nothing of the answer is dumped, and the request's node is let go.
+TEST_P(AnalyticsServerFaults, AreLoggedAsFailedAndTheScreenGoesOn) {
+    const std::unique_ptr<LocalServer> server = GetParam().server();
+    const int port = server ? server->port() : closedPort();
+    ScopedEnv endpoint("SALON_ANALYTICS_ENDPOINT",
+                       "http://127.0.0.1:" + std::to_string(port) + "/collect");
+    AppFixture::Options options;
+    engine::CurlHttpClient::Options http;
+    http.connectTimeout = std::chrono::milliseconds(1000);
+    http.totalTimeout = std::chrono::milliseconds(600);
+    http.maxBodyBytes = 4096;
+    options.http = std::make_unique<engine::CurlHttpClient>(http);
+    AppFixture app(std::move(options));
+    app.director().runWithScene(engine::Scene::create());
+    engine::Scene* scene = app.scene();
+    GoogleAnalytics* analytics = GoogleAnalytics::create();
+    scene->addChild(analytics);
+    analytics->call_google_analytics("Makeover_1");
+    testing::internal::CaptureStdout();
+    const bool failed = frameUntilLogged(app, "response failed");
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+    ASSERT_TRUE(failed);
+    EXPECT_TRUE(app.logged("POST test1 completed"));
+    EXPECT_EQ(app.scene(), scene);
+    app.frames(2);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Servers, AnalyticsServerFaults,
+    ::testing::Values(ServerFault{"refuses", [] { return std::unique_ptr<LocalServer>(); }},
+                      ServerFault{
+                          "never_answers",
+                          [] { return std::make_unique<LocalServer>(std::string(), true); }},
+                      ServerFault{"answers_garbage",
+                                  [] {
+                                      static const char kGarbage[] =
+                                          "\x16\x03\x01\0\xff not a web server\r\n\r\n";
+                                      return std::make_unique<LocalServer>(
+                                          std::string(kGarbage, sizeof kGarbage - 1));
+                                  }},
+                      ServerFault{"answers_a_huge_body",
+                                  [] {
+                                      return std::make_unique<LocalServer>(
+                                          "HTTP/1.1 200 OK\r\nContent-Length: 100000\r\n\r\n" +
+                                          std::string(100000, 'x'));
+                                  }}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Analytics, RefusedConnectionLogsResponseFailed) {
     ScopedEnv endpoint("SALON_ANALYTICS_ENDPOINT",

@@ -5,6 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cmath>
+#include <cstdlib>
+#include <string>
 
 namespace {
 
@@ -125,15 +128,54 @@ TEST(ScreenFit, TheSameValueTwiceRunsAndStoresNothingMore) {
     EXPECT_TRUE(f.app.logged("89 View Scale"));
 }
 
-TEST(ScreenFit, HugeValuesAreClampedNotOverflowed) {
+struct HostileCase {
+    std::string text;
+    bool gravityBottom;
+    float pixels; // the clamped value plus one
+};
+
+class HostileScreenFit : public ::testing::TestWithParam<HostileCase> {};
+
+// Values past the documented range are clamped before they scale anything, with one
+// warning, so the scene is never blown up or flipped by thousands.
+TEST_P(HostileScreenFit, IsClampedToTheRangeWithAWarning) {
+    const HostileCase c = GetParam();
     Fitted f;
-    hostScaleMyView("99999999999999999999");
-    f.app.frames(1);
-    EXPECT_FLOAT_EQ(ScalePixels, static_cast<float>(static_cast<long long>(INT_MAX) + 1));
-    EXPECT_TRUE(f.app.logged("2147483647 View Scale"));
-    hostScaleMyView("-99999999999999999999");
-    f.app.frames(1);
-    EXPECT_FLOAT_EQ(ScalePixels, static_cast<float>(static_cast<long long>(INT_MIN) + 1));
+    f.app.settings->setBool("Ad_Gravity_Bottom", c.gravityBottom);
+    const std::size_t before = f.app.log.size();
+    hostScaleMyView(c.text);
+    f.app.seconds(0.5 + 1.0 / 60);
+    EXPECT_FLOAT_EQ(ScalePixels, c.pixels);
+    EXPECT_LE(std::fabs(f.scene->getScaleY()), 2.02f);
+    const int n = demoClass::parseScaleValue(c.text);
+    EXPECT_TRUE(f.app.logged(std::to_string(n) + " View Scale"));
+    int warnings = 0;
+    for (std::size_t i = before; i < f.app.log.size(); ++i) {
+        if (f.app.log[i].starts_with("warning: screen-fit value " + std::to_string(n))) {
+            ++warnings;
+        }
+    }
+    EXPECT_EQ(warnings, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, HostileScreenFit,
+                         ::testing::Values(HostileCase{"-2147483648", true, -199.f},
+                                           HostileCase{"-99999", false, -199.f},
+                                           HostileCase{"201", true, 201.f},
+                                           HostileCase{std::string(400, '9'), true, 201.f},
+                                           HostileCase{"-99999999999999999999", true, -199.f}));
+
+TEST(ScreenFit, TheEdgesOfTheRangeAreUsedAsTheyAre) {
+    for (const char* text : {"200", "-200"}) {
+        Fitted f;
+        const std::size_t before = f.app.log.size();
+        hostScaleMyView(text);
+        f.app.frames(1);
+        EXPECT_FLOAT_EQ(ScalePixels, static_cast<float>(std::atoi(text) + 1)) << text;
+        for (std::size_t i = before; i < f.app.log.size(); ++i) {
+            EXPECT_FALSE(f.app.log[i].starts_with("warning:")) << f.app.log[i];
+        }
+    }
 }
 
 TEST(ScreenFit, BeforeAnySceneOnlyTheValueIsKept) {

@@ -26,6 +26,8 @@ private:
 
 // PNG bytes of a w x h picture filled with one RGBA colour.
 std::vector<std::uint8_t> makePng(int w, int h, std::uint32_t rgba = 0xff0000ffu);
+// PNG bytes of a w x h black 1-bit greyscale picture: a few kilobytes even for a huge one.
+std::vector<std::uint8_t> makeBitmapPng(int w, int h);
 // Writes such a PNG into `dir`; returns its path.
 std::string writePng(const std::filesystem::path& dir, const std::string& name, int w, int h,
                      std::uint32_t rgba = 0xff0000ffu);

@@ -9,6 +9,21 @@
 #include "toolkit/QelLayer.h"
 
 #include <algorithm>
+#include <climits>
+#include <cmath>
+
+namespace {
+
+// Whole points for the strip's bookkeeping and logs. A finger dragged far off the window
+// takes the strip with it, past what an int holds: clamped, never converted out of range.
+int wholePoints(float v) {
+    if (std::isnan(v)) {
+        return 0;
+    }
+    return static_cast<int>(std::clamp(static_cast<double>(v), double(INT_MIN), double(INT_MAX)));
+}
+
+} // namespace
 
 ToolStrip::ToolStrip(int pages, ToolStripOptions options)
     : m_pages(std::clamp(pages, 1, kMaxPages)), m_options(std::move(options)),
@@ -88,9 +103,9 @@ bool ToolStrip::touchBegan(engine::Touch* touch) {
     m_touchMode = kModePaging;
     m_rightLock = 0;
     m_leftLock = 0;
-    m_startX = static_cast<int>(m_touchPoint.x);
+    m_startX = wholePoints(m_touchPoint.x);
     engine::log("parenttouch= %d", m_startX);
-    m_startStripX = static_cast<int>(m_container->getPositionX());
+    m_startStripX = wholePoints(m_container->getPositionX());
     return true;
 }
 
@@ -215,7 +230,7 @@ void ToolStrip::touchEnded(engine::Touch* touch) {
     }
 
     if (m_swipeRight) {
-        engine::log("parenttouchoffback=%d", static_cast<int>(m_container->getPositionX()));
+        engine::log("parenttouchoffback=%d", wholePoints(m_container->getPositionX()));
         engine::log("parentLayerTouchXposback=%d", m_startX);
         engine::log("locationxback=%f", static_cast<double>(m_touchPoint.x));
         engine::log("parentLayerwidthback=%d", m_stripWidth);

@@ -1,8 +1,8 @@
 #include "engine/core/AssetPaths.h"
 
+#include "engine/core/BoundedFile.h"
+
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 
 namespace engine {
 
@@ -38,17 +38,21 @@ std::string AssetPaths::fullPath(const std::string& name) const {
     return {};
 }
 
-std::vector<std::uint8_t> AssetPaths::readFile(const std::string& name) const {
+std::vector<std::uint8_t> AssetPaths::readFile(const std::string& name, std::size_t limit,
+                                               std::string* error) const {
+    std::vector<std::uint8_t> bytes;
     const std::string path = fullPath(name);
     if (path.empty()) {
-        return {};
+        if (error) {
+            *error = "file not found";
+        }
+        return bytes;
     }
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        return {};
+    const BoundedFile::Result read = BoundedFile::read(path, limit, bytes);
+    if (!read.ok() && error) {
+        *error = read.error;
     }
-    return std::vector<std::uint8_t>(std::istreambuf_iterator<char>(in),
-                                     std::istreambuf_iterator<char>());
+    return bytes;
 }
 
 } // namespace engine

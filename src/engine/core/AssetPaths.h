@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -19,8 +20,10 @@ public:
     // The path of the first folder's regular file called `name`; empty when none has it.
     std::string fullPath(const std::string& name) const;
     bool exists(const std::string& name) const { return !fullPath(name).empty(); }
-    // The file's bytes; empty when it is missing or unreadable.
-    std::vector<std::uint8_t> readFile(const std::string& name) const;
+    // The file's bytes when it has at most `limit` of them; else empty, with `error` (when
+    // given) saying why: missing, unreadable, or too large (refused by its size, unread).
+    std::vector<std::uint8_t> readFile(const std::string& name, std::size_t limit,
+                                       std::string* error = nullptr) const;
 
 private:
     std::vector<std::string> m_paths;

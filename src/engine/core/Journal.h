@@ -19,9 +19,14 @@ public:
 
     // The stream must outlive the journal or be detached with attach(nullptr).
     void attach(std::ostream* out) { m_out = out; }
-    // Opens (truncates) a file and writes to it; false when it cannot be opened.
+    // Opens (truncates) a file and writes to it; false, with error() saying why, when it
+    // cannot be opened.
     bool openFile(const std::string& path);
     bool enabled() const { return m_out != nullptr; }
+    // A write failed (a full disk, a closed pipe): nothing more is written, and a run that
+    // journaled must not count as having worked. error() says why.
+    bool failed() const { return m_failed; }
+    const std::string& error() const { return m_error; }
 
     // The director stamps each frame before anything in it writes.
     void setTime(double seconds, std::uint64_t frame) {
@@ -37,6 +42,8 @@ public:
 private:
     std::ostream* m_out = nullptr;
     std::unique_ptr<std::ostream> m_file;
+    bool m_failed = false;
+    std::string m_error;
     double m_time = 0.0;
     std::uint64_t m_frame = 0;
 };

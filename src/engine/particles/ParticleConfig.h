@@ -28,6 +28,9 @@ struct BlendFunc {
 // the default below; variances are symmetric (value +- variance).
 struct ParticleConfig {
     static constexpr int kMaxParticlesLimit = 10000;
+    // Largest particle size (and size variance) a file may ask for, in points: half the
+    // design screen's height. Larger ones only cost fill and cover the screen anyway.
+    static constexpr float kMaxParticleSize = 512.f;
     static constexpr float kForever = -1.f;
 
     int maxParticles = 0;      // 0 .. kMaxParticlesLimit

@@ -53,12 +53,6 @@ const FloatKey kFloatKeys[] = {
      [](ParticleConfig& c) -> float& { return c.sourcePositionVariance.x; }},
     {"sourcePositionVariancey",
      [](ParticleConfig& c) -> float& { return c.sourcePositionVariance.y; }},
-    {"startParticleSize", [](ParticleConfig& c) -> float& { return c.startParticleSize; }},
-    {"startParticleSizeVariance",
-     [](ParticleConfig& c) -> float& { return c.startParticleSizeVariance; }},
-    {"finishParticleSize", [](ParticleConfig& c) -> float& { return c.finishParticleSize; }},
-    {"finishParticleSizeVariance",
-     [](ParticleConfig& c) -> float& { return c.finishParticleSizeVariance; }},
     {"startColorRed", [](ParticleConfig& c) -> float& { return c.startColor.r; }},
     {"startColorGreen", [](ParticleConfig& c) -> float& { return c.startColor.g; }},
     {"startColorBlue", [](ParticleConfig& c) -> float& { return c.startColor.b; }},
@@ -82,6 +76,17 @@ const FloatKey kFloatKeys[] = {
     {"rotationStartVariance", [](ParticleConfig& c) -> float& { return c.rotationStartVariance; }},
     {"rotationEnd", [](ParticleConfig& c) -> float& { return c.rotationEnd; }},
     {"rotationEndVariance", [](ParticleConfig& c) -> float& { return c.rotationEndVariance; }},
+};
+
+// Sizes, clamped to +-kMaxParticleSize (the finish size's -1, "keep the start size", is
+// inside that range).
+const FloatKey kSizeKeys[] = {
+    {"startParticleSize", [](ParticleConfig& c) -> float& { return c.startParticleSize; }},
+    {"startParticleSizeVariance",
+     [](ParticleConfig& c) -> float& { return c.startParticleSizeVariance; }},
+    {"finishParticleSize", [](ParticleConfig& c) -> float& { return c.finishParticleSize; }},
+    {"finishParticleSizeVariance",
+     [](ParticleConfig& c) -> float& { return c.finishParticleSizeVariance; }},
 };
 
 std::string_view trim(std::string_view s) {
@@ -138,28 +143,8 @@ bool isBlendFactor(double v) {
     return v == 0 || v == 1 || (v >= 0x300 && v <= 0x308 && v == std::floor(v));
 }
 
-// Applies one key; false when the key is known but its value is unusable.
-bool apply(ParticleConfig& c, std::string_view key, const pugi::xml_node& value) {
-    for (const FloatKey& k : kFloatKeys) {
-        if (key == k.name) {
-            const auto v = numberOf(value);
-            if (!v) {
-                return false;
-            }
-            k.field(c) = static_cast<float>(*v);
-            return true;
-        }
-    }
-    if (key == "maxParticles") {
-        const auto v = numberOf(value);
-        if (!v) {
-            return false;
-        }
-        const double clamped =
-            std::clamp(std::round(*v), 0.0, double(ParticleConfig::kMaxParticlesLimit));
-        c.maxParticles = static_cast<int>(clamped);
-        return clamped == std::round(*v);
-    }
+// The keys with values of their own kind; false when the value is unusable.
+bool applyOther(ParticleConfig& c, std::string_view key, const pugi::xml_node& value) {
     if (key == "duration") {
         const auto v = numberOf(value);
         if (!v) {
@@ -230,6 +215,44 @@ bool apply(ParticleConfig& c, std::string_view key, const pugi::xml_node& value)
     return true;
 }
 
+enum class Verdict { Used, Unusable, Clamped };
+
+// Applies one key.
+Verdict apply(ParticleConfig& c, std::string_view key, const pugi::xml_node& value) {
+    for (const FloatKey& k : kFloatKeys) {
+        if (key == k.name) {
+            const auto v = numberOf(value);
+            if (!v) {
+                return Verdict::Unusable;
+            }
+            k.field(c) = static_cast<float>(*v);
+            return Verdict::Used;
+        }
+    }
+    for (const FloatKey& k : kSizeKeys) {
+        if (key == k.name) {
+            const auto v = numberOf(value);
+            if (!v) {
+                return Verdict::Unusable;
+            }
+            const double limit = ParticleConfig::kMaxParticleSize;
+            k.field(c) = static_cast<float>(std::clamp(*v, -limit, limit));
+            return std::fabs(*v) <= limit ? Verdict::Used : Verdict::Clamped;
+        }
+    }
+    if (key == "maxParticles") {
+        const auto v = numberOf(value);
+        if (!v) {
+            return Verdict::Unusable;
+        }
+        const double clamped =
+            std::clamp(std::round(*v), 0.0, double(ParticleConfig::kMaxParticlesLimit));
+        c.maxParticles = static_cast<int>(clamped);
+        return clamped == std::round(*v) ? Verdict::Used : Verdict::Clamped;
+    }
+    return applyOther(c, key, value) ? Verdict::Used : Verdict::Unusable;
+}
+
 pugi::xml_node firstElement(const pugi::xml_node& parent) {
     for (pugi::xml_node n = parent.first_child(); n; n = n.next_sibling()) {
         if (n.type() == pugi::node_element) {
@@ -293,8 +316,15 @@ ParticleFileParser::Result ParticleFileParser::parse(const std::uint8_t* data, s
             continue;
         }
         haveKey = false;
-        if (!apply(result.config, key, n)) {
+        switch (apply(result.config, key, n)) {
+        case Verdict::Used:
+            break;
+        case Verdict::Unusable:
             result.badKeys.emplace_back(key);
+            break;
+        case Verdict::Clamped:
+            result.clampedKeys.emplace_back(key);
+            break;
         }
     }
     result.ok = true;

@@ -104,11 +104,14 @@ ParticleSystem* ParticleSystem::make(const ParticleConfig& config) {
 }
 
 ParticleSystem* ParticleSystem::create(const std::string& file) {
-    const std::vector<std::uint8_t> bytes = Engine::current().assetPaths().readFile(file);
+    std::string error;
+    const std::vector<std::uint8_t> bytes =
+        Engine::current().assetPaths().readFile(file, ParticleFileParser::kMaxFileBytes, &error);
     ParticleFileParser::Result parsed;
-    if (bytes.empty()) {
-        parsed.error = Engine::current().assetPaths().exists(file) ? "empty or unreadable file"
-                                                                   : "file not found";
+    if (!error.empty()) {
+        parsed.error = error;
+    } else if (bytes.empty()) {
+        parsed.error = "empty file";
     } else {
         parsed = ParticleFileParser::parse(bytes.data(), bytes.size());
     }
@@ -120,13 +123,24 @@ ParticleSystem* ParticleSystem::create(const std::string& file) {
         empty->m_emitter.stop();
         return empty;
     }
-    if (!parsed.badKeys.empty()) {
-        std::string keys;
-        for (const std::string& k : parsed.badKeys) {
-            keys += (keys.empty() ? "" : ", ") + k;
+    // One warning for all that the file got wrong.
+    const auto list = [](const std::vector<std::string>& keys) {
+        std::string text;
+        for (const std::string& k : keys) {
+            text += (text.empty() ? "" : ", ") + k;
         }
-        logWarning("particle file \"%s\": unusable values for %s; defaults used", file.c_str(),
-                   keys.c_str());
+        return text;
+    };
+    std::string problems;
+    if (!parsed.badKeys.empty()) {
+        problems = "unusable values for " + list(parsed.badKeys) + "; defaults used";
+    }
+    if (!parsed.clampedKeys.empty()) {
+        problems += (problems.empty() ? "" : "; ") + std::string("values out of range for ") +
+                    list(parsed.clampedKeys) + "; clamped";
+    }
+    if (!problems.empty()) {
+        logWarning("particle file \"%s\": %s", file.c_str(), problems.c_str());
     }
     ParticleSystem* system = make(parsed.config);
     system->m_file = file;

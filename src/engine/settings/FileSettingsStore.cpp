@@ -1,6 +1,7 @@
 #include "engine/settings/FileSettingsStore.h"
 
 #include "engine/Engine.h"
+#include "engine/core/BoundedFile.h"
 
 #include <cerrno>
 #include <cstring>
@@ -16,45 +17,6 @@ namespace {
 
 std::string errnoText(const char* what) {
     return std::string(what) + ": " + std::strerror(errno);
-}
-
-// Reads at most `limit` + 1 bytes, so an oversized file is noticed without reading it all.
-// Opened without blocking so that a FIFO or device at the path cannot hang the game.
-bool readFile(const std::string& path, std::size_t limit, std::string& out, bool& missing,
-              std::string& error) {
-    missing = false;
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0) {
-        // Also when a folder on the way is missing or is a file: there is no settings file.
-        missing = errno == ENOENT || errno == ENOTDIR;
-        error = errnoText("cannot open");
-        return false;
-    }
-    struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        ::close(fd);
-        error = "not a regular file";
-        return false;
-    }
-    out.clear();
-    char buf[16384];
-    while (out.size() <= limit) {
-        const ssize_t n = ::read(fd, buf, sizeof buf);
-        if (n < 0 && errno == EINTR) {
-            continue;
-        }
-        if (n < 0) {
-            error = errnoText("cannot read");
-            ::close(fd);
-            return false;
-        }
-        if (n == 0) {
-            break;
-        }
-        out.append(buf, static_cast<std::size_t>(n));
-    }
-    ::close(fd);
-    return true;
 }
 
 bool writeAll(int fd, const std::string& text) {
@@ -97,19 +59,19 @@ void FileSettingsStore::ensureLoaded() const {
         return;
     }
     m_loaded = true;
-    std::string text, error;
-    bool missing = false;
-    if (!readFile(m_path, SettingsFile::maxBytes, text, missing, error)) {
+    std::string text;
+    const BoundedFile::Result read = BoundedFile::read(m_path, SettingsFile::maxBytes, text);
+    if (!read.ok()) {
         // No file yet is the normal first start, not a fault.
-        if (!missing) {
-            warn("settings: " + m_path + ": " + error + "; using defaults");
+        if (read.status != BoundedFile::Status::Missing) {
+            warn("settings: " + m_path + ": " + read.error + "; using defaults");
         }
         return;
     }
-    SettingsFile::ReadResult read = SettingsFile::parse(text);
-    m_values = std::move(read.values);
-    if (!read.problem.empty()) {
-        warn("settings: " + m_path + ": " + read.problem +
+    SettingsFile::ReadResult parsed = SettingsFile::parse(text);
+    m_values = std::move(parsed.values);
+    if (!parsed.problem.empty()) {
+        warn("settings: " + m_path + ": " + parsed.problem +
              "; using defaults for what could not be read");
     }
 }

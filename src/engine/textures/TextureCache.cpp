@@ -17,12 +17,13 @@ Texture2D* TextureCache::textureForKey(const std::string& key) const {
 }
 
 Texture2D* TextureCache::decodeAndStore(const std::string& key, const std::uint8_t* data,
-                                        std::size_t size, const char* why) {
+                                        std::size_t size) {
     Image image;
-    if (!ImageDecoder::decodePng(data, size, image)) {
+    std::string why;
+    if (!ImageDecoder::decodePng(data, size, image, &why)) {
         // Remembered so the log gets one line per name, not one per sprite.
         m_failed.insert(key);
-        logWarning("cannot load image \"%s\": %s", key.c_str(), why);
+        logWarning("cannot load image \"%s\": %s", key.c_str(), why.c_str());
         return nullptr;
     }
     Texture2D* texture = Texture2D::create(std::move(image), key, m_nextId++);
@@ -37,13 +38,14 @@ Texture2D* TextureCache::addImage(const std::string& file) {
     if (file.empty() || m_failed.count(file)) {
         return nullptr;
     }
-    if (!m_paths.exists(file)) {
+    std::string error;
+    const std::vector<std::uint8_t> bytes = m_paths.readFile(file, kMaxFileBytes, &error);
+    if (!error.empty()) {
         m_failed.insert(file);
-        logWarning("cannot load image \"%s\": file not found", file.c_str());
+        logWarning("cannot load image \"%s\": %s", file.c_str(), error.c_str());
         return nullptr;
     }
-    const std::vector<std::uint8_t> bytes = m_paths.readFile(file);
-    return decodeAndStore(file, bytes.data(), bytes.size(), "not a readable PNG");
+    return decodeAndStore(file, bytes.data(), bytes.size());
 }
 
 Texture2D* TextureCache::addImageData(const std::string& key,
@@ -54,7 +56,7 @@ Texture2D* TextureCache::addImageData(const std::string& key,
     if (m_failed.count(key)) {
         return nullptr;
     }
-    return decodeAndStore(key, pngBytes.data(), pngBytes.size(), "not a readable PNG");
+    return decodeAndStore(key, pngBytes.data(), pngBytes.size());
 }
 
 void TextureCache::removeAll() {

@@ -14,9 +14,13 @@ class AssetPaths;
 class Texture2D;
 
 // Textures keyed by file name; each file is read and decoded once. A missing or broken
-// file yields null and exactly one warning per name, however often it is asked for.
+// file yields null and exactly one warning per name, however often it is asked for; so
+// does a file larger than kMaxFileBytes (refused by its size, unread) or a picture larger
+// than ImageDecoder::kMaxSide a side (refused from its header, undecoded).
 class TextureCache {
 public:
+    static constexpr std::size_t kMaxFileBytes = std::size_t(32) << 20;
+
     explicit TextureCache(const AssetPaths& paths);
     ~TextureCache();
     TextureCache(const TextureCache&) = delete;
@@ -33,8 +37,7 @@ public:
     std::size_t size() const { return m_textures.size(); }
 
 private:
-    Texture2D* decodeAndStore(const std::string& key, const std::uint8_t* data, std::size_t size,
-                              const char* why);
+    Texture2D* decodeAndStore(const std::string& key, const std::uint8_t* data, std::size_t size);
 
     const AssetPaths& m_paths;
     std::unordered_map<std::string, RefPtr<Texture2D>> m_textures;

@@ -1,9 +1,10 @@
 #include "platform/headless/AudioDuration.h"
 
+#include "engine/core/BoundedFile.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
-#include <fstream>
 #include <iterator>
 #include <vector>
 
@@ -188,17 +189,8 @@ std::optional<double> mp3Duration(const Bytes& b) {
 } // namespace
 
 std::optional<double> AudioDuration::probe(const std::string& path) {
-    std::ifstream in(path, std::ios::binary | std::ios::ate);
-    if (!in) {
-        return std::nullopt;
-    }
-    const auto size = in.tellg();
-    if (size <= 0 || std::size_t(size) > kMaxProbeBytes) {
-        return std::nullopt;
-    }
-    in.seekg(0);
-    Bytes b(static_cast<std::size_t>(size));
-    if (!in.read(reinterpret_cast<char*>(b.data()), size)) {
+    Bytes b;
+    if (!BoundedFile::read(path, kMaxProbeBytes, b).ok() || b.empty()) {
         return std::nullopt;
     }
     if (b.size() >= 12 && std::memcmp(b.data(), "RIFF", 4) == 0 &&

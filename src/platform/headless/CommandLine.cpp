@@ -29,6 +29,20 @@ bool parseSize(std::string_view s, int& w, int& h) {
     return parsePositive(s.substr(0, x), w) && parsePositive(s.substr(x + 1), h);
 }
 
+// Whole numbers from 1 to `max`.
+bool parseCount(std::string_view s, std::uint64_t max, std::uint64_t& out) {
+    std::uint64_t value = 0;
+    const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), value);
+    if (ec != std::errc() || end != s.data() + s.size() || value == 0 || value > max) {
+        return false;
+    }
+    out = value;
+    return true;
+}
+
+constexpr std::uint64_t kMaxMonkeyEvents = 10'000'000'000ull;
+constexpr std::uint64_t kMaxSoakMinutes = 100'000;
+
 bool parseSeed(std::string_view s, std::uint32_t& out) {
     std::uint32_t value = 0;
     const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), value);
@@ -61,7 +75,7 @@ CommandLine::Parsed CommandLine::parse(const std::vector<std::string>& args) {
         }
         const bool takesValue = name == "--size" || name == "--script" || name == "--journal" ||
                                 name == "--shots" || name == "--seed" || name == "--assets" ||
-                                name == "--data-dir";
+                                name == "--data-dir" || name == "--monkey" || name == "--soak";
         if (!takesValue) {
             result.error = (name.starts_with('-') ? "unknown option '" : "unexpected argument '") +
                            args[i] + "'";
@@ -93,6 +107,19 @@ CommandLine::Parsed CommandLine::parse(const std::vector<std::string>& args) {
                                std::to_string(std::numeric_limits<std::uint32_t>::max());
                 return result;
             }
+        } else if (name == "--monkey") {
+            if (!parseCount(value, kMaxMonkeyEvents, o.monkeyEvents)) {
+                result.error = "bad --monkey '" + value +
+                               "': expected a number of events from 1 to " +
+                               std::to_string(kMaxMonkeyEvents);
+                return result;
+            }
+        } else if (name == "--soak") {
+            if (!parseCount(value, kMaxSoakMinutes, o.soakMinutes)) {
+                result.error = "bad --soak '" + value + "': expected simulated minutes from 1 to " +
+                               std::to_string(kMaxSoakMinutes);
+                return result;
+            }
         } else if (name == "--script") {
             o.scriptPath = value;
         } else if (name == "--journal") {
@@ -105,13 +132,17 @@ CommandLine::Parsed CommandLine::parse(const std::vector<std::string>& args) {
             o.dataDir = value;
         }
     }
+    const int modes = !o.scriptPath.empty() + (o.monkeyEvents > 0) + (o.soakMinutes > 0);
+    if (modes > 1) {
+        result.error = "--script, --monkey and --soak each say what the run plays: give one";
+    }
     return result;
 }
 
 std::string CommandLine::usage(const std::string& program) {
     return "usage: " + program +
-           " --headless [--size WxH] [--script FILE|-] [--journal FILE|-]\n"
-           "       [--shots DIR] [--seed N] [--assets DIR] [--data-dir DIR]\n"
+           " --headless [--size WxH] [--script FILE|- | --monkey N | --soak MINUTES]\n"
+           "       [--journal FILE|-] [--shots DIR] [--seed N] [--assets DIR] [--data-dir DIR]\n"
            "\n"
            "Runs the game without a window on a virtual clock of exact 1/60 s frames.\n"
            "\n"
@@ -126,14 +157,26 @@ std::string CommandLine::usage(const std::string& program) {
            "  --data-dir DIR   folder of the stored settings (default: a fresh temporary\n"
            "                   folder, removed after the run, so the player's own\n"
            "                   settings are never touched)\n"
+           "  --monkey N       instead of a script, N random events played as a player\n"
+           "                   would (seeded by --seed), through every screen and activity;\n"
+           "                   fails (exit status 3) on an assertion in the log or a node\n"
+           "                   count that keeps growing, aborts on a hang\n"
+           "  --soak MINUTES   instead of a script, MINUTES simulated minutes of play in\n"
+           "                   each activity, measuring nodes and resident memory every\n"
+           "                   minute; fails (exit status 3) when either keeps growing\n"
            "  --help           this text\n"
            "\n"
            "Script commands (coordinates in design points of 768 by 1024, origin bottom-left):\n"
            "  wait S | frames N                 advance S seconds (rounded up) / N frames\n"
-           "  down X Y | move X Y | up X Y      one phase of finger 0, then one frame\n"
-           "  cancel                            cancel finger 0, then one frame\n"
-           "  tap X Y                           down, one frame, up, one frame\n"
-           "  drag X1 Y1 X2 Y2 [S [N]]          down, N moves over S s (0.5, 10), up\n"
+           "  down X Y [ID] | move X Y [ID] | up X Y [ID]\n"
+           "                                    one phase of finger ID (0 to 31, default 0),\n"
+           "                                    then one frame\n"
+           "  cancel [ID]                       cancel finger ID where it last was, then one\n"
+           "                                    frame\n"
+           "  touches PHASE ID X Y [ID X Y ...] one event set of several fingers in one phase\n"
+           "                                    (down, move, up or cancel), then one frame\n"
+           "  tap X Y                           down, one frame, up, one frame (finger 0)\n"
+           "  drag X1 Y1 X2 Y2 [S [N]]          down, N moves over S s (0.5, 10), up (finger 0)\n"
            "  back | pause | resume             back key / enter background / foreground\n"
            "  surface-lost                      the surface is recreated\n"
            "  host scale TEXT | host ad-available | host video-shown\n"

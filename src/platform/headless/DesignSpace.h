@@ -2,6 +2,9 @@
 
 #include "engine/core/Geometry.h"
 
+#include <algorithm>
+#include <limits>
+
 namespace engine::headless {
 
 // Scripts name points on the game's 768 by 1024 design screen. The game places a design
@@ -10,9 +13,11 @@ namespace engine::headless {
 inline constexpr float kDesignWidth = 768.f;
 inline constexpr float kDesignHeight = 1024.f;
 
+// Points past the float range (a far touch on a large window) stay at its edge.
 constexpr Vec2 designToWindow(double x, double y, const Size& windowSize) {
-    return {static_cast<float>(windowSize.width / kDesignWidth * x),
-            static_cast<float>(windowSize.height / kDesignHeight * y)};
+    constexpr double kMax = std::numeric_limits<float>::max();
+    return {static_cast<float>(std::clamp(windowSize.width / kDesignWidth * x, -kMax, kMax)),
+            static_cast<float>(std::clamp(windowSize.height / kDesignHeight * y, -kMax, kMax))};
 }
 
 } // namespace engine::headless

@@ -19,6 +19,15 @@ public:
     // `error` set when nothing could be written.
     virtual bool capture(Node* scene, const Size& framePixels, const std::string& pngPath,
                          std::string& error) = 0;
+    // Draws `scene` as it stands at `framePixels` and keeps nothing: how the monkey makes
+    // the renderer work on whatever the game holds. False, with `error` set, when nothing
+    // could be drawn.
+    virtual bool draw(Node* scene, const Size& framePixels, std::string& error) {
+        (void)scene;
+        (void)framePixels;
+        error = "this backend draws only into files";
+        return false;
+    }
 };
 
 } // namespace engine

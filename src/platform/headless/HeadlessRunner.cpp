@@ -2,26 +2,27 @@
 
 #include "engine/Engine.h"
 #include "engine/core/AssetPaths.h"
+#include "engine/core/BoundedFile.h"
 #include "engine/core/Random.h"
 #include "engine/http/CurlHttpClient.h"
 #include "engine/settings/FileSettingsStore.h"
 #include "platform/headless/AssetFolders.h"
 #include "platform/headless/HeadlessPlatform.h"
+#include "platform/headless/Monkey.h"
 #include "platform/headless/RecordingAudioEngine.h"
 #include "platform/headless/RecordingHostBridge.h"
 #include "platform/headless/RecordingMessageBox.h"
 #include "platform/headless/Script.h"
 #include "platform/headless/ScriptPlayer.h"
+#include "platform/headless/Soak.h"
 #include "platform/headless/TemporaryFolder.h"
 
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
-#include <iterator>
 #include <memory>
 #include <optional>
-#include <sstream>
+#include <unistd.h>
 
 namespace engine::headless {
 
@@ -31,20 +32,19 @@ void complain(const std::string& text) {
     std::fprintf(stderr, "salon: %s\n", text.c_str());
 }
 
-std::optional<std::string> readScript(const std::string& path) {
-    if (path == "-") {
-        return std::string(std::istreambuf_iterator<char>(std::cin), {});
-    }
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+// The script's text, or empty with `error` set: a folder, an unreadable file, or more than
+// kMaxScriptBytes (a pipe or device is read only that far).
+std::optional<std::string> readScript(const std::string& path, std::string& error) {
+    std::string text;
+    const BoundedFile::Result read =
+        path == "-"
+            ? BoundedFile::readDescriptor(STDIN_FILENO, kMaxScriptBytes, text)
+            : BoundedFile::read(path, kMaxScriptBytes, text, BoundedFile::Kind::AnyReadable);
+    if (!read.ok()) {
+        error = read.error;
         return std::nullopt;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (in.bad()) {
-        return std::nullopt;
-    }
-    return text.str();
+    return text;
 }
 
 } // namespace
@@ -54,9 +54,10 @@ int HeadlessRunner::run(const RunOptions& options, Setup setup) {
     // the run before its first command has run.
     Script script;
     if (!options.scriptPath.empty()) {
-        const auto text = readScript(options.scriptPath);
+        std::string error;
+        const auto text = readScript(options.scriptPath, error);
         if (!text) {
-            complain("cannot read script '" + options.scriptPath + "'");
+            complain("cannot read script '" + options.scriptPath + "': " + error);
             return kCannotRun;
         }
         auto parsed =
@@ -106,7 +107,7 @@ int HeadlessRunner::run(const RunOptions& options, Setup setup) {
     if (options.journalPath == "-") {
         journal.attach(&std::cout);
     } else if (!options.journalPath.empty() && !journal.openFile(options.journalPath)) {
-        complain("cannot write journal '" + options.journalPath + "'");
+        complain("cannot write journal '" + options.journalPath + "': " + journal.error());
         return kCannotRun;
     }
     // With a journal every log line becomes a `log` event; without one the log keeps
@@ -125,8 +126,23 @@ int HeadlessRunner::run(const RunOptions& options, Setup setup) {
     ScriptPlayer player(engine, {std::move(setup.host), options.width, options.height,
                                  setup.capture, options.shotsDir});
     player.start();
-    player.play(script);
-    return kOk;
+    int status = kOk;
+    if (options.monkeyEvents > 0) {
+        Monkey monkey(engine, player, setup.capture, {options.monkeyEvents, options.seed});
+        status = monkey.run() ? kOk : kCheckFailed;
+    } else if (options.soakMinutes > 0) {
+        Soak soak(engine, player, {options.soakMinutes, options.seed});
+        status = soak.run() ? kOk : kCheckFailed;
+    } else {
+        player.play(script);
+    }
+    if (journal.failed()) {
+        const std::string where =
+            options.journalPath == "-" ? "to standard output" : "'" + options.journalPath + "'";
+        complain("cannot write journal " + where + ": " + journal.error() + "; the run stopped");
+        return kCannotRun;
+    }
+    return status;
 }
 
 } // namespace engine::headless

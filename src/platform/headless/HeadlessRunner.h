@@ -15,13 +15,17 @@ namespace engine::headless {
 // journal and a script playing the host and the player.
 //
 // - The script is read and checked in full first: a malformed line anywhere ends the run
-//   with "FILE:LINE: message" and status 2 before anything has run or been journaled.
+//   with "FILE:LINE: message" and status 2 before anything has run or been journaled. A
+//   script that cannot be read (a folder, a missing file, more than kMaxScriptBytes) ends
+//   it with status 1, as does a journal that cannot be opened or written (a full disk).
 // - The run starts as a host does: the surface is created (renderer initialisation at
 //   --size) and one frame runs, so the first script command sees the first screen.
 // - Frames: `wait`/`frames` as asked; `down`, `move`, `up`, `cancel` one each; `tap` two
 //   (down, up); `drag` one for the down, its moves spread over S seconds with at least a
 //   frame each, one for the up. `back`, `pause`, `resume`, `surface-lost`, the `host`
 //   callbacks, `shot` and `dump` take none: what they queue shows in the next frame.
+// - Instead of a script, --monkey N plays N random events (Monkey) and --soak MINUTES
+//   soaks every activity (Soak); a failed check ends the run with status 3.
 // - Stored settings live under --data-dir (settings.json); without it in a fresh folder
 //   under the system's temporary folder, removed after the run, so a scripted run never
 //   reads or changes the player's own settings.
@@ -43,8 +47,9 @@ public:
 
     // Exit statuses.
     static constexpr int kOk = 0;
-    static constexpr int kCannotRun = 1; // script, journal or data folder unusable
-    static constexpr int kBadInput = 2;  // malformed script or option value
+    static constexpr int kCannotRun = 1;   // script, journal or data folder unusable
+    static constexpr int kBadInput = 2;    // malformed script or option value
+    static constexpr int kCheckFailed = 3; // a monkey or soak check failed
 
     // Reads and checks the whole script, then runs it. Messages go to standard error.
     static int run(const RunOptions& options, Setup setup);

@@ -187,7 +187,11 @@ unsigned RecordingAudioEngine::playEffect(const std::string& file, bool loop) {
     if (path) {
         id = m_nextId++;
         m_effects[id] = Voice{file, loop, false, now() + lengthOf(file, *path), 0.0};
+        ++m_plays[file];
         m_history.push_back(file);
+        if (m_history.size() > kHistoryLimit) {
+            m_history.pop_front();
+        }
     }
     if (m_journal) {
         m_journal->write("effect", {{"file", file}, {"loop", loop}, {"id", id}});
@@ -292,11 +296,13 @@ bool RecordingAudioEngine::isEffectActive(unsigned id) const {
 }
 
 int RecordingAudioEngine::effectPlays(const std::string& file) const {
-    return int(std::ranges::count(m_history, file));
+    const auto it = m_plays.find(file);
+    return it == m_plays.end() ? 0 : it->second;
 }
 
 void RecordingAudioEngine::clearHistory() {
     m_history.clear();
+    m_plays.clear();
 }
 
 } // namespace engine

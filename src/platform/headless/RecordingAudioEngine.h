@@ -2,6 +2,7 @@
 
 #include "engine/audio/AudioEngine.h"
 
+#include <deque>
 #include <functional>
 #include <map>
 #include <optional>
@@ -86,10 +87,13 @@ public:
     bool isEffectLooping(const std::string& file) const;
     bool isEffectPaused(const std::string& file) const;
     bool isEffectActive(unsigned id) const;
-    // How many times `file` was started (missing files are never started).
+    // How many times `file` was started since the last clearHistory (missing files are
+    // never started).
     int effectPlays(const std::string& file) const;
-    // Every started effect's file, oldest first.
-    const std::vector<std::string>& effectHistory() const { return m_history; }
+    // The files of the last kHistoryLimit effects started, oldest first: a long run keeps
+    // counts per file, not a line per sound.
+    static constexpr std::size_t kHistoryLimit = 1000;
+    const std::deque<std::string>& effectHistory() const { return m_history; }
     void clearHistory();
 
     // The music last asked for ("" before any), found or not; kept after it stops or ends.
@@ -130,7 +134,8 @@ private:
     std::map<unsigned, Voice> m_effects;
     std::map<std::string, double> m_lengths;
     std::set<std::string> m_warned;
-    std::vector<std::string> m_history;
+    std::deque<std::string> m_history;
+    std::map<std::string, int> m_plays;
     Music m_music;
     unsigned m_nextId = 1;
     float m_musicVolume = 1.f;

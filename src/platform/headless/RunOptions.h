@@ -20,8 +20,13 @@ struct RunOptions {
     std::string assetsDir;   // searched before the default pack
     std::string dataDir;     // empty: a fresh temporary folder, removed after the run
 
-    // Seeds both random sources; fixed by default so runs repeat.
+    // Seeds both random sources (and the monkey's); fixed by default so runs repeat.
     std::uint32_t seed = 1;
+
+    // Instead of a script: this many monkey events (0: none), or a soak of this many
+    // simulated minutes in each activity (0: none).
+    std::uint64_t monkeyEvents = 0;
+    std::uint64_t soakMinutes = 0;
 };
 
 } // namespace engine::headless

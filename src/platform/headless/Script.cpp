@@ -4,6 +4,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <map>
 
 namespace engine::headless {
@@ -59,6 +60,10 @@ public:
         if (ec != std::errc() || end != tok.data() + tok.size() || !std::isfinite(value)) {
             fail(std::string(what) + " " + quoted(tok) + " is not a number");
         }
+        // The game works in floats: a larger number would reach it as infinity.
+        if (std::fabs(value) > std::numeric_limits<float>::max()) {
+            fail(std::string(what) + " " + quoted(tok) + " is out of range");
+        }
         return value;
     }
 
@@ -72,6 +77,18 @@ public:
         }
         if (ec != std::errc() || end != tok.data() + tok.size()) {
             fail(std::string(what) + " " + quoted(tok) + " is not a whole number");
+        }
+        return value;
+    }
+
+    int finger() {
+        const std::string_view tok = word("finger id");
+        int value = -1;
+        const auto [end, ec] = std::from_chars(tok.data(), tok.data() + tok.size(), value);
+        if (ec != std::errc() || end != tok.data() + tok.size() || value < 0 ||
+            value > kMaxFingerId) {
+            fail("finger id " + quoted(tok) + " must be a whole number from 0 to " +
+                 std::to_string(kMaxFingerId));
         }
         return value;
     }
@@ -120,14 +137,23 @@ bool isPlainFileName(std::string_view name) {
 
 ScriptCommand parseLine(const std::vector<std::string_view>& tokens) {
     static const std::map<std::string_view, CommandKind, std::less<>> kinds = {
-        {"wait", CommandKind::Wait},      {"frames", CommandKind::Frames},
-        {"down", CommandKind::Down},      {"move", CommandKind::Move},
-        {"up", CommandKind::Up},          {"cancel", CommandKind::Cancel},
-        {"tap", CommandKind::Tap},        {"drag", CommandKind::Drag},
-        {"back", CommandKind::Back},      {"pause", CommandKind::Pause},
-        {"resume", CommandKind::Resume},  {"surface-lost", CommandKind::SurfaceLost},
-        {"host", CommandKind::HostScale}, {"shot", CommandKind::Shot},
-        {"dump", CommandKind::Dump},      {"quit", CommandKind::Quit},
+        {"wait", CommandKind::Wait},
+        {"frames", CommandKind::Frames},
+        {"down", CommandKind::Down},
+        {"move", CommandKind::Move},
+        {"up", CommandKind::Up},
+        {"cancel", CommandKind::Cancel},
+        {"touches", CommandKind::Touches},
+        {"tap", CommandKind::Tap},
+        {"drag", CommandKind::Drag},
+        {"back", CommandKind::Back},
+        {"pause", CommandKind::Pause},
+        {"resume", CommandKind::Resume},
+        {"surface-lost", CommandKind::SurfaceLost},
+        {"host", CommandKind::HostScale},
+        {"shot", CommandKind::Shot},
+        {"dump", CommandKind::Dump},
+        {"quit", CommandKind::Quit},
     };
     const std::string_view name = tokens.front();
     const auto it = kinds.find(name);
@@ -147,6 +173,44 @@ ScriptCommand parseLine(const std::vector<std::string_view>& tokens) {
     case CommandKind::Down:
     case CommandKind::Move:
     case CommandKind::Up:
+        cmd.x = args.number("x");
+        cmd.y = args.number("y");
+        if (args.more()) {
+            cmd.finger = args.finger();
+        }
+        break;
+    case CommandKind::Cancel:
+        if (args.more()) {
+            cmd.finger = args.finger();
+        }
+        break;
+    case CommandKind::Touches: {
+        static const std::map<std::string_view, CommandKind, std::less<>> phases = {
+            {"down", CommandKind::Down},
+            {"move", CommandKind::Move},
+            {"up", CommandKind::Up},
+            {"cancel", CommandKind::Cancel},
+        };
+        const std::string_view phase = args.word("phase (down, move, up, cancel)");
+        const auto p = phases.find(phase);
+        if (p == phases.end()) {
+            args.fail("unknown phase " + quoted(phase) + " (expected down, move, up or cancel)");
+        }
+        cmd.phase = p->second;
+        do {
+            ScriptFinger f;
+            f.id = args.finger();
+            f.x = args.number("x");
+            f.y = args.number("y");
+            for (const ScriptFinger& other : cmd.fingers) {
+                if (other.id == f.id) {
+                    args.fail("finger " + std::to_string(f.id) + " appears twice");
+                }
+            }
+            cmd.fingers.push_back(f);
+        } while (args.more());
+        break;
+    }
     case CommandKind::Tap:
         cmd.x = args.number("x");
         cmd.y = args.number("y");
@@ -203,10 +267,113 @@ ScriptCommand parseLine(const std::vector<std::string_view>& tokens) {
     return cmd;
 }
 
+std::string number(double v) {
+    char buf[32];
+    const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v);
+    return ec == std::errc() ? std::string(buf, end) : std::string("0");
+}
+
+const char* nameOf(CommandKind kind) {
+    switch (kind) {
+    case CommandKind::Wait:
+        return "wait";
+    case CommandKind::Frames:
+        return "frames";
+    case CommandKind::Down:
+        return "down";
+    case CommandKind::Move:
+        return "move";
+    case CommandKind::Up:
+        return "up";
+    case CommandKind::Cancel:
+        return "cancel";
+    case CommandKind::Touches:
+        return "touches";
+    case CommandKind::Tap:
+        return "tap";
+    case CommandKind::Drag:
+        return "drag";
+    case CommandKind::Back:
+        return "back";
+    case CommandKind::Pause:
+        return "pause";
+    case CommandKind::Resume:
+        return "resume";
+    case CommandKind::SurfaceLost:
+        return "surface-lost";
+    case CommandKind::HostScale:
+        return "host scale";
+    case CommandKind::HostAdAvailable:
+        return "host ad-available";
+    case CommandKind::HostVideoShown:
+        return "host video-shown";
+    case CommandKind::Shot:
+        return "shot";
+    case CommandKind::Dump:
+        return "dump";
+    case CommandKind::Quit:
+        return "quit";
+    }
+    return "quit";
+}
+
 } // namespace
+
+std::string Script::line(const ScriptCommand& c) {
+    std::string text = nameOf(c.kind);
+    const auto add = [&text](const std::string& word) { text += " " + word; };
+    switch (c.kind) {
+    case CommandKind::Wait:
+    case CommandKind::Frames:
+        // A wait is kept as its whole frames, which is what it ran.
+        text = "frames";
+        add(std::to_string(c.frames));
+        break;
+    case CommandKind::Down:
+    case CommandKind::Move:
+    case CommandKind::Up:
+        add(number(c.x));
+        add(number(c.y));
+        add(std::to_string(c.finger));
+        break;
+    case CommandKind::Cancel:
+        add(std::to_string(c.finger));
+        break;
+    case CommandKind::Touches:
+        add(nameOf(c.phase));
+        for (const ScriptFinger& f : c.fingers) {
+            add(std::to_string(f.id));
+            add(number(f.x));
+            add(number(f.y));
+        }
+        break;
+    case CommandKind::Tap:
+        add(number(c.x));
+        add(number(c.y));
+        break;
+    case CommandKind::Drag:
+        add(number(c.x));
+        add(number(c.y));
+        add(number(c.x2));
+        add(number(c.y2));
+        add(number(static_cast<double>(c.frames) * VirtualClock::kFrameSeconds));
+        add(std::to_string(c.moves));
+        break;
+    case CommandKind::HostScale:
+    case CommandKind::Shot:
+        add(c.text);
+        break;
+    default:
+        break;
+    }
+    return text;
+}
 
 Script::Parsed Script::parse(std::string_view text, const std::string& fileName) {
     Parsed result;
+    if (text.starts_with("\xEF\xBB\xBF")) {
+        text.remove_prefix(3);
+    }
     int lineNo = 0;
     std::size_t pos = 0;
     while (pos <= text.size()) {

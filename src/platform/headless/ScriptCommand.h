@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace engine::headless {
 
@@ -12,6 +13,7 @@ enum class CommandKind {
     Move,
     Up,
     Cancel,
+    Touches, // one event set of several fingers in one phase
     Tap,
     Drag,
     Back,
@@ -26,6 +28,15 @@ enum class CommandKind {
     Quit,
 };
 
+// Finger ids a script may use, as on Android (pointer ids 0 to 31).
+inline constexpr int kMaxFingerId = 31;
+
+// One finger of a `touches` event set.
+struct ScriptFinger {
+    int id = 0;
+    double x = 0, y = 0;
+};
+
 // One parsed script line. Coordinates are design points (768 by 1024); only the fields
 // of the command's kind are meaningful.
 struct ScriptCommand {
@@ -38,6 +49,11 @@ struct ScriptCommand {
 
     // down/move/up/tap, and the start of a drag.
     double x = 0, y = 0;
+    // The finger of down/move/up/cancel (0 when not given).
+    int finger = 0;
+    // `touches`: the phase (Down, Move, Up or Cancel) and its fingers, each id once.
+    CommandKind phase = CommandKind::Down;
+    std::vector<ScriptFinger> fingers;
     // The end of a drag, and its number of moves.
     double x2 = 0, y2 = 0;
     unsigned moves = 0;

@@ -15,6 +15,23 @@
 
 namespace engine::headless {
 
+namespace {
+
+TouchPhase phaseOf(CommandKind kind) {
+    switch (kind) {
+    case CommandKind::Move:
+        return TouchPhase::Moved;
+    case CommandKind::Up:
+        return TouchPhase::Ended;
+    case CommandKind::Cancel:
+        return TouchPhase::Cancelled;
+    default:
+        return TouchPhase::Began;
+    }
+}
+
+} // namespace
+
 ScriptPlayer::ScriptPlayer(Engine& engine, Setup setup)
     : m_engine(engine), m_setup(std::move(setup)) {}
 
@@ -44,20 +61,24 @@ void ScriptPlayer::run(const ScriptCommand& c) {
         advance(c.frames);
         break;
     case CommandKind::Down:
-        touch(TouchPhase::Began, designToView(c.x, c.y));
-        break;
     case CommandKind::Move:
-        touch(TouchPhase::Moved, designToView(c.x, c.y));
-        break;
     case CommandKind::Up:
-        touch(TouchPhase::Ended, designToView(c.x, c.y));
+        touch(phaseOf(c.kind), c.finger, designToView(c.x, c.y));
         break;
     case CommandKind::Cancel:
-        touch(TouchPhase::Cancelled, m_fingerView);
+        touch(TouchPhase::Cancelled, c.finger, m_fingers[c.finger]);
         break;
+    case CommandKind::Touches: {
+        std::vector<TouchPoint> points;
+        for (const ScriptFinger& f : c.fingers) {
+            points.push_back({f.id, designToView(f.x, f.y)});
+        }
+        touch(phaseOf(c.phase), points);
+        break;
+    }
     case CommandKind::Tap:
-        touch(TouchPhase::Began, designToView(c.x, c.y));
-        touch(TouchPhase::Ended, designToView(c.x, c.y));
+        touch(TouchPhase::Began, 0, designToView(c.x, c.y));
+        touch(TouchPhase::Ended, 0, designToView(c.x, c.y));
         break;
     case CommandKind::Drag:
         drag(c);
@@ -122,33 +143,41 @@ void ScriptPlayer::frame() {
     // The virtual clock: every frame is exactly 1/60 s, whatever interval the game set.
     m_engine.director().mainLoop(VirtualClock::kFrameSeconds);
     noteScene();
-    if (m_engine.director().hasEnded()) {
+    // A journal that can no longer be written ends the run: what follows would be lost.
+    if (m_engine.director().hasEnded() || m_engine.journal().failed()) {
         m_finished = true;
     }
 }
 
-void ScriptPlayer::touch(TouchPhase phase, Vec2 view) {
-    m_fingerView = view;
-    m_engine.director().queueTouches(phase, {TouchPoint{0, view}});
+void ScriptPlayer::touch(TouchPhase phase, const std::vector<TouchPoint>& points) {
+    for (const TouchPoint& p : points) {
+        m_fingers[p.id] = p.view;
+    }
+    m_engine.director().queueTouches(phase, points);
     frame();
 }
 
+void ScriptPlayer::touch(TouchPhase phase, int finger, Vec2 view) {
+    touch(phase, std::vector<TouchPoint>{TouchPoint{finger, view}});
+}
+
 void ScriptPlayer::drag(const ScriptCommand& c) {
-    touch(TouchPhase::Began, designToView(c.x, c.y));
+    touch(TouchPhase::Began, 0, designToView(c.x, c.y));
     // Move i lands at frame ceil(i * F / N) of the drag's F frames; every move gets at
     // least a frame of its own, so no move is merged with the next.
     std::uint64_t done = 0;
     for (unsigned i = 1; i <= c.moves && !m_finished; ++i) {
         const double f = static_cast<double>(i) / c.moves;
-        m_fingerView = designToView(c.x + (c.x2 - c.x) * f, c.y + (c.y2 - c.y) * f);
-        m_engine.director().queueTouches(TouchPhase::Moved, {TouchPoint{0, m_fingerView}});
+        const Vec2 view = designToView(c.x + (c.x2 - c.x) * f, c.y + (c.y2 - c.y) * f);
+        m_fingers[0] = view;
+        m_engine.director().queueTouches(TouchPhase::Moved, {TouchPoint{0, view}});
         const std::uint64_t due = (c.frames * i + c.moves - 1) / c.moves;
         const std::uint64_t step = due > done ? due - done : 1;
         advance(step);
         done += step;
     }
     if (!m_finished) {
-        touch(TouchPhase::Ended, designToView(c.x2, c.y2));
+        touch(TouchPhase::Ended, 0, designToView(c.x2, c.y2));
     }
 }
 

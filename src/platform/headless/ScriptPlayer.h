@@ -5,19 +5,22 @@
 #include "platform/headless/Script.h"
 
 #include <cstdint>
+#include <map>
 #include <string>
+#include <vector>
 
 namespace engine {
 class Engine;
 class FrameCapture;
 class Scene;
 enum class TouchPhase;
+struct TouchPoint;
 } // namespace engine
 
 namespace engine::headless {
 
 // Plays a script against a running engine, acting as the host: it creates the surface,
-// steps exact 1/60 s frames, feeds finger 0, the back key, the lifecycle calls and the
+// steps exact 1/60 s frames, feeds the fingers, the back key, the lifecycle calls and the
 // host's callbacks, and journals each change of the running scene.
 class ScriptPlayer {
 public:
@@ -50,7 +53,9 @@ public:
 
 private:
     void frame();
-    void touch(TouchPhase phase, Vec2 view);
+    // One event set of the given fingers (ids and view points), then one frame.
+    void touch(TouchPhase phase, const std::vector<TouchPoint>& points);
+    void touch(TouchPhase phase, int finger, Vec2 view);
     void drag(const ScriptCommand& command);
     void shot(const std::string& name);
     void dump();
@@ -59,7 +64,8 @@ private:
 
     Engine& m_engine;
     Setup m_setup;
-    Vec2 m_fingerView; // where finger 0 last was, for `cancel`
+    // Where each finger last was, for `cancel`; ids are 0..kMaxFingerId.
+    std::map<int, Vec2> m_fingers;
     const Scene* m_scene = nullptr;
     bool m_finished = false;
 };

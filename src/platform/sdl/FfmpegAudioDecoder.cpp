@@ -9,6 +9,7 @@ extern "C" {
 #include <libswresample/swresample.h>
 }
 
+#include <cmath>
 #include <memory>
 #include <mutex>
 
@@ -90,6 +91,17 @@ bool Decoding::open(const std::string& path, std::string& error) {
     if (const int r = avformat_find_stream_info(raw, nullptr); r < 0) {
         error = "unreadable: " + avError(r);
         return false;
+    }
+    // A container that says how long it lasts is refused before decoding when that is too
+    // long; the running count in append() catches the rest.
+    if (raw->duration > 0) {
+        const double seconds = static_cast<double>(raw->duration) / AV_TIME_BASE;
+        const double bytes =
+            seconds * m_format.rate * static_cast<double>(m_format.bytesPerFrame());
+        if (bytes > static_cast<double>(m_maxBytes) * 1.05) {
+            error = "too long to hold in memory (" + std::to_string(std::lround(seconds)) + " s)";
+            return false;
+        }
     }
     const AVCodec* codec = nullptr;
     m_stream = av_find_best_stream(raw, AVMEDIA_TYPE_AUDIO, -1, -1, &codec, 0);

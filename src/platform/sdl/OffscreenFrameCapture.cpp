@@ -2,19 +2,19 @@
 
 #include "platform/sdl/PngWriter.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace engine::sdl {
 
-bool OffscreenFrameCapture::capture(Node* scene, const Size& framePixels,
-                                    const std::string& pngPath, std::string& error) {
-    const int w = static_cast<int>(std::lround(framePixels.width));
-    const int h = static_cast<int>(std::lround(framePixels.height));
+OffscreenCanvas* OffscreenFrameCapture::canvasFor(const Size& framePixels, std::string& error) {
+    const int w = static_cast<int>(std::lround(std::clamp(framePixels.width, -1.f, 1e6f)));
+    const int h = static_cast<int>(std::lround(std::clamp(framePixels.height, -1.f, 1e6f)));
     // Frames beyond this would need gigabytes; no real surface is that large.
     constexpr int kMaxSide = 8192;
     if (w < 1 || h < 1 || w > kMaxSide || h > kMaxSide) {
         error = "frame size " + std::to_string(w) + "x" + std::to_string(h) + " cannot be drawn";
-        return false;
+        return nullptr;
     }
     if (!m_canvas || m_canvas->width() != w || m_canvas->height() != h) {
         m_canvas = std::make_unique<OffscreenCanvas>(w, h);
@@ -22,9 +22,24 @@ bool OffscreenFrameCapture::capture(Node* scene, const Size& framePixels,
     if (!m_canvas->ok()) {
         error = "no offscreen canvas: " + m_canvas->error();
         m_canvas.reset();
+        return nullptr;
+    }
+    return m_canvas.get();
+}
+
+bool OffscreenFrameCapture::capture(Node* scene, const Size& framePixels,
+                                    const std::string& pngPath, std::string& error) {
+    OffscreenCanvas* canvas = canvasFor(framePixels, error);
+    return canvas && PngWriter::write(pngPath, canvas->render(scene), &error);
+}
+
+bool OffscreenFrameCapture::draw(Node* scene, const Size& framePixels, std::string& error) {
+    OffscreenCanvas* canvas = canvasFor(framePixels, error);
+    if (!canvas) {
         return false;
     }
-    return PngWriter::write(pngPath, m_canvas->render(scene), &error);
+    canvas->renderer().drawScene(scene);
+    return true;
 }
 
 } // namespace engine::sdl

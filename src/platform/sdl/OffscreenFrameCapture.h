@@ -14,8 +14,12 @@ class OffscreenFrameCapture final : public FrameCapture {
 public:
     bool capture(Node* scene, const Size& framePixels, const std::string& pngPath,
                  std::string& error) override;
+    bool draw(Node* scene, const Size& framePixels, std::string& error) override;
 
 private:
+    // The canvas for `framePixels`, made or remade as needed; null with `error` set.
+    OffscreenCanvas* canvasFor(const Size& framePixels, std::string& error);
+
     std::unique_ptr<OffscreenCanvas> m_canvas;
 };
 

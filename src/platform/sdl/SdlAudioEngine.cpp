@@ -134,7 +134,7 @@ std::optional<std::string> SdlAudioEngine::find(const std::string& file) {
 std::unique_ptr<SdlAudioEngine::Sound> SdlAudioEngine::decode(const std::string& file,
                                                               const std::string& path) {
     std::string error;
-    auto pcm = FfmpegAudioDecoder::decodeFile(path, m_format, &error);
+    auto pcm = FfmpegAudioDecoder::decodeFile(path, m_format, &error, m_options.maxDecodedBytes);
     // Mix_QuickLoad_RAW takes a 32-bit length.
     if (pcm && pcm->size() > 0xFFFFFFF0u) {
         pcm.reset();
@@ -161,17 +161,10 @@ SdlAudioEngine::Sound* SdlAudioEngine::effectSound(const std::string& file) {
     if (const auto it = m_effects.find(file); it != m_effects.end()) {
         return it->second.get();
     }
+    // Not the mixer's own loader: it decodes the whole file whatever its length.
     std::unique_ptr<Sound> sound;
     if (const auto path = find(file)) {
-        if (!needsDecoder(file)) {
-            if (Mix_Chunk* chunk = Mix_LoadWAV(path->c_str())) {
-                sound = std::make_unique<Sound>();
-                sound->chunk = chunk;
-            }
-        }
-        if (!sound) {
-            sound = decode(file, *path);
-        }
+        sound = decode(file, *path);
     }
     // A failure is remembered too: nothing is retried or logged twice until unloaded.
     return (m_effects[file] = std::move(sound)).get();

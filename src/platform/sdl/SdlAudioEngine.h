@@ -17,10 +17,11 @@ typedef struct _Mix_Music Mix_Music; // NOLINT(bugprone-reserved-identifier)
 
 namespace engine {
 
-// Desktop audio on SDL_mixer. Effects are chunks played on mixer channels (an id names one
-// start on one channel); music is streamed by the mixer (MP3, OGG, WAV). AAC (.m4a), and
-// any file the mixer rejects, is decoded by FFmpeg into a chunk held in memory; music of
-// that kind plays on a channel reserved for it.
+// Desktop audio on SDL_mixer. Effects are decoded whole by FFmpeg into chunks played on
+// mixer channels (an id names one start on one channel), never past Options::maxDecodedBytes,
+// so a long file played as an effect is refused rather than decoded into gigabytes. Music
+// is streamed by the mixer (MP3, OGG, WAV) however long it is; AAC (.m4a), and any file the
+// mixer cannot stream, is decoded like an effect and plays on a channel reserved for it.
 //
 // Every call is made on the rendering thread. No mixer callback is installed, so nothing
 // runs under the mixer's lock. A missing or undecodable file is silent (an effect id of 0)
@@ -41,6 +42,8 @@ public:
         int bufferFrames = 1024;
         // Mixer channels for effects; more are added when all are busy.
         int effectChannels = 16;
+        // Most PCM one sound may be decoded to (about 6 minutes of 44.1 kHz 16-bit stereo).
+        std::size_t maxDecodedBytes = FfmpegAudioDecoder::kDefaultMaxBytes;
     };
 
     explicit SdlAudioEngine(Hooks hooks = {});

@@ -9,6 +9,7 @@
 #include "engine/particles/ParticleSystem.h"
 #include "engine/textures/Texture2D.h"
 #include "platform/sdl/BlendMode.h"
+#include "platform/sdl/ViewClip.h"
 
 #include <algorithm>
 #include <cmath>
@@ -156,6 +157,16 @@ void SdlRenderer::drawSprite(const Sprite& sprite, const AffineTransform& toPixe
         std::swap(vTop, vBottom);
     }
     const float w = size.width, h = size.height;
+    const SDL_Vertex quad[4] = {
+        {toPoint(toPixels.apply(Vec2(0.f, 0.f))), color, {u0, vBottom}},
+        {toPoint(toPixels.apply(Vec2(w, 0.f))), color, {u1, vBottom}},
+        {toPoint(toPixels.apply(Vec2(w, h))), color, {u1, vTop}},
+        {toPoint(toPixels.apply(Vec2(0.f, h))), color, {u0, vTop}},
+    };
+    const ViewClip::Placement placement = ViewClip(m_clip).place(quad);
+    if (placement == ViewClip::Placement::Unusable) {
+        return;
+    }
 
     // Without skew the node's transform is a rotation of a scaled, maybe mirrored, rect:
     // a plain copy draws that exactly, and SDL's software rasteriser warps large textures
@@ -168,7 +179,9 @@ void SdlRenderer::drawSprite(const Sprite& sprite, const AffineTransform& toPixe
         return;
     }
     const float skew = std::fabs(ax.x * ay.x + ax.y * ay.y) / (lx * ly);
-    if (skew < 1e-4f) {
+    // A copy reaching far past the view would be resampled whole: such a sprite goes as
+    // triangles cut to the view instead.
+    if (skew < 1e-4f && placement == ViewClip::Placement::Near) {
         // An opaque picture at full opacity covers what is below: a plain copy is the same
         // and, on the software renderer, much cheaper than blending.
         const bool cover = color.a == 255 && m_textures.isOpaque(*texture);
@@ -251,12 +264,6 @@ void SdlRenderer::drawSprite(const Sprite& sprite, const AffineTransform& toPixe
     if (m_textures.isTransparent(*texture)) {
         return;
     }
-    const SDL_Vertex quad[4] = {
-        {toPoint(toPixels.apply(Vec2(0.f, 0.f))), color, {u0, vBottom}},
-        {toPoint(toPixels.apply(Vec2(w, 0.f))), color, {u1, vBottom}},
-        {toPoint(toPixels.apply(Vec2(w, h))), color, {u1, vTop}},
-        {toPoint(toPixels.apply(Vec2(0.f, h))), color, {u0, vTop}},
-    };
     // Triangles take their colour from the vertices; the copy's modulation must not leak.
     SDL_SetTextureColorMod(device, 255, 255, 255);
     SDL_SetTextureAlphaMod(device, 255);
@@ -282,8 +289,25 @@ void SdlRenderer::drawColorLayer(const LayerColor& layer, const AffineTransform&
 }
 
 void SdlRenderer::drawQuad(SDL_Texture* texture, const SDL_Vertex (&quad)[4]) {
-    static constexpr int kIndices[6] = {0, 1, 2, 0, 2, 3};
-    SDL_RenderGeometry(m_renderer, texture, quad, 4, kIndices, 6);
+    m_vertices.clear();
+    m_indices.clear();
+    addQuad(ViewClip(m_clip), quad);
+    if (!m_indices.empty()) {
+        SDL_RenderGeometry(m_renderer, texture, m_vertices.data(),
+                           static_cast<int>(m_vertices.size()), m_indices.data(),
+                           static_cast<int>(m_indices.size()));
+    }
+}
+
+void SdlRenderer::addQuad(const ViewClip& view, const SDL_Vertex (&quad)[4]) {
+    SDL_Vertex polygon[ViewClip::kMaxVertices];
+    const int n = view.fit(quad, polygon);
+    const int base = static_cast<int>(m_vertices.size());
+    // A fan from the first corner; for the quad itself that is (0, 1, 2) and (0, 2, 3).
+    for (int k = 0; k + 2 < n; ++k) {
+        m_indices.insert(m_indices.end(), {base, base + k + 1, base + k + 2});
+    }
+    m_vertices.insert(m_vertices.end(), polygon, polygon + std::max(n, 0));
 }
 
 void SdlRenderer::drawParticles(const ParticleSystem& system, const AffineTransform& toPixels) {
@@ -301,6 +325,7 @@ void SdlRenderer::drawParticles(const ParticleSystem& system, const AffineTransf
     m_indices.clear();
     m_vertices.reserve(p.count * 4);
     m_indices.reserve(p.count * 6);
+    const ViewClip view(m_clip);
     for (std::size_t i = 0; i < p.count; ++i) {
         const float half = p.size[i] * 0.5f;
         if (half <= 0.f) {
@@ -314,14 +339,13 @@ void SdlRenderer::drawParticles(const ParticleSystem& system, const AffineTransf
         const Vec2 ex{c, s};  // half the quad's x edge
         const Vec2 ey{-s, c}; // half its y edge
         const SDL_Color color{unitTo8(p.r[i]), unitTo8(p.g[i]), unitTo8(p.b[i]), unitTo8(p.a[i])};
-        const int base = static_cast<int>(m_vertices.size());
-        m_vertices.push_back({toPoint(toPixels.apply(centre - ex - ey)), color, {0.f, 1.f}});
-        m_vertices.push_back({toPoint(toPixels.apply(centre + ex - ey)), color, {1.f, 1.f}});
-        m_vertices.push_back({toPoint(toPixels.apply(centre + ex + ey)), color, {1.f, 0.f}});
-        m_vertices.push_back({toPoint(toPixels.apply(centre - ex + ey)), color, {0.f, 0.f}});
-        for (int k : {0, 1, 2, 0, 2, 3}) {
-            m_indices.push_back(base + k);
-        }
+        const SDL_Vertex quad[4] = {
+            {toPoint(toPixels.apply(centre - ex - ey)), color, {0.f, 1.f}},
+            {toPoint(toPixels.apply(centre + ex - ey)), color, {1.f, 1.f}},
+            {toPoint(toPixels.apply(centre + ex + ey)), color, {1.f, 0.f}},
+            {toPoint(toPixels.apply(centre - ex + ey)), color, {0.f, 0.f}},
+        };
+        addQuad(view, quad);
     }
     if (m_indices.empty()) {
         return;

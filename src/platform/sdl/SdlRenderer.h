@@ -18,6 +18,8 @@ class ParticleSystem;
 
 namespace engine::sdl {
 
+class ViewClip;
+
 // Where the director's view lands on a render target: the design area (window points,
 // y up) is scaled by the view scale and offset by the letter-box viewport, both in frame
 // pixels, and the frame is stretched onto the target's pixels (a window smaller than the
@@ -69,7 +71,10 @@ private:
     void drawSprite(const Sprite& sprite, const AffineTransform& toPixels, SDL_Color color);
     void drawColorLayer(const LayerColor& layer, const AffineTransform& toPixels, SDL_Color color);
     void drawParticles(const ParticleSystem& system, const AffineTransform& toPixels);
+    // Draws the quad, or the part of it ViewClip keeps.
     void drawQuad(SDL_Texture* texture, const SDL_Vertex (&quad)[4]);
+    // Appends what ViewClip keeps of the quad to m_vertices and m_indices.
+    void addQuad(const ViewClip& view, const SDL_Vertex (&quad)[4]);
 
     SDL_Renderer* m_renderer;
     SdlTextureStore m_textures;

@@ -126,6 +126,21 @@ INSTANTIATE_TEST_SUITE_P(TwoWindows, ToolStripThreshold,
                                            SwipeCase{{1536, 1024}, 499, 1},
                                            SwipeCase{{1536, 1024}, 500, 2}));
 
+// A finger dragged a trillion points off the window takes the strip with it; letting go
+// still pages or snaps back as for any long swipe.
+TEST(ToolStrip, SwipesFarOffTheWindowStillPageOrSnapBack) {
+    Strip s;
+    s.swipe(166, 1e12f, 68);
+    EXPECT_EQ(s.scene->strip().currentPage(), 1);
+    EXPECT_FLOAT_EQ(s.stripX(), 0);
+    s.swipe(600, -1e12f, 68);
+    EXPECT_EQ(s.scene->strip().currentPage(), 2);
+    EXPECT_FLOAT_EQ(s.stripX(), -768);
+    s.swipe(100, 3e38f, 68);
+    EXPECT_EQ(s.scene->strip().currentPage(), 1);
+    EXPECT_FLOAT_EQ(s.stripX(), 0);
+}
+
 TEST(ToolStrip, TheLastPageSnapsBackAndARightSwipeGoesBackOnePage) {
     Strip s;
     s.forwardTo(5);

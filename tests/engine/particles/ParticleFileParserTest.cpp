@@ -198,23 +198,51 @@ TEST(ParticleFileParser, UnusableValuesKeepTheirDefaultAndAreNamed) {
     }
 }
 
-TEST(ParticleFileParser, ParticleCountIsClampedToTheLimit) {
+TEST(ParticleFileParser, CountsAndSizesAreClampedToTheirLimits) {
+    constexpr float kSize = ParticleConfig::kMaxParticleSize;
     const struct {
+        std::string key;
         std::string value;
-        int expected;
-        bool reported;
+        std::function<bool(const ParticleConfig&)> check;
+        bool clamped;
     } cases[] = {
-        {integer(500), 500, false},
-        {real(10000), 10000, false},
-        {integer(1000000000), ParticleConfig::kMaxParticlesLimit, true},
-        {real(1e30), ParticleConfig::kMaxParticlesLimit, true},
-        {integer(-5), 0, true},
+        {"maxParticles", integer(500),
+         [](const ParticleConfig& c) { return c.maxParticles == 500; }, false},
+        {"maxParticles", real(10000),
+         [](const ParticleConfig& c) { return c.maxParticles == 10000; }, false},
+        {"maxParticles", integer(1000000000),
+         [](const ParticleConfig& c) {
+             return c.maxParticles == ParticleConfig::kMaxParticlesLimit;
+         },
+         true},
+        {"maxParticles", real(1e30),
+         [](const ParticleConfig& c) {
+             return c.maxParticles == ParticleConfig::kMaxParticlesLimit;
+         },
+         true},
+        {"maxParticles", integer(-5), [](const ParticleConfig& c) { return c.maxParticles == 0; },
+         true},
+        {"startParticleSize", real(40),
+         [](const ParticleConfig& c) { return c.startParticleSize == 40; }, false},
+        {"startParticleSize", real(1e8),
+         [=](const ParticleConfig& c) { return c.startParticleSize == kSize; }, true},
+        {"startParticleSizeVariance", real(3e38),
+         [=](const ParticleConfig& c) { return c.startParticleSizeVariance == kSize; }, true},
+        {"finishParticleSize", real(-1),
+         [](const ParticleConfig& c) { return c.finishParticleSize == -1; }, false},
+        {"finishParticleSize", real(-1e9),
+         [=](const ParticleConfig& c) { return c.finishParticleSize == -kSize; }, true},
+        {"finishParticleSizeVariance", integer(100000),
+         [=](const ParticleConfig& c) { return c.finishParticleSizeVariance == kSize; }, true},
     };
     for (const auto& c : cases) {
-        const auto r = parseEntries({{"maxParticles", c.value}});
+        const auto r = parseEntries({{c.key, c.value}});
         ASSERT_TRUE(r.ok);
-        EXPECT_EQ(r.config.maxParticles, c.expected) << c.value;
-        EXPECT_EQ(!r.badKeys.empty(), c.reported) << c.value;
+        EXPECT_TRUE(c.check(r.config)) << c.key << " " << c.value;
+        EXPECT_TRUE(r.badKeys.empty()) << c.key << " " << c.value;
+        EXPECT_EQ(r.clampedKeys,
+                  c.clamped ? std::vector<std::string>{c.key} : std::vector<std::string>{})
+            << c.key << " " << c.value;
     }
 }
 

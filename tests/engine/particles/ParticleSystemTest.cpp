@@ -2,6 +2,7 @@
 
 #include "engine/core/Random.h"
 #include "engine/nodes/Scene.h"
+#include "engine/particles/ParticleFileParser.h"
 #include "engine/particles/PlistFixture.h"
 #include "engine/textures/Texture2D.h"
 #include "support/Harness.h"
@@ -212,6 +213,19 @@ TEST_F(SystemFixture, UnreadableFilesGiveAnEmptySystemAndOneWarning) {
     }
 }
 
+TEST_F(SystemFixture, AFileOverTheSizeLimitIsRefusedUnread) {
+    write("huge.plist", "");
+    std::filesystem::resize_file(dir.path() / "huge.plist", std::uintmax_t(1) << 30);
+    ParticleSystem* ps = ParticleSystem::create("huge.plist");
+    EXPECT_EQ(ps->getTotalParticles(), 0);
+    ASSERT_EQ(h.warnings().size(), 1u);
+    EXPECT_NE(h.warnings()[0].find("huge.plist"), std::string::npos);
+    EXPECT_NE(h.warnings()[0].find("larger than " +
+                                   std::to_string(ParticleFileParser::kMaxFileBytes) + " bytes"),
+              std::string::npos)
+        << h.warnings()[0];
+}
+
 TEST_F(SystemFixture, UnusableValuesAreNamedInOneWarning) {
     Entries e = steady(1000000, 1.0, -1);
     e.push_back({"speed", string("fast")});
@@ -225,6 +239,25 @@ TEST_F(SystemFixture, UnusableValuesAreNamedInOneWarning) {
     }
     EXPECT_EQ(ps->getTotalParticles(), ParticleConfig::kMaxParticlesLimit);
     EXPECT_TRUE(ps->isActive());
+}
+
+TEST_F(SystemFixture, HugeParticlesAreClampedWithOneWarningNamingTheFile) {
+    Entries e = steady(50, 1.0, -1);
+    e.push_back({"startParticleSize", real(1e8)});
+    e.push_back({"finishParticleSize", real(2e9)});
+    write("giant.plist", plist(e));
+    ParticleSystem* ps = ParticleSystem::create("giant.plist");
+    scene->addChild(ps);
+    h.stepFrames(30);
+    ASSERT_EQ(h.warnings().size(), 1u);
+    const std::string w = h.warnings()[0];
+    for (const char* word : {"giant.plist", "startParticleSize", "finishParticleSize", "clamped"}) {
+        EXPECT_NE(w.find(word), std::string::npos) << w;
+    }
+    ASSERT_GT(ps->particleCount(), 0u);
+    for (std::size_t i = 0; i < ps->particleCount(); ++i) {
+        EXPECT_LE(ps->particles().size[i], ParticleConfig::kMaxParticleSize);
+    }
 }
 
 TEST_F(SystemFixture, TexturesComeFromBesideTheFileOrFromTheFileItself) {

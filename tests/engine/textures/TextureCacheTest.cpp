@@ -98,6 +98,49 @@ TEST(ImageDecoder, RefusesAbsurdSizesWithoutAllocating) {
     EXPECT_FALSE(ImageDecoder::decodePng(nullptr, 0, out));
 }
 
+struct SideCase {
+    int width, height;
+    bool loads;
+};
+
+class PictureSides : public TextureCacheTest, public ::testing::WithParamInterface<SideCase> {};
+
+// Pictures larger than a renderer can use are refused from their header: a 16384-square
+// 1-bit file of a few kilobytes would otherwise cost a gigabyte of pixels.
+TEST_P(PictureSides, MoreThan4096ASideIsRefusedWithOneWarningNamingTheFile) {
+    const SideCase c = GetParam();
+    const auto png = salon::test::makeBitmapPng(c.width, c.height);
+    dir.writeFile("big.png", std::string(png.begin(), png.end()));
+    for (int i = 0; i < 2; ++i) {
+        Sprite* s = Sprite::create("big.png");
+        EXPECT_EQ(s->getContentSize(), c.loads ? Size(c.width, c.height) : Size(0, 0));
+    }
+    EXPECT_EQ(warningsAbout("big.png"), c.loads ? 0u : 1u);
+    if (!c.loads) {
+        EXPECT_NE(h.warnings().back().find("more than 4096 a side"), std::string::npos)
+            << h.warnings().back();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sides, PictureSides,
+                         ::testing::Values(SideCase{4096, 2, true}, SideCase{2, 4096, true},
+                                           SideCase{4097, 2, false}, SideCase{2, 4097, false},
+                                           SideCase{16384, 16384, false}));
+
+// A file over the size limit is refused by its size, before a byte of it is read: a
+// sparse gigabyte costs nothing.
+TEST_F(TextureCacheTest, AFileOverTheSizeLimitIsRefusedUnreadWithOneWarning) {
+    std::filesystem::resize_file(dir.writeFile("huge.png", ""), std::uintmax_t(1) << 30);
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_EQ(Sprite::create("huge.png")->getTexture(), nullptr);
+    }
+    ASSERT_EQ(warningsAbout("huge.png"), 1u);
+    EXPECT_NE(h.warnings().back().find("larger than " +
+                                       std::to_string(TextureCache::kMaxFileBytes) + " bytes"),
+              std::string::npos)
+        << h.warnings().back();
+}
+
 TEST_F(TextureCacheTest, SetTextureKeepsTheRectAndFrameChangeSetsBoth) {
     salon::test::writePng(dir.path(), "a.png", 30, 20);
     salon::test::writePng(dir.path(), "b.png", 50, 60);

@@ -100,6 +100,34 @@ TEST_F(SdlAudioTest, DecoderRefusesMoreThanItsLimit) {
     EXPECT_FALSE(error.empty());
 }
 
+// Effects are decoded whole, so their length is capped whatever reads them; music is
+// streamed by the mixer and plays however long it is. The cap here is 64 KB, less than the
+// fixtures' 0.75 s.
+TEST_F(SdlAudioTest, EffectDecodingIsCappedForEveryFormatWhileMusicStreams) {
+    m_audio.reset();
+    SdlAudioEngine::Options options;
+    options.maxDecodedBytes = 64 * 1024;
+    SdlAudioEngine::Hooks hooks;
+    hooks.resolve = [this](const std::string& file) { return (m_dir / file).string(); };
+    hooks.warn = [this](const std::string& line) { m_warnings.push_back(line); };
+    m_audio = std::make_unique<SdlAudioEngine>(std::move(hooks), options);
+    ASSERT_TRUE(m_audio->isOpen());
+    for (const char* file : kFiles) {
+        SCOPED_TRACE(file);
+        m_warnings.clear();
+        EXPECT_EQ(m_audio->playEffect(file, false), 0u);
+        EXPECT_EQ(m_audio->playEffect(file, false), 0u);
+        ASSERT_EQ(m_warnings.size(), 1u);
+        EXPECT_NE(m_warnings[0].find("too long"), std::string::npos) << m_warnings[0];
+        EXPECT_NE(m_warnings[0].find(file), std::string::npos) << m_warnings[0];
+    }
+    for (const char* file : {"Button_press.wav", "more, shop  button.mp3"}) {
+        SCOPED_TRACE(file);
+        m_audio->playBackgroundMusic(file, true);
+        EXPECT_TRUE(m_audio->isBackgroundMusicPlaying());
+    }
+}
+
 TEST_F(SdlAudioTest, EffectsPlayLoopPauseAndStopByIdAndAll) {
     std::vector<unsigned> ids;
     for (const char* file : kFiles) {

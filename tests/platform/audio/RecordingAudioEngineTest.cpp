@@ -134,6 +134,23 @@ TEST_F(RecordingAudioTest, StopAllEndsLoopingSoundsAndLaterStartsWorkAgain) {
     EXPECT_FALSE(m_audio->isEffectPlaying("shower.wav"));
 }
 
+// A long run plays effects all the time: what is kept of them must not grow with it.
+TEST_F(RecordingAudioTest, ALongRunKeepsCountsAndARecentHistoryOnly) {
+    constexpr int kPlays = 100000;
+    for (int i = 0; i < kPlays; ++i) {
+        m_now = i * 0.1;
+        m_audio->playEffect(i % 2 ? "aha.wav" : "shower.wav", false);
+    }
+    EXPECT_EQ(m_audio->effectPlays("aha.wav"), kPlays / 2);
+    EXPECT_EQ(m_audio->effectPlays("shower.wav"), kPlays / 2);
+    ASSERT_EQ(m_audio->effectHistory().size(), engine::RecordingAudioEngine::kHistoryLimit);
+    EXPECT_EQ(m_audio->effectHistory().back(), "aha.wav");
+    EXPECT_LE(m_audio->activeEffects().size(), 10u);
+    m_audio->clearHistory();
+    EXPECT_EQ(m_audio->effectPlays("aha.wav"), 0);
+    EXPECT_TRUE(m_audio->effectHistory().empty());
+}
+
 TEST_F(RecordingAudioTest, PausedTimeDoesNotCountTowardsTheEnd) {
     const unsigned once = m_audio->playEffect("aha.wav", false);
     m_audio->playEffect("shower.wav", true);

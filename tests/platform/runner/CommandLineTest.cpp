@@ -34,6 +34,8 @@ TEST(CommandLine, EveryOptionIsRead) {
     EXPECT_EQ(o.assetsDir, "art");
     EXPECT_EQ(o.dataDir, "d");
     EXPECT_TRUE(CommandLine::parse({"--help"}).options.help);
+    EXPECT_EQ(CommandLine::parse({"--monkey", "200000"}).options.monkeyEvents, 200000u);
+    EXPECT_EQ(CommandLine::parse({"--soak=60"}).options.soakMinutes, 60u);
 }
 
 TEST(CommandLine, BadOptionsAreReported) {
@@ -50,6 +52,14 @@ TEST(CommandLine, BadOptionsAreReported) {
         {{"--seed", "-1"}, "bad --seed '-1': expected a whole number from 0 to 4294967295"},
         {{"--seed", "4294967296"},
          "bad --seed '4294967296': expected a whole number from 0 to 4294967295"},
+        {{"--monkey", "0"}, "bad --monkey '0': expected a number of events from 1 to 10000000000"},
+        {{"--monkey", "many"},
+         "bad --monkey 'many': expected a number of events from 1 to 10000000000"},
+        {{"--soak", "100001"}, "bad --soak '100001': expected simulated minutes from 1 to 100000"},
+        {{"--monkey", "5", "--script", "s.txt"},
+         "--script, --monkey and --soak each say what the run plays: give one"},
+        {{"--soak", "5", "--monkey", "5"},
+         "--script, --monkey and --soak each say what the run plays: give one"},
     };
     for (const Case& c : cases) {
         const auto parsed = CommandLine::parse(c.args);

@@ -246,6 +246,61 @@ TEST(RunnerEndToEnd, ShotWithoutARendererSaysSoAndGoesOn) {
     EXPECT_TRUE(journaled);
 }
 
+// What cannot be read or written ends the run with status 1 and says why, instead of
+// running nothing, reading forever or losing the journal and reporting success.
+TEST(RunnerEndToEnd, UnusableScriptsAndJournalsFailWithAClearMessage) {
+    RunnerProcess salon;
+    const std::string script = salon.write("w.txt", "wait 1\n");
+    struct Case {
+        std::vector<std::string> args;
+        std::string err;
+    };
+    const Case cases[] = {
+        {{"--headless", "--script", "{dir}"}, "a folder, not a file"},
+        {{"--headless", "--script", "/dev/zero"}, "larger than 16777216 bytes"},
+        {{"--headless", "--script", script, "--journal", "/dev/full"},
+         "cannot write journal '/dev/full': No space left on device"},
+        {{"--headless", "--script", script, "--journal", "{dir}/no/such/j.jsonl"},
+         "No such file or directory"},
+    };
+    for (const Case& c : cases) {
+        const auto r = salon.run(c.args);
+        EXPECT_EQ(r.status, 1) << c.err;
+        EXPECT_NE(r.err.find(c.err), std::string::npos) << r.err;
+    }
+}
+
+TEST(RunnerEndToEnd, AByteOrderMarkBeforeTheFirstCommandIsSkipped) {
+    RunnerProcess salon;
+    const std::string script = salon.write("bom.txt", "\xEF\xBB\xBF"
+                                                      "frames 2\ndump\n");
+    const auto r =
+        salon.run({"--headless", "--script", script, "--journal", "{dir}/journal.jsonl"});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(events(r, "tree").size(), 1u);
+}
+
+// The game itself under the monkey and the soak, briefly: both must find every activity
+// behind the select screen and hold.
+TEST(RunnerEndToEnd, MonkeyAndSoakReachEveryActivityAndHold) {
+    RunnerProcess salon;
+    const auto monkey = salon.run({"--headless", "--monkey", "4000", "--seed", "11"});
+    EXPECT_EQ(monkey.status, 0) << monkey.err;
+    EXPECT_NE(monkey.err.find("every check held"), std::string::npos) << monkey.err;
+    const auto soak = salon.run({"--headless", "--soak", "2", "--seed", "11"});
+    EXPECT_EQ(soak.status, 0) << soak.err;
+    EXPECT_NE(soak.err.find("every activity held steady"), std::string::npos) << soak.err;
+    for (const char* activity :
+         {"MakeOver_1", "MakeUp_2", "Hair_spa_3", "Back_spa_4", "hair_salon_5", "DressUp_6"}) {
+        EXPECT_NE(monkey.err.find(std::string(" ") + activity + " "), std::string::npos)
+            << activity << " never entered:\n"
+            << monkey.err;
+        EXPECT_NE(soak.err.find(std::string(activity) + ": steady"), std::string::npos)
+            << activity << "\n"
+            << soak.err;
+    }
+}
+
 TEST(RunnerEndToEnd, BadInputEndsWithStatusTwoBeforeAnythingRuns) {
     RunnerProcess salon;
     salon.write("bad.txt", "dump\ntap 1 2\nwait -1\n");

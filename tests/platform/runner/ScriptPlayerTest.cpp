@@ -21,6 +21,8 @@ struct Seen {
     char phase; // b, m, e, c
     Vec2 location;
     std::uint64_t frame;
+    int finger = 0;
+    int set = 0; // which call of the handler delivered it, counting from 1
 };
 
 // A screen that records every touch it is given.
@@ -41,11 +43,14 @@ public:
 private:
     RecordingLayer(std::vector<Seen>* seen, std::string cls) : m_seen(seen), m_cls(cls) {}
     void note(char phase, const std::vector<Touch*>& touches) {
+        ++m_sets;
         for (const Touch* t : touches) {
-            m_seen->push_back({phase, t->getLocation(), Engine::current().director().frameCount()});
+            m_seen->push_back({phase, t->getLocation(), Engine::current().director().frameCount(),
+                               t->id(), m_sets});
         }
     }
     std::vector<Seen>* m_seen;
+    int m_sets = 0;
     std::string m_cls;
 };
 
@@ -162,6 +167,8 @@ TEST(ScriptPlayer, CommandsTakeTheirFrames) {
         {"move 1 1", 1},
         {"up 1 1", 1},
         {"cancel", 1},
+        {"cancel 5", 1},
+        {"touches down 0 1 1 1 2 2 2 3 3", 1},
         {"tap 1 1", 2},
         {"back", 0},
         {"pause", 0},
@@ -211,6 +218,39 @@ TEST(ScriptPlayer, CancelEndsTheFingerWhereItLastWas) {
     EXPECT_EQ(h.seen[2].phase, 'c');
     EXPECT_NEAR(h.seen[2].location.x, 30, 1e-3);
     EXPECT_NEAR(h.seen[2].location.y, 40, 1e-3);
+}
+
+// Several fingers: each keeps its id, an event set arrives as one, and cancel ends the
+// finger it names where that finger last was.
+TEST(ScriptPlayer, FingersKeepTheirIdsAndAnEventSetArrivesAsOne) {
+    Harness h(768, 1024);
+    h.play("touches down 0 100 100 3 200 200\n"
+           "move 250 260 3\n"
+           "touches move 3 300 300 0 110 120\n"
+           "cancel 0\n"
+           "up 320 330 3\n"
+           "cancel 0");
+    struct Want {
+        char phase;
+        int finger;
+        float x, y;
+        int set;
+    };
+    const Want want[] = {
+        {'b', 0, 100, 100, 1}, {'b', 3, 200, 200, 1}, {'m', 3, 250, 260, 2}, {'m', 3, 300, 300, 3},
+        {'m', 0, 110, 120, 3}, {'c', 0, 110, 120, 4}, {'e', 3, 320, 330, 5},
+    };
+    // The last cancel names a finger that is no longer down: nothing reaches the game.
+    ASSERT_EQ(h.seen.size(), std::size(want));
+    for (std::size_t i = 0; i < std::size(want); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(h.seen[i].phase, want[i].phase);
+        EXPECT_EQ(h.seen[i].finger, want[i].finger);
+        EXPECT_NEAR(h.seen[i].location.x, want[i].x, 1e-3);
+        EXPECT_NEAR(h.seen[i].location.y, want[i].y, 1e-3);
+        EXPECT_EQ(h.seen[i].set, want[i].set);
+    }
+    EXPECT_EQ(h.seen[0].frame, h.seen[1].frame);
 }
 
 TEST(ScriptPlayer, HostCallsReachTheGameAndSceneChangesAreJournaled) {

@@ -56,6 +56,23 @@ TEST(Script, GoodLinesParseToTheirCommands) {
     EXPECT_EQ(only("move 1 2").kind, CommandKind::Move);
     EXPECT_EQ(only("up 1 2").kind, CommandKind::Up);
     EXPECT_EQ(only("cancel").kind, CommandKind::Cancel);
+    EXPECT_EQ(only("down 1 2").finger, 0);
+    EXPECT_EQ(only("down 1 2 7").finger, 7);
+    EXPECT_EQ(only("move 1 2 31").finger, 31);
+    EXPECT_EQ(only("up 1 2 0").finger, 0);
+    EXPECT_EQ(only("cancel 4").finger, 4);
+    c = only("touches move 2 10 20 0 30.5 40");
+    EXPECT_EQ(c.kind, CommandKind::Touches);
+    EXPECT_EQ(c.phase, CommandKind::Move);
+    ASSERT_EQ(c.fingers.size(), 2u);
+    EXPECT_EQ(c.fingers[0].id, 2);
+    EXPECT_DOUBLE_EQ(c.fingers[1].x, 30.5);
+    EXPECT_DOUBLE_EQ(c.fingers[1].y, 40);
+    for (const auto& [phase, kind] : {std::pair{"down", CommandKind::Down},
+                                      {"up", CommandKind::Up},
+                                      {"cancel", CommandKind::Cancel}}) {
+        EXPECT_EQ(only(std::string("touches ") + phase + " 1 5 5").phase, kind) << phase;
+    }
 
     c = only("drag 10 20 30 40");
     EXPECT_EQ(c.kind, CommandKind::Drag);
@@ -99,6 +116,12 @@ TEST(Script, CommentsBlankLinesAndLineEndingsKeepLineNumbers) {
     EXPECT_EQ(cmds[2].kind, CommandKind::Quit);
     EXPECT_EQ(cmds[3].line, 7);
     EXPECT_TRUE(Script::parse("", "s.txt").script.commands().empty());
+
+    // A byte-order mark opening the file is skipped; anywhere else it is part of the line.
+    EXPECT_EQ(only("\xEF\xBB\xBFwait 1").kind, CommandKind::Wait);
+    const auto late = Script::parse("wait 1\n\xEF\xBB\xBFwait 1", "s.txt");
+    ASSERT_TRUE(late.error);
+    EXPECT_EQ(late.error->line, 2);
 }
 
 TEST(Script, MalformedLinesNameFileLineAndFault) {
@@ -122,8 +145,23 @@ TEST(Script, MalformedLinesNameFileLineAndFault) {
          "s.txt:1: frames: frame count '99999999999999999999' is too large"},
         {"tap 1", "s.txt:1: tap: missing y"},
         {"tap x 2", "s.txt:1: tap: x 'x' is not a number"},
-        {"down 1 2 3", "s.txt:1: down: unexpected argument '3'"},
-        {"cancel now", "s.txt:1: cancel: unexpected argument 'now'"},
+        {"tap 1e39 2", "s.txt:1: tap: x '1e39' is out of range"},
+        {"drag 1 2 3 -1e300", "s.txt:1: drag: y2 '-1e300' is out of range"},
+        {"down 1 2 3 4", "s.txt:1: down: unexpected argument '4'"},
+        {"down 1 2 32", "s.txt:1: down: finger id '32' must be a whole number from 0 to 31"},
+        {"up 1 2 -1", "s.txt:1: up: finger id '-1' must be a whole number from 0 to 31"},
+        {"move 1 2 1.5", "s.txt:1: move: finger id '1.5' must be a whole number from 0 to 31"},
+        {"cancel now", "s.txt:1: cancel: finger id 'now' must be a whole number from 0 to 31"},
+        {"cancel 1 2", "s.txt:1: cancel: unexpected argument '2'"},
+        {"touches", "s.txt:1: touches: missing phase (down, move, up, cancel)"},
+        {"touches down", "s.txt:1: touches: missing finger id"},
+        {"touches press 0 1 1",
+         "s.txt:1: touches: unknown phase 'press' (expected down, move, up or cancel)"},
+        {"touches down 0 1", "s.txt:1: touches: missing y"},
+        {"touches down 0 1 1 1 2", "s.txt:1: touches: missing y"},
+        {"touches move 0 1 1 0 2 2", "s.txt:1: touches: finger 0 appears twice"},
+        {"touches up 99 1 1",
+         "s.txt:1: touches: finger id '99' must be a whole number from 0 to 31"},
         {"drag 1 2 3", "s.txt:1: drag: missing y2"},
         {"drag 1 2 3 4 -1", "s.txt:1: drag: seconds must not be negative"},
         {"drag 1 2 3 4 1 0", "s.txt:1: drag: move count must be at least 1"},
@@ -144,6 +182,53 @@ TEST(Script, MalformedLinesNameFileLineAndFault) {
         ASSERT_TRUE(parsed.error) << c.text;
         EXPECT_EQ(parsed.error->text(), c.error);
         EXPECT_TRUE(parsed.script.commands().empty()) << c.text;
+    }
+}
+
+// The monkey prints what it played as script lines: each must read back to the command
+// it came from, or a failing run could not be replayed.
+TEST(Script, CommandsWrittenAsLinesReadBackTheSame) {
+    for (const char* text : {"wait 0.5",
+                             "frames 7",
+                             "down 1.25 -3 4",
+                             "move 1e12 0.1 31",
+                             "up 0 0",
+                             "cancel 2",
+                             "touches down 0 1 2 5 3.5 4",
+                             "touches cancel 1 -3e38 3e38",
+                             "tap 398 236",
+                             "drag 300 167 385 552 0.5 12",
+                             "drag 1 2 3 4 0.11666 7",
+                             "drag 0 0 1 1 0 3",
+                             "back",
+                             "pause",
+                             "resume",
+                             "surface-lost",
+                             "host scale -99999",
+                             "host ad-available",
+                             "host video-shown",
+                             "shot title-1",
+                             "dump",
+                             "quit"}) {
+        SCOPED_TRACE(text);
+        const ScriptCommand c = only(text);
+        const ScriptCommand again = only(Script::line(c));
+        EXPECT_EQ(again.kind, c.kind == CommandKind::Wait ? CommandKind::Frames : c.kind);
+        EXPECT_EQ(again.frames, c.frames);
+        EXPECT_EQ(again.x, c.x);
+        EXPECT_EQ(again.y, c.y);
+        EXPECT_EQ(again.x2, c.x2);
+        EXPECT_EQ(again.y2, c.y2);
+        EXPECT_EQ(again.moves, c.moves);
+        EXPECT_EQ(again.finger, c.finger);
+        EXPECT_EQ(again.phase, c.phase);
+        ASSERT_EQ(again.fingers.size(), c.fingers.size());
+        for (std::size_t i = 0; i < c.fingers.size(); ++i) {
+            EXPECT_EQ(again.fingers[i].id, c.fingers[i].id);
+            EXPECT_EQ(again.fingers[i].x, c.fingers[i].x);
+            EXPECT_EQ(again.fingers[i].y, c.fingers[i].y);
+        }
+        EXPECT_EQ(again.text, c.text);
     }
 }
 
