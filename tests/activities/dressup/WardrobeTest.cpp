@@ -10,6 +10,7 @@
 #include "toolkit/MenuPanel.h"
 #include "toolkit/SlidingLayer.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -60,7 +61,7 @@ TEST_F(Wardrobe, EachCategoryButtonOpensItsStrip) {
         if (tag == 7) {
             heard.push_back("i need a pertty pair of shoes can you help me.mp3");
         }
-        EXPECT_EQ(audio().effectHistory(), heard);
+        EXPECT_THAT(audio().effectHistory(), ::testing::ElementsAreArray(heard));
         EXPECT_EQ(openStrips(), std::vector<Category>{c});
         EXPECT_TRUE(state().backingPanel->isVisible());
 
@@ -242,7 +243,7 @@ TEST_F(Wardrobe, EachThumbnailPutsItsItemOnWithLineThenEffectThenSparkle) {
             if (!e.particle) {
                 heard.push_back("Sound Particle.m4a"); // the burst's
             }
-            EXPECT_EQ(audio().effectHistory(), heard);
+            EXPECT_THAT(audio().effectHistory(), ::testing::ElementsAreArray(heard));
             EXPECT_EQ(*du::def(e.category).item.index, 3);
             EXPECT_EQ(worn(e.category)->imageFile(), e.worn);
             EXPECT_EQ(worn(e.category)->getPosition(), window(e.wornAt));

@@ -6,6 +6,7 @@
 #include "app/SharedState.h"
 #include "engine/particles/ParticleSystem.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -179,7 +180,7 @@ void ItemFamilies::eachFamilysTapAppliesItsItem() {
             if (!e.particle) {
                 heard.push_back("Sound Particle.m4a"); // the burst's
             }
-            EXPECT_EQ(audio().effectHistory(), heard);
+            EXPECT_THAT(audio().effectHistory(), ::testing::ElementsAreArray(heard));
             EXPECT_EQ(*e.index, 3);
             EXPECT_TRUE(state().family(e.family).used);
 
