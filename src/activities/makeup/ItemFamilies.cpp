@@ -1,5 +1,6 @@
 #include "activities/makeup/ItemFamilies.h"
 
+#include "activities/makeup/ItemEffects.h"
 #include "activities/makeup/MadeUpFace.h"
 #include "activities/makeup/MakeUp_2.h"
 #include "activities/makeup/MakeupState.h"
@@ -50,13 +51,9 @@ void ItemFamilies::apply(Family family, engine::Node* sender) {
     m_state.family(family).used = true;
     QelSound::playEffect(d.effect);
 
-    bool spoke = false;
-    if (d.modulus != 0) {
-        const unsigned r = engine::Engine::current().random().uniform32() % d.modulus;
-        if (r == 4 || r + 1 == static_cast<unsigned>(n)) {
-            QelSound::playEffect(d.line);
-            spoke = true;
-        }
+    const bool spoke = ItemEffects::lineDue(d.modulus, n);
+    if (spoke) {
+        QelSound::playEffect(d.line);
     }
 
     *d.index = n;
@@ -91,29 +88,7 @@ void ItemFamilies::partyCheck() {
 }
 
 void ItemFamilies::sparkle(Family family) {
-    const Sparkle& s = def(family).sparkle;
-    if (!s.particle) {
-        m_scene.create_complete_particle();
-        // Taps may come by the hundred: the burst goes when it is done, and the reference
-        // keeps the latest one (which the frame points at too) from dangling.
-        m_state.burst = m_scene.completeParticle();
-        if (m_state.burst) {
-            m_state.burst->setAutoRemoveOnFinish(true);
-        }
-        return;
-    }
-    for (std::size_t i = 0; i < m_state.sparkles.size(); ++i) {
-        if (static_cast<int>(i) >= s.count) {
-            m_state.sparkles[i] = nullptr;
-            continue;
-        }
-        engine::ParticleSystem* p = engine::ParticleSystem::create(s.particle);
-        p->setAutoRemoveOnFinish(true);
-        const engine::Vec2 at = m_scene.stage().point(s.at[i]);
-        p->setPosition(at.x, at.y + s.liftPx);
-        m_scene.addChild(p, kSparkleZ);
-        m_state.sparkles[i] = p;
-    }
+    ItemEffects::sparkle(m_scene, def(family).sparkle, m_state.sparkles, m_state.burst);
 }
 
 } // namespace makeup

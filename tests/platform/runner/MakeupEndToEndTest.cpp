@@ -1,10 +1,7 @@
 // The makeup play-through of assets/demo through `salon --headless`: the comb opens the
 // hair strip, a thumbnail puts hair style 3 on the girl with its sparkle; the journal
 // and, in a build that draws, the shots show it.
-#include "RunnerProcess.h"
-
-#include "engine/textures/Image.h"
-#include "engine/textures/ImageDecoder.h"
+#include "PlayThrough.h"
 
 #include <gtest/gtest.h>
 
@@ -18,38 +15,6 @@ namespace engine::headless::testing {
 namespace {
 
 using nlohmann::json;
-
-std::string text(const json& e, const char* key) {
-    return e.contains(key) && e[key].is_string() ? e[key].get<std::string>() : std::string();
-}
-
-int effectPlays(const RunnerProcess::Result& r, const std::string& file) {
-    int n = 0;
-    for (const json& e : events(r, "effect")) {
-        n += text(e, "file") == file;
-    }
-    return n;
-}
-
-std::optional<Image> readPng(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        return std::nullopt;
-    }
-    const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)),
-                                          std::istreambuf_iterator<char>());
-    Image image;
-    if (!ImageDecoder::decodePng(bytes.data(), bytes.size(), image)) {
-        return std::nullopt;
-    }
-    return image;
-}
-
-// The colour at a design point (origin bottom-left) of a 768 by 1024 shot.
-std::array<int, 3> colourAt(const Image& image, int x, int y) {
-    const std::size_t i = (static_cast<std::size_t>(image.height - 1 - y) * image.width + x) * 4;
-    return {image.rgba[i], image.rgba[i + 1], image.rgba[i + 2]};
-}
 
 bool near(const std::array<int, 3>& a, const std::array<int, 3>& b, int tolerance) {
     return std::abs(a[0] - b[0]) <= tolerance && std::abs(a[1] - b[1]) <= tolerance &&
