@@ -4,12 +4,15 @@
 //
 // `BM_TitleScreenFrame/Rgba` is one whole frame (tick and draw); `BM_TitleScreenDrawOnly` the
 // draw alone. Target: at most 8 ms a frame. `BM_TitleScreenFrame/Xrgb` draws into an XRGB
-// surface, as a window's usually is. `BM_TenThousandParticles` steps and draws 10,000 soft
-// dots of 8 to 24 pixels over the whole XRGB frame, unturned or each turned its own way.
+// surface, as a window's usually is, and `BM_TitleScreenFramePlain` the same frames drawn
+// there by a plain SDL2 program (PlainDrawer.h). `BM_TenThousandParticles` steps and draws 10,000
+// soft dots of 8 to 24 pixels over the whole XRGB frame, unturned or each turned its own way.
 
 #include <benchmark/benchmark.h>
 
 #ifdef SALON_HAVE_SDL
+
+#include "PlainDrawer.h"
 
 #include "app/HostEntry.h"
 #include "engine/Engine.h"
@@ -68,6 +71,17 @@ void BM_TitleScreenFrame(benchmark::State& state, Uint32 format) {
 }
 BENCHMARK_CAPTURE(BM_TitleScreenFrame, Rgba, SDL_PIXELFORMAT_RGBA32)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_TitleScreenFrame, Xrgb, SDL_PIXELFORMAT_RGB888)->Unit(benchmark::kMillisecond);
+
+// The same frames drawn by a plain SDL2 program into the XRGB surface, for the ratio.
+void BM_TitleScreenFramePlain(benchmark::State& state) {
+    TitleScreen title(SDL_PIXELFORMAT_RGB888);
+    bench::PlainDrawer plain(title.canvas->renderer().sdlRenderer(), 1024);
+    for (auto _ : state) {
+        title.engine->director().mainLoop();
+        plain.draw(title.scene());
+    }
+}
+BENCHMARK(BM_TitleScreenFramePlain)->Unit(benchmark::kMillisecond);
 
 void BM_TitleScreenDrawOnly(benchmark::State& state) {
     TitleScreen title;
