@@ -36,6 +36,7 @@
 #include "engine/Engine.h"
 #include "engine/director/Director.h"
 #include "engine/nodes/Scene.h"
+#include "engine/nodes/Sprite.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/touch/TouchPhase.h"
 #include "platform/headless/HeadlessPlatform.h"
@@ -43,6 +44,7 @@
 #include "platform/sdl/OffscreenCanvas.h"
 #include "toolkit/QelScroll.h"
 
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -228,6 +230,25 @@ const Moment kDressUpBar{&DressUp_6::scene, [](Activity&) {},
                              a.director().mainLoop(engine::Director::kDefaultInterval);
                          }};
 
+// Visible sprites under `node` and the pixels they cover (each counted whole), to show
+// where a frame's blending goes.
+void spritesUnder(const engine::Node* node, const engine::AffineTransform& parent, double& sprites,
+                  double& pixels) {
+    if (!node->isVisible()) {
+        return;
+    }
+    const engine::AffineTransform m = parent * node->nodeToParentTransform();
+    if (const auto* sprite = dynamic_cast<const engine::Sprite*>(node);
+        sprite && sprite->getOpacity() > 0) {
+        const engine::Size& size = sprite->getContentSize();
+        sprites += 1.0;
+        pixels += std::fabs(static_cast<double>(m.a * m.d - m.b * m.c)) * size.width * size.height;
+    }
+    for (const engine::Node* child : node->getChildren()) {
+        spritesUnder(child, m, sprites, pixels);
+    }
+}
+
 void frames(benchmark::State& state, const Moment& moment, bool plain) {
     Activity activity(moment.make);
     moment.setUp(activity);
@@ -244,8 +265,12 @@ void frames(benchmark::State& state, const Moment& moment, bool plain) {
             activity.drawEngine();
         }
     }
-    state.counters["particles"] =
-        static_cast<double>(particlesUnder(activity.director().getRunningScene()));
+    engine::Node* scene = activity.director().getRunningScene();
+    state.counters["particles"] = static_cast<double>(particlesUnder(scene));
+    double sprites = 0.0, pixels = 0.0;
+    spritesUnder(scene, {}, sprites, pixels);
+    state.counters["sprites"] = sprites;
+    state.counters["Mpx"] = pixels / 1e6;
 }
 
 void BM_Engine(benchmark::State& state, const Moment* moment) {
