@@ -4,19 +4,29 @@
 //
 // `BM_TitleScreenFrame/Rgba` is one whole frame (tick and draw); `BM_TitleScreenDrawOnly` the
 // draw alone. Target: at most 8 ms a frame. `BM_TitleScreenFrame/Xrgb` draws into an XRGB
-// surface, as a window's usually is.
+// surface, as a window's usually is, and `BM_TitleScreenFramePlain` the same frames drawn
+// there by a plain SDL2 program (PlainDrawer.h). `BM_TenThousandParticles` steps and draws 10,000
+// soft dots of 8 to 24 pixels over the whole XRGB frame, unturned or each turned its own way.
 
 #include <benchmark/benchmark.h>
 
 #ifdef SALON_HAVE_SDL
 
+#include "PlainDrawer.h"
+
 #include "app/HostEntry.h"
 #include "engine/Engine.h"
 #include "engine/director/Director.h"
 #include "engine/nodes/Scene.h"
+#include "engine/particles/ParticleSystem.h"
+#include "engine/particles/PngEncoder.h"
+#include "engine/textures/TextureCache.h"
 #include "platform/sdl/OffscreenCanvas.h"
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -62,6 +72,17 @@ void BM_TitleScreenFrame(benchmark::State& state, Uint32 format) {
 BENCHMARK_CAPTURE(BM_TitleScreenFrame, Rgba, SDL_PIXELFORMAT_RGBA32)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_TitleScreenFrame, Xrgb, SDL_PIXELFORMAT_RGB888)->Unit(benchmark::kMillisecond);
 
+// The same frames drawn by a plain SDL2 program into the XRGB surface, for the ratio.
+void BM_TitleScreenFramePlain(benchmark::State& state) {
+    TitleScreen title(SDL_PIXELFORMAT_RGB888);
+    bench::PlainDrawer plain(title.canvas->renderer().sdlRenderer(), 1024);
+    for (auto _ : state) {
+        title.engine->director().mainLoop();
+        plain.draw(title.scene());
+    }
+}
+BENCHMARK(BM_TitleScreenFramePlain)->Unit(benchmark::kMillisecond);
+
 void BM_TitleScreenDrawOnly(benchmark::State& state) {
     TitleScreen title;
     for (auto _ : state) {
@@ -70,6 +91,55 @@ void BM_TitleScreenDrawOnly(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_TitleScreenDrawOnly)->Unit(benchmark::kMillisecond);
+
+void BM_TenThousandParticles(benchmark::State& state, bool turned) {
+    engine::Engine engine{engine::Platform{}};
+    engine.log().addSink([](const std::string&) {});
+    engine::Director& director = engine.director();
+    director.setFrameSize({768.f, 1024.f});
+    director.setDesignResolutionSize(768.f, 1024.f, engine::ResolutionPolicy::ShowAll);
+    // A 32 by 32 soft white dot.
+    std::vector<std::uint8_t> dot(32 * 32 * 4, 255);
+    for (int i = 0; i < 32 * 32; ++i) {
+        const float d =
+            std::hypot(static_cast<float>(i % 32) - 15.5f, static_cast<float>(i / 32) - 15.5f) /
+            16.f;
+        dot[static_cast<std::size_t>(i) * 4 + 3] =
+            static_cast<std::uint8_t>(255.f * std::max(0.f, 1.f - d));
+    }
+    engine::ParticleConfig c;
+    c.maxParticles = engine::ParticleConfig::kMaxParticlesLimit;
+    c.particleLifespan = 1000.f;
+    c.sourcePosition = {384.f, 512.f};
+    c.sourcePositionVariance = {384.f, 512.f};
+    c.speed = 5.f;
+    c.angleVariance = 180.f;
+    c.startParticleSize = 16.f;
+    c.startParticleSizeVariance = 8.f;
+    c.startColor = {1.f, 0.9f, 0.8f, 0.7f};
+    c.finishColor = c.startColor;
+    c.rotationStartVariance = turned ? 180.f : 0.f;
+    c.rotationEnd = 0.f;
+    c.rotationEndVariance = turned ? 180.f : 0.f;
+    c.blendFunc = {0x302, 0x303};
+    engine::ParticleSystem* system = engine::ParticleSystem::createWithConfig(c);
+    system->setTexture(
+        engine.textureCache().addImageData("dot", engine::PngEncoder::encodeRgba(32, 32, dot)));
+    system->setEmissionRate(1e9f);
+    engine::Scene* scene = engine::Scene::create();
+    scene->addChild(system);
+    director.runWithScene(scene);
+    director.mainLoop(engine::Director::kDefaultInterval);
+    engine::sdl::OffscreenCanvas canvas(768, 1024, SDL_PIXELFORMAT_RGB888);
+    for (auto _ : state) {
+        director.mainLoop(engine::Director::kDefaultInterval);
+        canvas.renderer().drawScene(scene);
+        SDL_RenderFlush(canvas.renderer().sdlRenderer());
+    }
+    state.counters["particles"] = static_cast<double>(system->particles().count);
+}
+BENCHMARK_CAPTURE(BM_TenThousandParticles, Unturned, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_TenThousandParticles, Turned, true)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -83,17 +83,30 @@ void SdlRenderer::invalidateDeviceObjects() {
 }
 
 void SdlRenderer::draw(Node* scene, const ViewMapping& view) {
-    SDL_RenderSetClipRect(m_renderer, nullptr);
-    SDL_SetRenderDrawColor(m_renderer, m_clear.r, m_clear.g, m_clear.b, m_clear.a);
-    SDL_RenderClear(m_renderer);
     // Outside the design area is letter-box: nodes parked off screen must not show there.
     m_clip = view.viewportPixels();
+    m_output = {0, 0, static_cast<int>(view.output.width), static_cast<int>(view.output.height)};
+    // The clear waits for the first draw: an opaque picture over the whole target makes it
+    // needless.
+    m_clearPending = true;
     SDL_RenderSetClipRect(m_renderer, &m_clip);
     if (scene) {
         visit(scene, view.pointsToPixels(), 255, Color3B{});
     }
+    clearIfPending();
     SDL_RenderSetClipRect(m_renderer, nullptr);
     m_textures.endFrame();
+}
+
+void SdlRenderer::clearIfPending() {
+    if (!m_clearPending) {
+        return;
+    }
+    m_clearPending = false;
+    SDL_RenderSetClipRect(m_renderer, nullptr);
+    SDL_SetRenderDrawColor(m_renderer, m_clear.r, m_clear.g, m_clear.b, m_clear.a);
+    SDL_RenderClear(m_renderer);
+    SDL_RenderSetClipRect(m_renderer, &m_clip);
 }
 
 void SdlRenderer::visit(Node* node, const AffineTransform& parentToPixels,
@@ -242,8 +255,17 @@ void SdlRenderer::drawSprite(const Sprite& sprite, const AffineTransform& toPixe
         SDL_SetTextureBlendMode(source, cover ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         SDL_SetTextureColorMod(source, color.r, color.g, color.b);
         SDL_SetTextureAlphaMod(source, color.a);
+        const bool straight = flip == SDL_FLIP_NONE && !turned;
+        // An opaque copy over every pixel of the target writes them all, clear or not.
+        SDL_Rect covered{};
+        if (whole && cover && straight && SDL_IntersectRect(&dst, &m_clip, &covered) &&
+            SDL_RectEquals(&covered, &m_output)) {
+            m_clearPending = false;
+        } else {
+            clearIfPending();
+        }
         if (whole) {
-            if (flip == SDL_FLIP_NONE && !turned) {
+            if (straight) {
                 SDL_RenderCopy(m_renderer, source, from, &dst);
             } else {
                 SDL_RenderCopyEx(m_renderer, source, from, &dst, degrees, nullptr,
@@ -252,7 +274,7 @@ void SdlRenderer::drawSprite(const Sprite& sprite, const AffineTransform& toPixe
             return;
         }
         const SDL_FRect fdst{centre.x - pw * 0.5f, centre.y - ph * 0.5f, pw, ph};
-        if (flip == SDL_FLIP_NONE && !turned) {
+        if (straight) {
             SDL_RenderCopyF(m_renderer, source, from, &fdst);
         } else {
             SDL_RenderCopyExF(m_renderer, source, from, &fdst, degrees, nullptr,
@@ -293,6 +315,7 @@ void SdlRenderer::drawQuad(SDL_Texture* texture, const SDL_Vertex (&quad)[4]) {
     m_indices.clear();
     addQuad(ViewClip(m_clip), quad);
     if (!m_indices.empty()) {
+        clearIfPending();
         SDL_RenderGeometry(m_renderer, texture, m_vertices.data(),
                            static_cast<int>(m_vertices.size()), m_indices.data(),
                            static_cast<int>(m_indices.size()));
@@ -321,11 +344,37 @@ void SdlRenderer::drawParticles(const ParticleSystem& system, const AffineTransf
         return;
     }
     const AffineTransform originToNode = system.originToNodeTransform();
+    const SDL_BlendMode blend = blendModeFor(system.getBlendFunc());
     m_vertices.clear();
     m_indices.clear();
     m_vertices.reserve(p.count * 4);
     m_indices.reserve(p.count * 6);
     const ViewClip view(m_clip);
+    // Drawn so far as triangles, in one batch; a blit in between draws them first, so the
+    // particles keep their order.
+    const auto flush = [&] {
+        if (m_indices.empty()) {
+            return;
+        }
+        SDL_SetTextureColorMod(device, 255, 255, 255);
+        SDL_SetTextureAlphaMod(device, 255);
+        SDL_SetTextureBlendMode(device, blend);
+        clearIfPending();
+        SDL_RenderGeometry(m_renderer, device, m_vertices.data(),
+                           static_cast<int>(m_vertices.size()), m_indices.data(),
+                           static_cast<int>(m_indices.size()));
+        m_vertices.clear();
+        m_indices.clear();
+    };
+    // On the software renderer an unturned particle under an unturned, unmirrored system
+    // is a copy of the picture resampled to its whole-pixel size: a blit, far cheaper than
+    // two textured triangles. Turned ones keep the triangles.
+    const bool blits = m_textures.prescales() && toPixels.b == 0.f && toPixels.c == 0.f &&
+                       toPixels.a > 0.f && toPixels.d < 0.f;
+    const SDL_Rect picture{0, 0, texture->width(), texture->height()};
+    // Blits take whole pixels; anything larger than this, or not a number, goes through
+    // the triangles, which the view clip cuts or drops.
+    constexpr float kBlitLimit = 16384.f;
     for (std::size_t i = 0; i < p.count; ++i) {
         const float half = p.size[i] * 0.5f;
         if (half <= 0.f) {
@@ -333,12 +382,40 @@ void SdlRenderer::drawParticles(const ParticleSystem& system, const AffineTransf
         }
         const Vec2 origin = originToNode.apply(Vec2(p.originX[i], p.originY[i]));
         const Vec2 centre{p.x[i] + origin.x, p.y[i] + origin.y};
+        const SDL_Color color{unitTo8(p.r[i]), unitTo8(p.g[i]), unitTo8(p.b[i]), unitTo8(p.a[i])};
+        if (blits && std::fmod(p.rotation[i], 360.f) == 0.f) {
+            const Vec2 at = toPixels.apply(centre);
+            const float pw = p.size[i] * toPixels.a, ph = p.size[i] * -toPixels.d;
+            const bool whole = std::abs(at.x) < kBlitLimit && std::abs(at.y) < kBlitLimit &&
+                               pw < kBlitLimit && ph < kBlitLimit;
+            if (whole) {
+                const SDL_Rect dst{static_cast<int>(std::floor(at.x - pw * 0.5f)),
+                                   static_cast<int>(std::floor(at.y - ph * 0.5f)),
+                                   static_cast<int>(pw), static_cast<int>(ph)};
+                SDL_Rect seen{};
+                if (dst.w <= 0 || dst.h <= 0 || !SDL_IntersectRect(&dst, &m_clip, &seen)) {
+                    continue;
+                }
+                SDL_Texture* copy =
+                    dst.w == picture.w && dst.h == picture.h
+                        ? device
+                        : m_textures.scaled(*texture, picture, dst.w, dst.h, false, false);
+                if (copy) {
+                    flush();
+                    SDL_SetTextureColorMod(copy, color.r, color.g, color.b);
+                    SDL_SetTextureAlphaMod(copy, color.a);
+                    SDL_SetTextureBlendMode(copy, blend);
+                    clearIfPending();
+                    SDL_RenderCopy(m_renderer, copy, nullptr, &dst);
+                    continue;
+                }
+            }
+        }
         // Clockwise degrees, y up.
         const float rad = -degreesToRadians(p.rotation[i]);
         const float c = std::cos(rad) * half, s = std::sin(rad) * half;
         const Vec2 ex{c, s};  // half the quad's x edge
         const Vec2 ey{-s, c}; // half its y edge
-        const SDL_Color color{unitTo8(p.r[i]), unitTo8(p.g[i]), unitTo8(p.b[i]), unitTo8(p.a[i])};
         const SDL_Vertex quad[4] = {
             {toPoint(toPixels.apply(centre - ex - ey)), color, {0.f, 1.f}},
             {toPoint(toPixels.apply(centre + ex - ey)), color, {1.f, 1.f}},
@@ -347,14 +424,7 @@ void SdlRenderer::drawParticles(const ParticleSystem& system, const AffineTransf
         };
         addQuad(view, quad);
     }
-    if (m_indices.empty()) {
-        return;
-    }
-    SDL_SetTextureColorMod(device, 255, 255, 255);
-    SDL_SetTextureAlphaMod(device, 255);
-    SDL_SetTextureBlendMode(device, blendModeFor(system.getBlendFunc()));
-    SDL_RenderGeometry(m_renderer, device, m_vertices.data(), static_cast<int>(m_vertices.size()),
-                       m_indices.data(), static_cast<int>(m_indices.size()));
+    flush();
 }
 
 } // namespace engine::sdl

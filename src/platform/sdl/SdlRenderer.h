@@ -75,11 +75,15 @@ private:
     void drawQuad(SDL_Texture* texture, const SDL_Vertex (&quad)[4]);
     // Appends what ViewClip keeps of the quad to m_vertices and m_indices.
     void addQuad(const ViewClip& view, const SDL_Vertex (&quad)[4]);
+    // Clears the target unless already done this frame (before anything is drawn on it).
+    void clearIfPending();
 
     SDL_Renderer* m_renderer;
     SdlTextureStore m_textures;
     SDL_Color m_clear{0, 0, 0, 255};
-    SDL_Rect m_clip{}; // the view on the target this frame
+    SDL_Rect m_clip{};   // the view on the target this frame
+    SDL_Rect m_output{}; // the whole target
+    bool m_clearPending = false;
 
     std::vector<SDL_Vertex> m_vertices;
     std::vector<int> m_indices;

@@ -52,22 +52,26 @@ SdlTextureStore::SdlTextureStore(SDL_Renderer* renderer, Uint32 targetFormat)
             m_format = SDL_PIXELFORMAT_ARGB8888;
         }
     }
+    m_opaqueFormat = m_format == SDL_PIXELFORMAT_ARGB8888
+                         ? static_cast<Uint32>(SDL_PIXELFORMAT_RGB888)
+                         : m_format;
 }
 
-SDL_Texture* SdlTextureStore::upload(const void* rgba, int pitch, int width, int height) {
+SDL_Texture* SdlTextureStore::upload(const void* rgba, int pitch, int width, int height,
+                                     Uint32 format) {
     const void* pixels = rgba;
     int rowBytes = pitch;
-    if (m_format != SDL_PIXELFORMAT_RGBA32) {
+    if (format != SDL_PIXELFORMAT_RGBA32) {
         rowBytes = width * 4;
         m_converted.resize(static_cast<std::size_t>(rowBytes) * static_cast<std::size_t>(height));
-        if (SDL_ConvertPixels(width, height, SDL_PIXELFORMAT_RGBA32, rgba, pitch, m_format,
+        if (SDL_ConvertPixels(width, height, SDL_PIXELFORMAT_RGBA32, rgba, pitch, format,
                               m_converted.data(), rowBytes) != 0) {
             return nullptr;
         }
         pixels = m_converted.data();
     }
     SDL_Texture* device =
-        SDL_CreateTexture(m_renderer, m_format, SDL_TEXTUREACCESS_STATIC, width, height);
+        SDL_CreateTexture(m_renderer, format, SDL_TEXTUREACCESS_STATIC, width, height);
     if (device && SDL_UpdateTexture(device, nullptr, pixels, rowBytes) != 0) {
         SDL_DestroyTexture(device);
         device = nullptr;
@@ -93,8 +97,16 @@ SDL_Texture* SdlTextureStore::get(const Texture2D& texture) {
     if (m_failed.count(texture.id())) {
         return nullptr;
     }
+    bool opaque = true;
+    bool transparent = true;
+    const std::vector<std::uint8_t>& px = texture.pixels();
+    for (std::size_t i = 3; i < px.size() && (opaque || transparent); i += 4) {
+        opaque = opaque && px[i] == 255;
+        transparent = transparent && px[i] == 0;
+    }
     // RGBA32 is the byte order the engine keeps (R, G, B, A in memory) on any endianness.
-    SDL_Texture* device = upload(texture.pixels().data(), w * 4, w, h);
+    SDL_Texture* device =
+        upload(texture.pixels().data(), w * 4, w, h, opaque ? m_opaqueFormat : m_format);
     if (!device) {
         logWarning("texture %s (%dx%d) not uploaded: %s", texture.file().c_str(), w, h,
                    SDL_GetError());
@@ -103,13 +115,6 @@ SDL_Texture* SdlTextureStore::get(const Texture2D& texture) {
     }
     SDL_SetTextureBlendMode(device, SDL_BLENDMODE_BLEND);
     ++m_uploads;
-    bool opaque = true;
-    bool transparent = true;
-    const std::vector<std::uint8_t>& px = texture.pixels();
-    for (std::size_t i = 3; i < px.size() && (opaque || transparent); i += 4) {
-        opaque = opaque && px[i] == 255;
-        transparent = transparent && px[i] == 0;
-    }
     Entry& entry = m_entries[texture.id()];
     entry.texture = device;
     entry.lastUsed = m_frame;
@@ -152,10 +157,20 @@ SDL_Texture* SdlTextureStore::scaled(const Texture2D& texture, const SDL_Rect& s
         return nullptr;
     }
     ++m_scaledCopies;
-    if (entry.scaled.size() >= kScaledPerTexture) {
+    // The least recently used copies make room, by count and by pixels.
+    const auto pixels = [](const Scaled& s) {
+        return static_cast<std::int64_t>(s.width) * s.height;
+    };
+    std::int64_t held = static_cast<std::int64_t>(width) * height;
+    for (const Scaled& s : entry.scaled) {
+        held += pixels(s);
+    }
+    while (!entry.scaled.empty() &&
+           (entry.scaled.size() >= kScaledPerTexture || held > kScaledPixelsPerTexture)) {
         const auto oldest = std::min_element(
             entry.scaled.begin(), entry.scaled.end(),
             [](const Scaled& a, const Scaled& b) { return a.lastUsed < b.lastUsed; });
+        held -= pixels(*oldest);
         SDL_DestroyTexture(oldest->texture);
         entry.scaled.erase(oldest);
     }
@@ -174,6 +189,8 @@ SDL_Texture* SdlTextureStore::makeScaled(const Texture2D& texture, SDL_Texture* 
     SDL_Texture* copy = nullptr;
     SDL_ScaleMode mode = SDL_ScaleModeNearest;
     SDL_GetTextureScaleMode(device, &mode);
+    Uint32 format = m_format;
+    SDL_QueryTexture(device, &format, nullptr, nullptr, nullptr);
     SDL_Rect fromRect = src;
     // The same resampling the renderer would do on every draw, done once.
     const bool ok =
@@ -182,7 +199,7 @@ SDL_Texture* SdlTextureStore::makeScaled(const Texture2D& texture, SDL_Texture* 
                                       : SDL_SoftStretchLinear(from, &fromRect, to, nullptr)) == 0;
     if (ok) {
         mirror(to, flipX, flipY);
-        copy = upload(to->pixels, to->pitch, width, height);
+        copy = upload(to->pixels, to->pitch, width, height, format);
         if (copy) {
             SDL_SetTextureScaleMode(copy, mode);
         }

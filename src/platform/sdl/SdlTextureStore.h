@@ -38,14 +38,19 @@ public:
     // changes nothing.
     bool isTransparent(const Texture2D& texture) const;
 
-    // The pixel format device textures are kept in: the target's own 32-bit layout on a
-    // software renderer drawing into a window (so blits need no channel swaps), else RGBA32.
+    // The pixel format device textures with any transparency are kept in: the target's own
+    // 32-bit layout on a software renderer drawing into a window (so blits need no channel
+    // swaps), else RGBA32.
     Uint32 format() const { return m_format; }
+    // The format of fully opaque ones: the target's own on a software renderer drawing into
+    // an XRGB target, so an opaque copy is a plain row copy with no per-pixel conversion.
+    Uint32 opaqueFormat() const { return m_opaqueFormat; }
     // Whether scaled() makes copies (software renderers only; a GPU scales for free).
     bool prescales() const { return m_prescale; }
     // `src` (texture pixels, inside the texture) of an uploaded `texture` resampled to
     // `width` by `height` with the device texture's scale mode, mirrored as asked. The
-    // last kScaledPerTexture copies of each texture are kept. Null when there is no such
+    // last kScaledPerTexture copies of each texture are kept, fewer when together they
+    // would hold more than kScaledPixelsPerTexture pixels. Null when there is no such
     // copy to be had (not prescaling, not uploaded, bad sizes, too large, no memory):
     // draw the device texture scaled instead.
     SDL_Texture* scaled(const Texture2D& texture, const SDL_Rect& src, int width, int height,
@@ -63,7 +68,10 @@ public:
     std::uint64_t scaledCopies() const { return m_scaledCopies; }
 
     static constexpr std::uint64_t kSweepInterval = 600;
-    static constexpr std::size_t kScaledPerTexture = 3;
+    // Enough for a breathing or pulsing picture's sizes, or a particle's whole range.
+    static constexpr std::size_t kScaledPerTexture = 64;
+    // 16 MB of copies per texture: a few frame-sized ones, or many small ones.
+    static constexpr std::int64_t kScaledPixelsPerTexture = 4 * 1024 * 1024;
     // Copies above this many pixels are not kept (a sprite blown up far past the frame).
     static constexpr std::int64_t kMaxScaledPixels = 4096 * 4096;
 
@@ -86,8 +94,8 @@ private:
     };
 
     // A static device texture of `width` by `height` holding `rgba` (RGBA32 rows of
-    // `pitch` bytes) in format(); null on failure.
-    SDL_Texture* upload(const void* rgba, int pitch, int width, int height);
+    // `pitch` bytes) in `format`; null on failure.
+    SDL_Texture* upload(const void* rgba, int pitch, int width, int height, Uint32 format);
     SDL_Texture* makeScaled(const Texture2D& texture, SDL_Texture* device, const SDL_Rect& src,
                             int width, int height, bool flipX, bool flipY);
     static void destroy(Entry& entry);
@@ -95,6 +103,7 @@ private:
     SDL_Renderer* m_renderer;
     bool m_prescale = false;
     Uint32 m_format = SDL_PIXELFORMAT_RGBA32;
+    Uint32 m_opaqueFormat = SDL_PIXELFORMAT_RGBA32;
     std::vector<std::uint8_t> m_converted; // scratch for format conversion
     std::unordered_map<unsigned, Entry> m_entries;
     std::unordered_map<unsigned, bool> m_failed;

@@ -12,6 +12,13 @@
 
 namespace salon::render_test {
 
+std::uint32_t pixelAt(const engine::Image& image, int x, int y) {
+    const std::size_t i = (static_cast<std::size_t>(y) * image.width + x) * 4;
+    return static_cast<std::uint32_t>(image.rgba[i]) << 24 |
+           static_cast<std::uint32_t>(image.rgba[i + 1]) << 16 |
+           static_cast<std::uint32_t>(image.rgba[i + 2]) << 8 | image.rgba[i + 3];
+}
+
 engine::Image downscale(const engine::Image& image, int factor) {
     engine::Image out;
     if (factor < 1 || image.width < factor || image.height < factor) {

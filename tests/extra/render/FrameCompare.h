@@ -2,6 +2,7 @@
 
 #include "engine/textures/Image.h"
 
+#include <cstdint>
 #include <string>
 
 namespace salon::render_test {
@@ -14,6 +15,9 @@ engine::Image downscale(const engine::Image& image, int factor);
 double meanAbsDiff(const engine::Image& a, const engine::Image& b);
 
 engine::Image loadPng(const std::string& path);
+
+// RGBA of one pixel of a frame (0xRRGGBBAA).
+std::uint32_t pixelAt(const engine::Image& image, int x, int y);
 
 // Frames are compared at a quarter of their size with stored references, within this mean
 // difference: loose enough for rounding between SDL versions, tight enough that a wrong

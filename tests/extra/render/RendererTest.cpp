@@ -23,15 +23,8 @@ namespace {
 
 using salon::render_test::buildFixtureScene;
 using salon::render_test::FixtureScene;
+using salon::render_test::pixelAt;
 using salon::render_test::RenderFixture;
-
-// RGBA of one pixel of a frame.
-std::uint32_t pixelAt(const engine::Image& image, int x, int y) {
-    const std::size_t i = (static_cast<std::size_t>(y) * image.width + x) * 4;
-    return static_cast<std::uint32_t>(image.rgba[i]) << 24 |
-           static_cast<std::uint32_t>(image.rgba[i + 1]) << 16 |
-           static_cast<std::uint32_t>(image.rgba[i + 2]) << 8 | image.rgba[i + 3];
-}
 
 TEST(SdlRendererFrames, FixtureTreeMatchesItsReference) {
     RenderFixture f;

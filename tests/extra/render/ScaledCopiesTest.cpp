@@ -87,13 +87,19 @@ INSTANTIATE_TEST_SUITE_P(
         return name;
     });
 
-TEST(ScaledCopies, AreReusedAcrossFramesAndBoundedPerTexture) {
-    RenderFixture f;
+// The pattern alone in the running scene, unscaled.
+engine::Sprite* patternAlone(RenderFixture& f) {
     engine::Sprite* sprite = engine::Sprite::createWithTexture(pattern(f));
     sprite->setPosition(300, 400);
     engine::Scene* scene = engine::Scene::create();
     scene->addChild(sprite);
     f.run(scene);
+    return sprite;
+}
+
+TEST(ScaledCopies, AreReusedAcrossFramesAndBoundedPerTexture) {
+    RenderFixture f;
+    engine::Sprite* sprite = patternAlone(f);
     const auto& store = f.canvas().renderer().textures();
 
     // A sprite swinging between two sizes resamples each once, not once a frame.
@@ -108,16 +114,37 @@ TEST(ScaledCopies, AreReusedAcrossFramesAndBoundedPerTexture) {
     f.render();
     EXPECT_EQ(store.scaledCopies(), 2u);
 
-    // Only the last few sizes are kept: after three new ones, size 2 (kept until then) is
-    // made again.
+    // Only the last kScaledPerTexture sizes are kept: with that many new ones, size 3 (the
+    // older of the two) is made again, and size 2 is still there.
+    constexpr std::size_t kept = engine::sdl::SdlTextureStore::kScaledPerTexture;
     const std::uint64_t before = store.scaledCopies();
-    const float scales[] = {4.f, 5.f, 6.f, 2.f};
-    for (float scale : scales) {
-        sprite->setScale(scale);
+    for (std::size_t k = 0; k + 1 < kept; ++k) {
+        // 160 pixels wide and one more each time.
+        sprite->setScale((160.5f + static_cast<float>(k)) / 40.f);
         f.render();
     }
-    EXPECT_EQ(store.scaledCopies(), before + 4);
-    static_assert(engine::sdl::SdlTextureStore::kScaledPerTexture < 4);
+    EXPECT_EQ(store.scaledCopies(), before + kept - 1);
+    sprite->setScale(2.f);
+    f.render();
+    EXPECT_EQ(store.scaledCopies(), before + kept - 1);
+    sprite->setScale(3.f);
+    f.render();
+    EXPECT_EQ(store.scaledCopies(), before + kept);
+}
+
+// Large copies are bounded by their pixels too: two copies too large to be kept together
+// take turns, each made again when the other was drawn.
+TEST(ScaledCopies, LargeCopiesAreBoundedByTheirPixels) {
+    RenderFixture f;
+    engine::Sprite* sprite = patternAlone(f);
+    const auto& store = f.canvas().renderer().textures();
+    // 40 by 30 at 50 and 51 times: each over half the pixel budget.
+    static_assert(2000 * 1500 * 2 > engine::sdl::SdlTextureStore::kScaledPixelsPerTexture);
+    for (int i = 0; i < 4; ++i) {
+        sprite->setScale(i % 2 ? 50.f : 51.f);
+        f.render();
+    }
+    EXPECT_EQ(store.scaledCopies(), 4u);
 }
 
 // A window's surface is usually XRGB; textures are then kept in its channel order. The
@@ -141,6 +168,7 @@ TEST(ScaledCopies, XrgbTargetDrawsTheSamePicture) {
                                       SDL_PIXELFORMAT_RGB888);
     ASSERT_TRUE(xrgb.ok()) << xrgb.error();
     EXPECT_EQ(xrgb.renderer().textures().format(), SDL_PIXELFORMAT_ARGB8888);
+    EXPECT_EQ(xrgb.renderer().textures().opaqueFormat(), SDL_PIXELFORMAT_RGB888);
     const engine::Image rgba = f.render();
     const engine::Image other = xrgb.render(scene);
     // Blending rounds alike in either channel order but for the odd unit.
