@@ -61,7 +61,7 @@ CommandLine::Parsed CommandLine::parse(const std::vector<std::string>& args) {
         }
         const bool takesValue = name == "--size" || name == "--script" || name == "--journal" ||
                                 name == "--shots" || name == "--seed" || name == "--assets" ||
-                                name == "--data-dir";
+                                name == "--data-dir" || name == "--demo-transitions";
         if (!takesValue) {
             result.error = (name.starts_with('-') ? "unknown option '" : "unexpected argument '") +
                            args[i] + "'";
@@ -101,6 +101,8 @@ CommandLine::Parsed CommandLine::parse(const std::vector<std::string>& args) {
             o.shotsDir = value;
         } else if (name == "--assets") {
             o.assetsDir = value;
+        } else if (name == "--demo-transitions") {
+            o.demoTransitionsDir = value;
         } else {
             o.dataDir = value;
         }
@@ -112,6 +114,9 @@ std::string CommandLine::usage(const std::string& program) {
     return "usage: " + program +
            " --headless [--size WxH] [--script FILE|-] [--journal FILE|-]\n"
            "       [--shots DIR] [--seed N] [--assets DIR] [--data-dir DIR]\n"
+           "       " +
+           program +
+           " --headless --demo-transitions DIR [--size WxH] [--assets DIR]\n"
            "\n"
            "Runs the game without a window on a virtual clock of exact 1/60 s frames.\n"
            "\n"
@@ -125,6 +130,10 @@ std::string CommandLine::usage(const std::string& program) {
            "  --data-dir DIR   folder of the stored settings (default: a fresh temporary\n"
            "                   folder, removed after the run, so the player's own\n"
            "                   settings are never touched)\n"
+           "  --demo-transitions DIR\n"
+           "                   instead of a script, write a picture of every scene\n"
+           "                   transition and grid effect at a quarter and at half of\n"
+           "                   its time into DIR (scripts/contact-sheet.py joins them)\n"
            "  --help           this text\n"
            "\n"
            "Script commands (coordinates in design points of 768 by 1024, origin bottom-left):\n"

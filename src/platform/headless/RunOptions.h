@@ -14,11 +14,12 @@ struct RunOptions {
     int width = 768;
     int height = 1024;
 
-    std::string scriptPath;  // "-" reads standard input; empty runs no commands
-    std::string journalPath; // "-" writes to standard output; empty writes no journal
-    std::string shotsDir;    // empty: the current folder
-    std::string assetsDir;   // searched before the default pack
-    std::string dataDir;     // empty: a fresh temporary folder, removed after the run
+    std::string scriptPath;         // "-" reads standard input; empty runs no commands
+    std::string journalPath;        // "-" writes to standard output; empty writes no journal
+    std::string shotsDir;           // empty: the current folder
+    std::string assetsDir;          // searched before the default pack
+    std::string dataDir;            // empty: a fresh temporary folder, removed after the run
+    std::string demoTransitionsDir; // non-empty: write the transition pictures there instead
 
     // Seeds both random sources; fixed by default so runs repeat.
     std::uint32_t seed = 1;

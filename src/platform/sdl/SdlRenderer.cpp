@@ -78,6 +78,7 @@ void SdlRenderer::drawScene(Node* scene) {
 }
 
 void SdlRenderer::invalidateDeviceObjects() {
+    m_effects.dropTargets();
     m_textures.clear();
 }
 
@@ -88,9 +89,11 @@ void SdlRenderer::draw(Node* scene, const ViewMapping& view) {
     // Outside the design area is letter-box: nodes parked off screen must not show there.
     m_clip = view.viewportPixels();
     SDL_RenderSetClipRect(m_renderer, &m_clip);
+    m_effects.beginFrame(view.pointsToPixels(), m_clip);
     if (scene) {
         visit(scene, view.pointsToPixels(), 255, Color3B{});
     }
+    m_effects.endFrame();
     SDL_RenderSetClipRect(m_renderer, nullptr);
     m_textures.endFrame();
 }
@@ -98,6 +101,10 @@ void SdlRenderer::draw(Node* scene, const ViewMapping& view) {
 void SdlRenderer::visit(Node* node, const AffineTransform& parentToPixels,
                         std::uint8_t inheritedOpacity, Color3B inheritedColor) {
     if (!node->isVisible()) {
+        return;
+    }
+    // Transitions and nodes under a grid effect draw themselves, through the renderer.
+    if (m_effects.divert(node, parentToPixels, inheritedOpacity, inheritedColor)) {
         return;
     }
     const AffineTransform toPixels = parentToPixels * node->nodeToParentTransform();

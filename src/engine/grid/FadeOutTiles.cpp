@@ -1,0 +1,20 @@
+#include "engine/grid/FadeOutTiles.h"
+
+#include <algorithm>
+
+namespace engine {
+
+float FadeOutTiles::left(float order, float t) {
+    const float start = std::clamp(order, 0.f, 1.f) * (1.f - kShrinkShare);
+    return 1.f - std::clamp((t - start) / kShrinkShare, 0.f, 1.f);
+}
+
+void FadeOutTiles::update(float t) {
+    for (int i = 0; i < tiles().columns(); ++i) {
+        for (int j = 0; j < tiles().rows(); ++j) {
+            setTile(i, j, originalTile(i, j).scaled(left(order(i, j), t)));
+        }
+    }
+}
+
+} // namespace engine

@@ -1,0 +1,106 @@
+#pragma once
+
+#include "engine/core/Geometry.h"
+#include "engine/render/DrawContext.h"
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <vector>
+
+namespace engine {
+class Node;
+}
+
+namespace engine::sdl {
+
+class SdlRenderer;
+
+// The SDL renderer's side of DrawContext: what scene transitions and grid effects draw
+// with. Pictures are drawn into render-target textures the size of the renderer's output,
+// kept from frame to frame and handed out again each frame; at most kMaxPictures are
+// used in one frame (a further capture gets none, with one warning).
+//
+// Triangles from a picture are first drawn unblended into a scratch target and the
+// covered box then blended onto the surface: SDL's software rasteriser blends textured
+// triangles several times slower than it blits a blended rect. Where triangles of one
+// call overlap, the later one therefore replaces the earlier, transparent parts included.
+class SdlDrawContext final : public DrawContext {
+public:
+    static constexpr int kMaxPictures = 8;
+
+    explicit SdlDrawContext(SdlRenderer& renderer);
+    ~SdlDrawContext() override;
+    SdlDrawContext(const SdlDrawContext&) = delete;
+    SdlDrawContext& operator=(const SdlDrawContext&) = delete;
+
+    // A frame drawn onto the renderer's output: window points map to its pixels by
+    // `windowToPixels`, and nothing is drawn outside `clip` (pixels).
+    void beginFrame(const AffineTransform& windowToPixels, const SDL_Rect& clip);
+    // Pictures of the frame are let go (their targets are kept for the next frame).
+    void endFrame();
+    // Destroys every target (the device lost them or is going away).
+    void dropTargets();
+
+    // Draws `node` through its active grid or its own drawing, if it has either, and
+    // returns true; returns false for a node the renderer draws itself. `parentToPixels`,
+    // `opacity` and `color` are what the renderer would have drawn it with.
+    bool divert(Node* node, const AffineTransform& parentToPixels, std::uint8_t opacity,
+                Color3B color);
+
+    // Render targets alive, and pictures drawn since construction.
+    std::size_t targetCount() const { return m_targets.size() + (m_scratch ? 1 : 0); }
+    std::uint64_t picturesDrawn() const { return m_picturesDrawn; }
+
+    void drawNode(Node* node, const AffineTransform& parentToSurface) override;
+    int capture(Node* node, const Rect& area, const AffineTransform& nodeToSurface,
+                Color4B clear) override;
+    void drawPicture(int picture, const Rect& source, const Rect& dest, Color4B color) override;
+    void drawTriangles(int picture, std::span<const MeshVertex> vertices,
+                       std::span<const int> indices) override;
+    void fillRect(const Rect& rect, Color4B color) override;
+    void pushClip(const Rect& rect) override;
+    void popClip() override;
+
+private:
+    // What is being drawn into: a target (null: the renderer's output), how its points map
+    // to its pixels, and the clip in force there (empty: nothing shows).
+    struct Surface {
+        SDL_Texture* target = nullptr;
+        AffineTransform pointsToPixels;
+        SDL_Rect clip{};
+    };
+    struct Picture {
+        SDL_Texture* texture = nullptr;
+        Rect area;     // in the picture's points
+        float scale{}; // pixels per point
+        int width = 0; // pixels used, from the top-left corner
+        int height = 0;
+    };
+
+    // Makes `surface` the one drawn into (target, clip, the renderer's culling box).
+    void enter(const Surface& surface);
+    // A target the size of the output; null when SDL refuses one (logged once).
+    SDL_Texture* makeTarget();
+    bool outputChanged();
+    Vec2 toTexture(const Picture& picture, const Vec2& point) const;
+
+    SdlRenderer& m_renderer;
+    SDL_Renderer* m_sdl;
+    Surface m_surface;
+    std::vector<SDL_Rect> m_clips; // pushed, for popClip
+    std::vector<Picture> m_pictures;
+    std::vector<SDL_Texture*> m_targets; // the first m_pictures.size() are in use
+    SDL_Texture* m_scratch = nullptr;
+    int m_outputWidth = 0;
+    int m_outputHeight = 0;
+    Node* m_plain = nullptr; // drawn without its grid: the node being captured
+    std::uint8_t m_opacity = 255;
+    Color3B m_color;
+    std::vector<SDL_Vertex> m_vertices;
+    std::uint64_t m_picturesDrawn = 0;
+    bool m_warnedFull = false;
+    bool m_warnedRefused = false;
+};
+
+} // namespace engine::sdl
