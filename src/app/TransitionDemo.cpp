@@ -20,8 +20,8 @@ namespace {
 constexpr double kFrame = 1.0 / 60.0;
 // Long enough for a screen to play its opening (the girls settle after about two seconds).
 constexpr double kSettle = 2.5;
-constexpr float kTransitionSeconds = 1.f;
-constexpr float kEffectSeconds = 2.f;
+constexpr float kTransitionSeconds = TransitionDemo::kTransitionSeconds;
+constexpr float kEffectSeconds = TransitionDemo::kEffectSeconds;
 
 struct Effect {
     const char* name;
@@ -165,6 +165,11 @@ const std::vector<std::string>& TransitionDemo::effectNames() {
         return list;
     }();
     return names;
+}
+
+engine::Action* TransitionDemo::makeEffect(std::size_t n) {
+    const std::vector<Effect> list = effects();
+    return n < list.size() ? list[n].make() : nullptr;
 }
 
 int TransitionDemo::run(const Options& options) {

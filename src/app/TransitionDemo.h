@@ -6,8 +6,9 @@
 #include <vector>
 
 namespace engine {
+class Action;
 class Scene;
-}
+} // namespace engine
 
 // `salon --headless --demo-transitions DIR`: pictures of every scene transition of
 // QelNavigation::presentView and every grid effect of the toolkit, each at a quarter and
@@ -41,4 +42,10 @@ public:
     // Names of the transitions by number, and of the grid effects in the toolkit's order.
     static const std::vector<std::string>& transitionNames();
     static const std::vector<std::string>& effectNames();
+    // Grid effect `n` (of effectNames) as the demo runs it on the title screen's layer,
+    // lasting kEffectSeconds; null past the list.
+    static engine::Action* makeEffect(std::size_t n);
+
+    static constexpr float kTransitionSeconds = 1.f;
+    static constexpr float kEffectSeconds = 2.f;
 };

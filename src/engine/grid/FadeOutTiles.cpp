@@ -5,6 +5,9 @@
 namespace engine {
 
 float FadeOutTiles::left(float order, float t) {
+    if (t >= 1.f) {
+        return 0.f; // exactly, whatever the rounding below
+    }
     const float start = std::clamp(order, 0.f, 1.f) * (1.f - kShrinkShare);
     return 1.f - std::clamp((t - start) / kShrinkShare, 0.f, 1.f);
 }

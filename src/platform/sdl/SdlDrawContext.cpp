@@ -27,7 +27,7 @@ SDL_Rect intersect(const SDL_Rect& a, const SDL_Rect& b) {
 
 // The whole pixels a rect (surface points) covers on a surface, rounded to the nearest
 // pixel edge so that tiles cut from one picture meet without gaps or overlaps.
-SDL_Rect pixelsOf(const AffineTransform& pointsToPixels, const Rect& rect) {
+SDL_Rect pixelRect(const AffineTransform& pointsToPixels, const Rect& rect) {
     const Rect px = pointsToPixels.apply(rect);
     const auto edge = [](float v) {
         return static_cast<int>(std::lround(std::clamp(v, -1.0e6f, 1.0e6f)));
@@ -39,7 +39,7 @@ SDL_Rect pixelsOf(const AffineTransform& pointsToPixels, const Rect& rect) {
 } // namespace
 
 SdlDrawContext::SdlDrawContext(SdlRenderer& renderer)
-    : m_renderer(renderer), m_sdl(renderer.sdlRenderer()) {}
+    : m_renderer(renderer), m_sdl(renderer.sdlRenderer()), m_raster(renderer.textures().format()) {}
 
 SdlDrawContext::~SdlDrawContext() {
     dropTargets();
@@ -50,9 +50,10 @@ void SdlDrawContext::dropTargets() {
         SDL_DestroyTexture(t);
     }
     m_targets.clear();
-    if (m_scratch) {
-        SDL_DestroyTexture(m_scratch);
-        m_scratch = nullptr;
+    m_pixels.clear();
+    if (m_stream) {
+        SDL_DestroyTexture(m_stream);
+        m_stream = nullptr;
     }
     m_pictures.clear();
 }
@@ -94,12 +95,12 @@ void SdlDrawContext::enter(const Surface& surface) {
     m_surface = surface;
 }
 
-SDL_Texture* SdlDrawContext::makeTarget() {
+SDL_Texture* SdlDrawContext::makeTarget(SDL_TextureAccess access) {
     if (m_outputWidth <= 0 || m_outputHeight <= 0) {
         return nullptr;
     }
-    SDL_Texture* t = SDL_CreateTexture(m_sdl, m_renderer.textures().format(),
-                                       SDL_TEXTUREACCESS_TARGET, m_outputWidth, m_outputHeight);
+    SDL_Texture* t = SDL_CreateTexture(m_sdl, m_renderer.textures().format(), access, m_outputWidth,
+                                       m_outputHeight);
     if (!t) {
         if (!m_warnedRefused) {
             logWarning("no offscreen picture of %dx%d: %s", m_outputWidth, m_outputHeight,
@@ -152,17 +153,21 @@ int SdlDrawContext::capture(Node* node, const Rect& area, const AffineTransform&
     if (!node || isEmpty(m_surface.clip) || area.size.width <= 0.f || area.size.height <= 0.f) {
         return kNoPicture;
     }
-    // As much detail as the node shows on the surface, within a target's size.
+    // As much detail as the node shows on the surface along each of its axes (so a node
+    // scaled unevenly but not turned maps its picture onto whole pixels), within a
+    // target's size.
     const AffineTransform toPixels = m_surface.pointsToPixels * nodeToSurface;
-    float scale = std::max(std::hypot(toPixels.a, toPixels.b), std::hypot(toPixels.c, toPixels.d));
-    if (!(scale > 0.f) || !std::isfinite(scale)) {
+    float scaleX = std::hypot(toPixels.a, toPixels.b);
+    float scaleY = std::hypot(toPixels.c, toPixels.d);
+    if (!(scaleX > 0.f) || !(scaleY > 0.f) || !std::isfinite(scaleX) || !std::isfinite(scaleY)) {
         return kNoPicture;
     }
-    scale = std::min({scale, static_cast<float>(m_outputWidth) / area.size.width,
-                      static_cast<float>(m_outputHeight) / area.size.height});
-    const int width = std::min(static_cast<int>(std::ceil(area.size.width * scale)), m_outputWidth);
+    scaleX = std::min(scaleX, static_cast<float>(m_outputWidth) / area.size.width);
+    scaleY = std::min(scaleY, static_cast<float>(m_outputHeight) / area.size.height);
+    const int width =
+        std::min(static_cast<int>(std::ceil(area.size.width * scaleX)), m_outputWidth);
     const int height =
-        std::min(static_cast<int>(std::ceil(area.size.height * scale)), m_outputHeight);
+        std::min(static_cast<int>(std::ceil(area.size.height * scaleY)), m_outputHeight);
     if (width < 1 || height < 1) {
         return kNoPicture;
     }
@@ -180,13 +185,13 @@ int SdlDrawContext::capture(Node* node, const Rect& area, const AffineTransform&
             return kNoPicture;
         }
         m_targets.push_back(t);
+        m_pixels.emplace_back();
     }
-    Picture picture{m_targets[m_pictures.size()], area, scale, width, height};
+    const Picture picture{m_targets[m_pictures.size()], area, scaleX, scaleY, width, height};
 
     const Surface outer = m_surface;
     // The picture's points to its pixels: x from the area's left edge, rows from its top.
-    const AffineTransform pictureToPixels{
-        scale, 0.f, 0.f, -scale, -area.minX() * scale, area.maxY() * scale};
+    const AffineTransform pictureToPixels = picture.pointsToPixels();
     enter({picture.texture, pictureToPixels, SDL_Rect{0, 0, width, height}});
     SDL_SetRenderDrawBlendMode(m_sdl, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(m_sdl, clear.r, clear.g, clear.b, clear.a);
@@ -203,35 +208,148 @@ int SdlDrawContext::capture(Node* node, const Rect& area, const AffineTransform&
     return static_cast<int>(m_pictures.size()) - 1;
 }
 
-Vec2 SdlDrawContext::toTexture(const Picture& picture, const Vec2& point) const {
-    return {(point.x - picture.area.minX()) * picture.scale / static_cast<float>(m_outputWidth),
-            (picture.area.maxY() - point.y) * picture.scale / static_cast<float>(m_outputHeight)};
-}
-
 void SdlDrawContext::drawPicture(int index, const Rect& source, const Rect& dest, Color4B color) {
     if (index < 0 || static_cast<std::size_t>(index) >= m_pictures.size() ||
         isEmpty(m_surface.clip) || color.a == 0) {
         return;
     }
     const Picture& picture = m_pictures[static_cast<std::size_t>(index)];
-    const AffineTransform pictureToPixels{picture.scale,
-                                          0.f,
-                                          0.f,
-                                          -picture.scale,
-                                          -picture.area.minX() * picture.scale,
-                                          picture.area.maxY() * picture.scale};
-    const SDL_Rect src =
-        intersect(pixelsOf(pictureToPixels, source), {0, 0, picture.width, picture.height});
-    const SDL_Rect dst = pixelsOf(m_surface.pointsToPixels, dest);
+    const SDL_Rect src = intersect(pixelRect(picture.pointsToPixels(), source),
+                                   {0, 0, picture.width, picture.height});
+    SDL_Rect dst = pixelRect(m_surface.pointsToPixels, dest);
     if (isEmpty(src) || isEmpty(dst) || isEmpty(intersect(dst, m_surface.clip))) {
         return;
     }
-    SDL_SetTextureBlendMode(picture.texture, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureColorMod(picture.texture, color.r, color.g, color.b);
-    SDL_SetTextureAlphaMod(picture.texture, color.a);
-    SDL_RenderCopy(m_sdl, picture.texture, &src, &dst);
-    SDL_SetTextureColorMod(picture.texture, 255, 255, 255);
-    SDL_SetTextureAlphaMod(picture.texture, 255);
+    // A copy meant at the picture's own size is made exactly that size: a pixel of
+    // rounding must not turn a plain blit into a resampled one.
+    if (std::abs(dst.w - src.w) <= 1 && std::abs(dst.h - src.h) <= 1) {
+        dst.w = src.w;
+        dst.h = src.h;
+    }
+    const bool plain = color.r == 255 && color.g == 255 && color.b == 255 && color.a == 255;
+    if (plain && dst.w == src.w && dst.h == src.h) {
+        SDL_SetTextureBlendMode(picture.texture, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureColorMod(picture.texture, 255, 255, 255);
+        SDL_SetTextureAlphaMod(picture.texture, 255);
+        SDL_RenderCopy(m_sdl, picture.texture, &src, &dst);
+        return;
+    }
+    // Resampled or tinted: as two triangles in memory.
+    const auto corner = [&](int x, int y, int u, int v) {
+        return RasterVertex{static_cast<float>(x),
+                            static_cast<float>(y),
+                            static_cast<float>(u),
+                            static_cast<float>(v),
+                            color.r,
+                            color.g,
+                            color.b,
+                            color.a};
+    };
+    const RasterVertex tl = corner(dst.x, dst.y, src.x, src.y);
+    const RasterVertex tr = corner(dst.x + dst.w, dst.y, src.x + src.w, src.y);
+    const RasterVertex br = corner(dst.x + dst.w, dst.y + dst.h, src.x + src.w, src.y + src.h);
+    const RasterVertex bl = corner(dst.x, dst.y + dst.h, src.x, src.y + src.h);
+    const RasterVertex quad[6] = {tl, tr, br, tl, br, bl};
+    fillAndBlend(pixelsOf(index), quad);
+}
+
+ConstPixelView SdlDrawContext::pixelsOf(int index) {
+    Picture& picture = m_pictures[static_cast<std::size_t>(index)];
+    std::vector<std::uint32_t>& pixels = m_pixels[static_cast<std::size_t>(index)];
+    const ConstPixelView view{pixels.data(), picture.width, picture.width, picture.height};
+    if (picture.readBack) {
+        return view;
+    }
+    pixels.resize(static_cast<std::size_t>(picture.width) *
+                  static_cast<std::size_t>(picture.height));
+    const Surface here = m_surface;
+    SDL_SetRenderTarget(m_sdl, picture.texture);
+    const SDL_Rect all{0, 0, picture.width, picture.height};
+    const bool read = SDL_RenderReadPixels(m_sdl, &all, m_renderer.textures().format(),
+                                           pixels.data(), picture.width * 4) == 0;
+    enter(here);
+    if (!read) {
+        std::fill(pixels.begin(), pixels.end(), 0u);
+    }
+    picture.readBack = true;
+    return {pixels.data(), picture.width, picture.width, picture.height};
+}
+
+void SdlDrawContext::fillAndBlend(const ConstPixelView& source,
+                                  std::span<const RasterVertex> triangles) {
+    if (triangles.size() < 3) {
+        return;
+    }
+    float minX = INFINITY, minY = INFINITY, maxX = -INFINITY, maxY = -INFINITY;
+    for (const RasterVertex& v : triangles) {
+        minX = std::min(minX, v.x);
+        minY = std::min(minY, v.y);
+        maxX = std::max(maxX, v.x);
+        maxY = std::max(maxY, v.y);
+    }
+    if (!std::isfinite(minX) || !std::isfinite(minY) || !std::isfinite(maxX) ||
+        !std::isfinite(maxY)) {
+        return;
+    }
+    const auto whole = [](float v) { return static_cast<int>(std::clamp(v, -1.0e6f, 1.0e6f)); };
+    const int x0 = whole(std::floor(minX)), y0 = whole(std::floor(minY));
+    const SDL_Rect box = intersect(
+        {x0, y0, whole(std::ceil(maxX)) - x0 + 1, whole(std::ceil(maxY)) - y0 + 1}, m_surface.clip);
+    if (isEmpty(box)) {
+        return;
+    }
+    if (!m_stream) {
+        m_stream = makeTarget(SDL_TEXTUREACCESS_STREAMING);
+        if (!m_stream) {
+            return;
+        }
+        SDL_SetTextureBlendMode(m_stream, SDL_BLENDMODE_BLEND);
+    }
+    void* locked = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(m_stream, &box, &locked, &pitch) != 0 || !locked) {
+        return;
+    }
+    // The box's own pixels, so the triangles are placed relative to its corner.
+    const PixelView target{static_cast<std::uint32_t*>(locked), pitch / 4, box.w, box.h};
+    for (int y = 0; y < box.h; ++y) {
+        std::fill_n(target.pixels + static_cast<std::ptrdiff_t>(y) * target.pitch, box.w, 0u);
+    }
+    const SDL_Rect all{0, 0, box.w, box.h};
+    const auto local = [&box](RasterVertex v) {
+        v.x -= static_cast<float>(box.x);
+        v.y -= static_cast<float>(box.y);
+        return v;
+    };
+    for (std::size_t k = 0; k + 2 < triangles.size(); k += 3) {
+        m_raster.triangle(target, all, source, local(triangles[k]), local(triangles[k + 1]),
+                          local(triangles[k + 2]));
+    }
+    SDL_UnlockTexture(m_stream);
+    SDL_RenderCopy(m_sdl, m_stream, &box, &box);
+}
+
+void SdlDrawContext::blendColor(const SDL_Rect& box, Color4B color) {
+    if (!m_stream) {
+        m_stream = makeTarget(SDL_TEXTUREACCESS_STREAMING);
+        if (!m_stream) {
+            return;
+        }
+        SDL_SetTextureBlendMode(m_stream, SDL_BLENDMODE_BLEND);
+    }
+    void* locked = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(m_stream, &box, &locked, &pitch) != 0 || !locked) {
+        return;
+    }
+    const std::uint32_t px = m_raster.pack(color.r, color.g, color.b, color.a);
+    for (int y = 0; y < box.h; ++y) {
+        std::fill_n(static_cast<std::uint32_t*>(locked) +
+                        static_cast<std::ptrdiff_t>(y) * (pitch / 4),
+                    box.w, px);
+    }
+    SDL_UnlockTexture(m_stream);
+    SDL_RenderCopy(m_sdl, m_stream, &box, &box);
 }
 
 void SdlDrawContext::drawTriangles(int index, std::span<const MeshVertex> vertices,
@@ -245,74 +363,46 @@ void SdlDrawContext::drawTriangles(int index, std::span<const MeshVertex> vertic
             return; // a broken mesh is drawn not at all rather than read out of bounds
         }
     }
-    const Picture* picture = nullptr;
-    if (index != kNoPicture) {
-        if (index < 0 || static_cast<std::size_t>(index) >= m_pictures.size()) {
-            return;
+    if (index == kNoPicture) {
+        m_vertices.clear();
+        m_vertices.reserve(vertices.size());
+        for (const MeshVertex& v : vertices) {
+            const Vec2 p = m_surface.pointsToPixels.apply(v.position);
+            m_vertices.push_back({{p.x, p.y}, {v.color.r, v.color.g, v.color.b, v.color.a}, {}});
         }
-        picture = &m_pictures[static_cast<std::size_t>(index)];
-    }
-    m_vertices.clear();
-    m_vertices.reserve(vertices.size());
-    float minX = INFINITY, minY = INFINITY, maxX = -INFINITY, maxY = -INFINITY;
-    for (const MeshVertex& v : vertices) {
-        const Vec2 p = m_surface.pointsToPixels.apply(v.position);
-        const Vec2 uv = picture ? toTexture(*picture, v.picture) : Vec2{};
-        m_vertices.push_back(
-            {{p.x, p.y}, {v.color.r, v.color.g, v.color.b, v.color.a}, {uv.x, uv.y}});
-        minX = std::min(minX, p.x);
-        minY = std::min(minY, p.y);
-        maxX = std::max(maxX, p.x);
-        maxY = std::max(maxY, p.y);
-    }
-    if (!std::isfinite(minX) || !std::isfinite(minY) || !std::isfinite(maxX) ||
-        !std::isfinite(maxY)) {
-        return;
-    }
-    const auto whole = [](float v) { return static_cast<int>(std::clamp(v, -1.0e6f, 1.0e6f)); };
-    const SDL_Rect box = intersect({whole(std::floor(minX)), whole(std::floor(minY)),
-                                    whole(std::ceil(maxX)) - whole(std::floor(minX)) + 1,
-                                    whole(std::ceil(maxY)) - whole(std::floor(minY)) + 1},
-                                   m_surface.clip);
-    if (isEmpty(box)) {
-        return;
-    }
-    const int n = static_cast<int>(m_vertices.size());
-    const int m = static_cast<int>(indices.size());
-    if (!picture) {
         SDL_SetRenderDrawBlendMode(m_sdl, SDL_BLENDMODE_BLEND);
-        SDL_RenderGeometry(m_sdl, nullptr, m_vertices.data(), n, indices.data(), m);
+        SDL_RenderGeometry(m_sdl, nullptr, m_vertices.data(), count, indices.data(),
+                           static_cast<int>(indices.size()));
         return;
     }
-    if (!m_scratch) {
-        m_scratch = makeTarget();
-        if (!m_scratch) {
-            return;
-        }
+    if (index < 0 || static_cast<std::size_t>(index) >= m_pictures.size()) {
+        return;
     }
-    // Unblended into the scratch target over a transparent box, then that box blended
-    // onto the surface in one blit.
-    const Surface outer = m_surface;
-    enter({m_scratch, outer.pointsToPixels, box});
-    SDL_SetRenderDrawBlendMode(m_sdl, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(m_sdl, 0, 0, 0, 0);
-    SDL_RenderFillRect(m_sdl, &box);
-    SDL_SetTextureBlendMode(picture->texture, SDL_BLENDMODE_NONE);
-    SDL_RenderGeometry(m_sdl, picture->texture, m_vertices.data(), n, indices.data(), m);
-    SDL_SetTextureBlendMode(picture->texture, SDL_BLENDMODE_BLEND);
-    enter(outer);
-    SDL_RenderCopy(m_sdl, m_scratch, &box, &box);
+    const AffineTransform toPicture = m_pictures[static_cast<std::size_t>(index)].pointsToPixels();
+    m_corners.clear();
+    m_corners.reserve(indices.size());
+    for (const int i : indices) {
+        const MeshVertex& v = vertices[static_cast<std::size_t>(i)];
+        const Vec2 p = m_surface.pointsToPixels.apply(v.position);
+        const Vec2 uv = toPicture.apply(v.picture);
+        m_corners.push_back({p.x, p.y, uv.x, uv.y, v.color.r, v.color.g, v.color.b, v.color.a});
+    }
+    fillAndBlend(pixelsOf(index), m_corners);
 }
 
 void SdlDrawContext::fillRect(const Rect& rect, Color4B color) {
     if (isEmpty(m_surface.clip) || color.a == 0) {
         return;
     }
-    const SDL_Rect px = intersect(pixelsOf(m_surface.pointsToPixels, rect), m_surface.clip);
+    const SDL_Rect px = intersect(pixelRect(m_surface.pointsToPixels, rect), m_surface.clip);
     if (isEmpty(px)) {
         return;
     }
-    SDL_SetRenderDrawBlendMode(m_sdl, SDL_BLENDMODE_BLEND);
+    if (color.a < 255) {
+        blendColor(px, color);
+        return;
+    }
+    SDL_SetRenderDrawBlendMode(m_sdl, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(m_sdl, color.r, color.g, color.b, color.a);
     SDL_RenderFillRect(m_sdl, &px);
 }
@@ -320,7 +410,7 @@ void SdlDrawContext::fillRect(const Rect& rect, Color4B color) {
 void SdlDrawContext::pushClip(const Rect& rect) {
     m_clips.push_back(m_surface.clip);
     Surface inner = m_surface;
-    inner.clip = intersect(pixelsOf(m_surface.pointsToPixels, rect), m_surface.clip);
+    inner.clip = intersect(pixelRect(m_surface.pointsToPixels, rect), m_surface.clip);
     enter(inner);
 }
 

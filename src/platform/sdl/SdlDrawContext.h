@@ -2,6 +2,7 @@
 
 #include "engine/core/Geometry.h"
 #include "engine/render/DrawContext.h"
+#include "platform/sdl/SoftwareRaster.h"
 
 #include <SDL.h>
 
@@ -21,10 +22,13 @@ class SdlRenderer;
 // kept from frame to frame and handed out again each frame; at most kMaxPictures are
 // used in one frame (a further capture gets none, with one warning).
 //
-// Triangles from a picture are first drawn unblended into a scratch target and the
-// covered box then blended onto the surface: SDL's software rasteriser blends textured
-// triangles several times slower than it blits a blended rect. Where triangles of one
-// call overlap, the later one therefore replaces the earlier, transparent parts included.
+// Triangles from a picture, and copies that are resampled or tinted, are filled in memory
+// (SoftwareRaster) into a streaming texture over the box they cover, unblended, and that
+// box is then blended onto the surface in one blit: SDL's software renderer blends
+// textured triangles and modulated copies several times slower than it blits a blended
+// rect. Where triangles of one call overlap, the later one therefore replaces the
+// earlier, transparent parts included. A picture's pixels are read back once a frame,
+// when triangles first need them.
 class SdlDrawContext final : public DrawContext {
 public:
     static constexpr int kMaxPictures = 8;
@@ -48,8 +52,9 @@ public:
     bool divert(Node* node, const AffineTransform& parentToPixels, std::uint8_t opacity,
                 Color3B color);
 
-    // Render targets alive, and pictures drawn since construction.
-    std::size_t targetCount() const { return m_targets.size() + (m_scratch ? 1 : 0); }
+    // Render targets alive (the streaming texture included), and pictures drawn since
+    // construction.
+    std::size_t targetCount() const { return m_targets.size() + (m_stream ? 1 : 0); }
     std::uint64_t picturesDrawn() const { return m_picturesDrawn; }
 
     void drawNode(Node* node, const AffineTransform& parentToSurface) override;
@@ -72,32 +77,48 @@ private:
     };
     struct Picture {
         SDL_Texture* texture = nullptr;
-        Rect area;     // in the picture's points
-        float scale{}; // pixels per point
+        Rect area;      // in the picture's points
+        float scaleX{}; // pixels per point
+        float scaleY{};
         int width = 0; // pixels used, from the top-left corner
         int height = 0;
+        bool readBack = false; // pixels below hold the picture
+
+        AffineTransform pointsToPixels() const {
+            return {scaleX, 0.f, 0.f, -scaleY, -area.minX() * scaleX, area.maxY() * scaleY};
+        }
     };
 
     // Makes `surface` the one drawn into (target, clip, the renderer's culling box).
     void enter(const Surface& surface);
-    // A target the size of the output; null when SDL refuses one (logged once).
-    SDL_Texture* makeTarget();
+    // A texture the size of the output: a render target, or the streaming one; null when
+    // SDL refuses one (logged once).
+    SDL_Texture* makeTarget(SDL_TextureAccess access = SDL_TEXTUREACCESS_TARGET);
+    // The picture's pixels in memory, read back on first use in a frame.
+    ConstPixelView pixelsOf(int picture);
+    // Fills `triangles` (three corners each, target pixels of the surface) from `source`
+    // into the streaming texture over their box and blends that onto the surface.
+    void fillAndBlend(const ConstPixelView& source, std::span<const RasterVertex> triangles);
+    // Fills `box` of the surface with `color`, blended, through the streaming texture.
+    void blendColor(const SDL_Rect& box, Color4B color);
     bool outputChanged();
-    Vec2 toTexture(const Picture& picture, const Vec2& point) const;
 
     SdlRenderer& m_renderer;
     SDL_Renderer* m_sdl;
     Surface m_surface;
     std::vector<SDL_Rect> m_clips; // pushed, for popClip
     std::vector<Picture> m_pictures;
-    std::vector<SDL_Texture*> m_targets; // the first m_pictures.size() are in use
-    SDL_Texture* m_scratch = nullptr;
+    std::vector<SDL_Texture*> m_targets;              // the first m_pictures.size() are in use
+    std::vector<std::vector<std::uint32_t>> m_pixels; // read back, one per target
+    SDL_Texture* m_stream = nullptr;
+    SoftwareRaster m_raster;
+    std::vector<RasterVertex> m_corners;
     int m_outputWidth = 0;
     int m_outputHeight = 0;
     Node* m_plain = nullptr; // drawn without its grid: the node being captured
     std::uint8_t m_opacity = 255;
     Color3B m_color;
-    std::vector<SDL_Vertex> m_vertices;
+    std::vector<SDL_Vertex> m_vertices; // untextured triangles, drawn by SDL
     std::uint64_t m_picturesDrawn = 0;
     bool m_warnedFull = false;
     bool m_warnedRefused = false;
