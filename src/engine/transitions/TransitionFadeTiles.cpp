@@ -53,9 +53,8 @@ const char* TransitionFadeTiles::typeName() const {
     return "TransitionFadeTiles";
 }
 
-void TransitionFadeTiles::onExit() {
+void TransitionFadeTiles::stopEffects() {
     m_tiles.stop();
-    TransitionScene::onExit();
 }
 
 void TransitionFadeTiles::progressed(float p) {

@@ -16,12 +16,12 @@ public:
 
     Sweep sweep() const { return m_sweep; }
     const char* typeName() const override;
-    void onExit() override;
 
 protected:
     TransitionFadeTiles(float duration, Scene* inScene, Sweep sweep);
     void drawAt(DrawContext& context, const AffineTransform& windowToSurface, float p) override;
     void progressed(float p) override;
+    void stopEffects() override;
 
 private:
     Sweep m_sweep;

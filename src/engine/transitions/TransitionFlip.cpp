@@ -64,10 +64,9 @@ const char* TransitionFlip::typeName() const {
     return "TransitionFlip";
 }
 
-void TransitionFlip::onExit() {
+void TransitionFlip::stopEffects() {
     m_out.stop();
     m_in.stop();
-    TransitionScene::onExit();
 }
 
 void TransitionFlip::progressed(float p) {

@@ -17,12 +17,12 @@ public:
     static TransitionFlip* create(float duration, Scene* inScene, Axis axis, bool zoom = false);
 
     const char* typeName() const override;
-    void onExit() override;
 
 protected:
     TransitionFlip(float duration, Scene* inScene, Axis axis, bool zoom);
     void drawAt(DrawContext& context, const AffineTransform& windowToSurface, float p) override;
     void progressed(float p) override;
+    void stopEffects() override;
 
 private:
     Axis m_axis;

@@ -21,9 +21,8 @@ TransitionPageTurn::TransitionPageTurn(float duration, Scene* inScene)
           return PageTurn3D::create(duration, {tiles.width * 2.f, tiles.height * 2.f});
       }()) {}
 
-void TransitionPageTurn::onExit() {
+void TransitionPageTurn::stopEffects() {
     m_page.stop();
-    TransitionScene::onExit();
 }
 
 void TransitionPageTurn::progressed(float p) {

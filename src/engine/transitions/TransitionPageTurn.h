@@ -13,12 +13,12 @@ public:
     static TransitionPageTurn* create(float duration, Scene* inScene);
 
     const char* typeName() const override { return "TransitionPageTurn"; }
-    void onExit() override;
 
 protected:
     TransitionPageTurn(float duration, Scene* inScene);
     void drawAt(DrawContext& context, const AffineTransform& windowToSurface, float p) override;
     void progressed(float p) override;
+    void stopEffects() override;
 
 private:
     SceneEffect m_page;

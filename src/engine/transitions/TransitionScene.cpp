@@ -62,7 +62,9 @@ void TransitionScene::onExit() {
     }
     // Finished, the incoming scene is the running one and goes on; replaced before its
     // time, the transition takes it along.
-    if (!m_finished && m_in->isRunning()) {
+    if (m_finished) {
+        stopEffects();
+    } else if (m_in->isRunning()) {
         m_in->onExit();
     }
     Scene::onExit();
@@ -102,7 +104,15 @@ void TransitionScene::finish() {
 }
 
 void TransitionScene::drawCustom(DrawContext& context, const AffineTransform& parentToSurface) {
-    drawAt(context, parentToSurface * nodeToParentTransform(), progress());
+    const AffineTransform windowToSurface = parentToSurface * nodeToParentTransform();
+    const float p = progress();
+    // Over: the new scene exactly as it will stand on its own from the next frame (where
+    // it leaves parts unpainted, nothing of the old one shows through there either).
+    if (p >= 1.f) {
+        drawScene(context, m_in.get(), windowToSurface);
+        return;
+    }
+    drawAt(context, windowToSurface, p);
 }
 
 void TransitionScene::drawScene(DrawContext& context, Scene* scene,

@@ -24,7 +24,7 @@ namespace engine {
 // frozen where it was, as its outgoing scene.
 //
 // Drawing: the renderer calls drawCustom; subclasses draw both scenes for the progress p
-// (0 at the start, 1 when the time is up), where p = 1 shows the incoming scene as it
+// (0 at the start, 1 when the time is up); at p = 1 the incoming scene is drawn as it
 // stands on its own.
 class TransitionScene : public Scene, public CustomDrawing, public TargetedTouchHandler {
 public:
@@ -54,12 +54,18 @@ protected:
     // (which would leave and come back cleaned up); logs why not.
     static bool canStart(Scene* inScene);
 
-    // Draws the change at progress `p`; `windowToSurface` maps window points (the space
-    // both scenes are laid out in) onto the surface.
+    // Draws the change at progress `p` (below 1: at 1 the incoming scene is drawn as it
+    // is); `windowToSurface` maps window points (the space both scenes are laid out in)
+    // onto the surface.
     virtual void drawAt(DrawContext& context, const AffineTransform& windowToSurface, float p) = 0;
     // Called at the start (p = 0) and after each step of the clock, before drawing:
     // transitions that show a scene through a grid effect move the effect here.
     virtual void progressed(float p) { (void)p; }
+    // Called when the transition leaves after its time is up: grid effects come off the
+    // scenes here, so the incoming one goes on plain. (A transition replaced before its
+    // time keeps them: it may still be drawn, frozen, by the one that replaced it; they
+    // come off when it is destroyed.)
+    virtual void stopEffects() {}
 
     // Draws `scene` (null draws nothing) placed in the window by `placement`. A scene only
     // moved is drawn as it is; one scaled or turned is drawn as one picture, so its

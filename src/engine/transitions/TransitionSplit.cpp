@@ -35,10 +35,9 @@ const char* TransitionSplit::typeName() const {
     return m_strips == Strips::Columns ? "TransitionSplitCols" : "TransitionSplitRows";
 }
 
-void TransitionSplit::onExit() {
+void TransitionSplit::stopEffects() {
     m_out.stop();
     m_in.stop();
-    TransitionScene::onExit();
 }
 
 void TransitionSplit::progressed(float p) {

@@ -16,12 +16,12 @@ public:
     static TransitionSplit* create(float duration, Scene* inScene, Strips strips);
 
     const char* typeName() const override;
-    void onExit() override;
 
 protected:
     TransitionSplit(float duration, Scene* inScene, Strips strips);
     void drawAt(DrawContext& context, const AffineTransform& windowToSurface, float p) override;
     void progressed(float p) override;
+    void stopEffects() override;
 
 private:
     Strips m_strips;

@@ -18,9 +18,8 @@ TransitionTurnOffTiles::TransitionTurnOffTiles(float duration, Scene* inScene)
     : TransitionScene(duration, inScene),
       m_tiles(TurnOffTiles::create(duration, TileCount::forWindow())) {}
 
-void TransitionTurnOffTiles::onExit() {
+void TransitionTurnOffTiles::stopEffects() {
     m_tiles.stop();
-    TransitionScene::onExit();
 }
 
 void TransitionTurnOffTiles::progressed(float p) {

@@ -13,12 +13,12 @@ public:
     static TransitionTurnOffTiles* create(float duration, Scene* inScene);
 
     const char* typeName() const override { return "TransitionTurnOffTiles"; }
-    void onExit() override;
 
 protected:
     TransitionTurnOffTiles(float duration, Scene* inScene);
     void drawAt(DrawContext& context, const AffineTransform& windowToSurface, float p) override;
     void progressed(float p) override;
+    void stopEffects() override;
 
 private:
     SceneEffect m_tiles;
