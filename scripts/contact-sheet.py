@@ -54,7 +54,8 @@ def sheet(cells, thumb, out):
             with Image.open(path) as frame:
                 small = frame.convert("RGB").resize((tw, th), Image.LANCZOS)
             img.paste(small, (x + i * (tw + GAP), y + LABEL))
-    img.save(out, optimize=True)
+    # A palette keeps the sheet small enough to live beside the sources.
+    img.quantize(colors=96, method=Image.Quantize.MEDIANCUT).save(out, optimize=True)
     print(f"wrote {out} ({len(cells)} cells)")
 
 
@@ -62,7 +63,7 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("dir", type=Path)
     parser.add_argument("out_prefix")
-    parser.add_argument("--width", type=int, default=96, help="width of one picture")
+    parser.add_argument("--width", type=int, default=72, help="width of one picture")
     args = parser.parse_args()
 
     found = {"transition": {}, "effect": {}}

@@ -26,11 +26,11 @@ void TransitionCrossFade::drawAt(DrawContext& context, const AffineTransform& wi
     // The incoming scene as one picture: fading its sprites one by one would show them
     // through each other.
     const AffineTransform inToSurface = windowToSurface * in->nodeToParentTransform();
-    const Rect area{0.f, 0.f, in->getContentSize().width, in->getContentSize().height};
-    const int picture = context.capture(in, area, inToSurface, Color4B{0, 0, 0, 255});
+    const int picture = captureScene(context, in, inToSurface);
     if (picture == DrawContext::kNoPicture) {
         return;
     }
+    const Rect area{0.f, 0.f, in->getContentSize().width, in->getContentSize().height};
     context.drawPicture(picture, area, inToSurface.apply(area), Color4B{255, 255, 255, alpha});
 }
 

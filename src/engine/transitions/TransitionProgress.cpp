@@ -78,9 +78,7 @@ void TransitionProgress::drawRadial(DrawContext& context, const AffineTransform&
     if (fan.size() < 3) {
         return;
     }
-    const AffineTransform inToSurface = windowToSurface * in->nodeToParentTransform();
-    const Rect area{0.f, 0.f, in->getContentSize().width, in->getContentSize().height};
-    const int picture = context.capture(in, area, inToSurface, Color4B{0, 0, 0, 255});
+    const int picture = captureScene(context, in, windowToSurface * in->nodeToParentTransform());
     if (picture == DrawContext::kNoPicture) {
         return;
     }

@@ -129,12 +129,11 @@ void TransitionScene::drawScene(DrawContext& context, Scene* scene,
     }
     const AffineTransform sceneToSurface =
         windowToSurface * placement * scene->nodeToParentTransform();
-    const Size& size = scene->getContentSize();
-    const Rect area{0.f, 0.f, size.width, size.height};
-    const int picture = context.capture(scene, area, sceneToSurface, Color4B{0, 0, 0, 255});
+    const int picture = captureScene(context, scene, sceneToSurface);
     if (picture == DrawContext::kNoPicture) {
         return;
     }
+    const Size& size = scene->getContentSize();
     const Vec2 corners[4] = {
         {0.f, 0.f}, {size.width, 0.f}, {size.width, size.height}, {0.f, size.height}};
     MeshVertex quad[4];
@@ -143,6 +142,13 @@ void TransitionScene::drawScene(DrawContext& context, Scene* scene,
     }
     static constexpr int kIndices[6] = {0, 1, 2, 0, 2, 3};
     context.drawTriangles(picture, quad, kIndices);
+}
+
+int TransitionScene::captureScene(DrawContext& context, Scene* scene,
+                                  const AffineTransform& sceneToSurface) {
+    const Size& size = scene->getContentSize();
+    return context.capture(scene, Rect(0.f, 0.f, size.width, size.height), sceneToSurface,
+                           Color4B{0, 0, 0, 255});
 }
 
 Rect TransitionScene::windowRect() {

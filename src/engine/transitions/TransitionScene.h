@@ -73,6 +73,10 @@ protected:
     static void drawScene(DrawContext& context, Scene* scene,
                           const AffineTransform& windowToSurface,
                           const AffineTransform& placement = AffineTransform::identity());
+    // `scene` as one picture (see DrawContext::capture) over black, as it would stand in
+    // the window on its own; its picture points are the scene's own. kNoPicture when none.
+    static int captureScene(DrawContext& context, Scene* scene,
+                            const AffineTransform& sceneToSurface);
     // The window's rect, in window points.
     static Rect windowRect();
     // `scale` and `degrees` (clockwise) about `pivot`, in window points.

@@ -14,12 +14,15 @@ struct RunOptions {
     int width = 768;
     int height = 1024;
 
-    std::string scriptPath;         // "-" reads standard input; empty runs no commands
-    std::string journalPath;        // "-" writes to standard output; empty writes no journal
-    std::string shotsDir;           // empty: the current folder
-    std::string assetsDir;          // searched before the default pack
-    std::string dataDir;            // empty: a fresh temporary folder, removed after the run
-    std::string demoTransitionsDir; // non-empty: write the transition pictures there instead
+    std::string scriptPath;  // "-" reads standard input; empty runs no commands
+    std::string journalPath; // "-" writes to standard output; empty writes no journal
+    std::string shotsDir;    // empty: the current folder
+    std::string assetsDir;   // searched before the default pack
+    std::string dataDir;     // empty: a fresh temporary folder, removed after the run
+
+    // Non-empty: instead of playing a script, write pictures of every scene transition and
+    // grid effect into this folder.
+    std::string demoTransitionsDir;
 
     // Seeds both random sources; fixed by default so runs repeat.
     std::uint32_t seed = 1;

@@ -298,22 +298,10 @@ void SdlDrawContext::fillAndBlend(const ConstPixelView& source,
     if (isEmpty(box)) {
         return;
     }
-    if (!m_stream) {
-        m_stream = makeTarget(SDL_TEXTUREACCESS_STREAMING);
-        if (!m_stream) {
-            return;
-        }
-        SDL_SetTextureBlendMode(m_stream, SDL_BLENDMODE_BLEND);
-    }
-    void* locked = nullptr;
-    int pitch = 0;
-    if (SDL_LockTexture(m_stream, &box, &locked, &pitch) != 0 || !locked) {
-        return;
-    }
     // The box's own pixels, so the triangles are placed relative to its corner.
-    const PixelView target{static_cast<std::uint32_t*>(locked), pitch / 4, box.w, box.h};
-    for (int y = 0; y < box.h; ++y) {
-        std::fill_n(target.pixels + static_cast<std::ptrdiff_t>(y) * target.pitch, box.w, 0u);
+    const PixelView target = lockStream(box, 0u);
+    if (!target.pixels) {
+        return;
     }
     const SDL_Rect all{0, 0, box.w, box.h};
     const auto local = [&box](RasterVertex v) {
@@ -329,24 +317,29 @@ void SdlDrawContext::fillAndBlend(const ConstPixelView& source,
     SDL_RenderCopy(m_sdl, m_stream, &box, &box);
 }
 
-void SdlDrawContext::blendColor(const SDL_Rect& box, Color4B color) {
+PixelView SdlDrawContext::lockStream(const SDL_Rect& box, std::uint32_t fill) {
     if (!m_stream) {
         m_stream = makeTarget(SDL_TEXTUREACCESS_STREAMING);
         if (!m_stream) {
-            return;
+            return {};
         }
         SDL_SetTextureBlendMode(m_stream, SDL_BLENDMODE_BLEND);
     }
     void* locked = nullptr;
     int pitch = 0;
     if (SDL_LockTexture(m_stream, &box, &locked, &pitch) != 0 || !locked) {
-        return;
+        return {};
     }
-    const std::uint32_t px = m_raster.pack(color.r, color.g, color.b, color.a);
+    const PixelView view{static_cast<std::uint32_t*>(locked), pitch / 4, box.w, box.h};
     for (int y = 0; y < box.h; ++y) {
-        std::fill_n(static_cast<std::uint32_t*>(locked) +
-                        static_cast<std::ptrdiff_t>(y) * (pitch / 4),
-                    box.w, px);
+        std::fill_n(view.pixels + static_cast<std::ptrdiff_t>(y) * view.pitch, box.w, fill);
+    }
+    return view;
+}
+
+void SdlDrawContext::blendColor(const SDL_Rect& box, Color4B color) {
+    if (!lockStream(box, m_raster.pack(color.r, color.g, color.b, color.a)).pixels) {
+        return;
     }
     SDL_UnlockTexture(m_stream);
     SDL_RenderCopy(m_sdl, m_stream, &box, &box);

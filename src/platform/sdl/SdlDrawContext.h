@@ -99,6 +99,9 @@ private:
     // Fills `triangles` (three corners each, target pixels of the surface) from `source`
     // into the streaming texture over their box and blends that onto the surface.
     void fillAndBlend(const ConstPixelView& source, std::span<const RasterVertex> triangles);
+    // The streaming texture locked over `box` (surface pixels), every pixel set to `fill`;
+    // no pixels when it cannot be had. The caller unlocks it.
+    PixelView lockStream(const SDL_Rect& box, std::uint32_t fill);
     // Fills `box` of the surface with `color`, blended, through the streaming texture.
     void blendColor(const SDL_Rect& box, Color4B color);
     bool outputChanged();
