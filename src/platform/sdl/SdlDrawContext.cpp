@@ -83,6 +83,13 @@ void SdlDrawContext::beginFrame(const AffineTransform& windowToPixels, const SDL
 
 void SdlDrawContext::endFrame() {
     m_pictures.clear();
+    // A transition or an effect now and then should not keep several full-window
+    // textures for the rest of the run.
+    m_idle = m_used ? 0 : m_idle + 1;
+    m_used = false;
+    if (m_idle >= kIdleFrames && targetCount() > 0) {
+        dropTargets();
+    }
 }
 
 void SdlDrawContext::enter(const Surface& surface) {
@@ -187,7 +194,11 @@ int SdlDrawContext::capture(Node* node, const Rect& area, const AffineTransform&
         m_targets.push_back(t);
         m_pixels.emplace_back();
     }
+    // The slot is taken before the node is drawn: pictures the node's own subtree takes
+    // while it is drawn (a grid inside a captured scene) must get targets of their own.
     const Picture picture{m_targets[m_pictures.size()], area, scaleX, scaleY, width, height};
+    const auto index = static_cast<int>(m_pictures.size());
+    m_pictures.push_back(picture);
 
     const Surface outer = m_surface;
     // The picture's points to its pixels: x from the area's left edge, rows from its top.
@@ -203,9 +214,9 @@ int SdlDrawContext::capture(Node* node, const Rect& area, const AffineTransform&
     m_plain = outerPlain;
     enter(outer);
 
-    m_pictures.push_back(picture);
     ++m_picturesDrawn;
-    return static_cast<int>(m_pictures.size()) - 1;
+    m_used = true;
+    return index;
 }
 
 void SdlDrawContext::drawPicture(int index, const Rect& source, const Rect& dest, Color4B color) {
@@ -318,6 +329,7 @@ void SdlDrawContext::fillAndBlend(const ConstPixelView& source,
 }
 
 PixelView SdlDrawContext::lockStream(const SDL_Rect& box, std::uint32_t fill) {
+    m_used = true;
     if (!m_stream) {
         m_stream = makeTarget(SDL_TEXTUREACCESS_STREAMING);
         if (!m_stream) {

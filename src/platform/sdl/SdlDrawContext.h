@@ -32,6 +32,8 @@ class SdlRenderer;
 class SdlDrawContext final : public DrawContext {
 public:
     static constexpr int kMaxPictures = 8;
+    // Targets are let go after this many frames drawn without any picture or fill.
+    static constexpr int kIdleFrames = 600;
 
     explicit SdlDrawContext(SdlRenderer& renderer);
     ~SdlDrawContext() override;
@@ -41,7 +43,8 @@ public:
     // A frame drawn onto the renderer's output: window points map to its pixels by
     // `windowToPixels`, and nothing is drawn outside `clip` (pixels).
     void beginFrame(const AffineTransform& windowToPixels, const SDL_Rect& clip);
-    // Pictures of the frame are let go (their targets are kept for the next frame).
+    // Pictures of the frame are let go (their targets are kept for the next frame, unless
+    // none was used for kIdleFrames frames).
     void endFrame();
     // Destroys every target (the device lost them or is going away).
     void dropTargets();
@@ -123,6 +126,8 @@ private:
     Color3B m_color;
     std::vector<SDL_Vertex> m_vertices; // untextured triangles, drawn by SDL
     std::uint64_t m_picturesDrawn = 0;
+    int m_idle = 0;      // frames since the targets were last used
+    bool m_used = false; // this frame
     bool m_warnedFull = false;
     bool m_warnedRefused = false;
 };

@@ -4,6 +4,7 @@
 
 #include "app/TransitionDemo.h"
 #include "engine/director/Director.h"
+#include "engine/grid/Waves3D.h"
 #include "engine/nodes/Scene.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/transitions/TransitionScene.h"
@@ -144,6 +145,19 @@ TEST(TransitionFrames, ATransitionStartedDuringAnother) {
     EXPECT_TRUE(result.ok) << result.message;
     f.frames(kFramesPerSecond / 2 + 1);
     EXPECT_EQ(f.engine().director().getRunningScene(), third);
+}
+
+// The new scene's card waves through a grid effect while the scene fades in: a picture
+// taken while another is being taken, each of its own.
+TEST(TransitionFrames, ASceneUnderAGridEffectFadesInWithIt) {
+    RenderFixture f;
+    f.run(salon::render_test::buildOldScene(f));
+    engine::Scene* next = salon::render_test::buildNewScene(f);
+    next->getChildren().back()->runAction(engine::Waves3D::create(2.f, {8, 8}, 2, 60.f));
+    QelNavigation::presentView(next, 0, 1.f);
+    f.frames(1 + kFramesPerSecond / 2);
+    const auto result = matchReference("transitions/cross-fade-with-waves", f.render());
+    EXPECT_TRUE(result.ok) << result.message;
 }
 
 } // namespace
