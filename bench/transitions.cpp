@@ -5,8 +5,10 @@
 //   bench_transitions --benchmark_counters_tabular=true
 //
 // `mean_ms` is the mean frame, `worst_ms` the slowest frame seen. Target: the costliest
-// transition and grid effect under 8 ms a frame. `/Rgba` draws into an RGBA surface (as the
-// runner's pictures), `/Xrgb` into XRGB, as a window's usually is.
+// transition and grid effect under 8 ms a frame. `BM_PlainReplace` is the same second of
+// the activity select screen's opening without a transition: its frames are part of every
+// transition's, and of its last one. `/Rgba` draws into an RGBA surface (as the runner's
+// pictures), `/Xrgb` into XRGB, as a window's usually is.
 
 #include <benchmark/benchmark.h>
 
@@ -116,6 +118,34 @@ void BM_Transition(benchmark::State& state, Uint32 format) {
     frames.report(state);
 }
 
+// The same second from the title screen to the activity select screen without a
+// transition: what the new screen's own opening costs to draw, for comparison.
+void BM_PlainReplace(benchmark::State& state, Uint32 format) {
+    Stage stage(format);
+    const auto start = [&] {
+        stage.title();
+        QelNavigation::presentView(LevelScreen::scene());
+    };
+    start();
+    for (int i = 0; i < 62; ++i) {
+        stage.frame();
+    }
+    Frames frames;
+    int frame = 0;
+    for (auto _ : state) {
+        if (frame == 62) {
+            state.PauseTiming();
+            start();
+            frame = 0;
+            state.ResumeTiming();
+        }
+        frames.add(stage.frame());
+        ++frame;
+    }
+    state.SetLabel("no transition");
+    frames.report(state);
+}
+
 void BM_GridEffect(benchmark::State& state, Uint32 format) {
     const auto n = static_cast<std::size_t>(state.range(0));
     Stage stage(format);
@@ -147,6 +177,12 @@ void effects(benchmark::internal::Benchmark* b) {
 
 BENCHMARK_CAPTURE(BM_Transition, Rgba, SDL_PIXELFORMAT_RGBA32)->Apply(transitions);
 BENCHMARK_CAPTURE(BM_Transition, Xrgb, SDL_PIXELFORMAT_RGB888)->Apply(transitions);
+BENCHMARK_CAPTURE(BM_PlainReplace, Rgba, SDL_PIXELFORMAT_RGBA32)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(0.5);
+BENCHMARK_CAPTURE(BM_PlainReplace, Xrgb, SDL_PIXELFORMAT_RGB888)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(0.5);
 BENCHMARK_CAPTURE(BM_GridEffect, Rgba, SDL_PIXELFORMAT_RGBA32)->Apply(effects);
 BENCHMARK_CAPTURE(BM_GridEffect, Xrgb, SDL_PIXELFORMAT_RGB888)->Apply(effects);
 

@@ -62,9 +62,7 @@ void TransitionScene::onExit() {
     }
     // Finished, the incoming scene is the running one and goes on; replaced before its
     // time, the transition takes it along.
-    if (m_finished) {
-        stopEffects();
-    } else if (m_in->isRunning()) {
+    if (!m_finished && m_in->isRunning()) {
         m_in->onExit();
     }
     Scene::onExit();
@@ -98,6 +96,8 @@ void TransitionScene::update(float dt) {
 void TransitionScene::finish() {
     m_finished = true;
     unscheduleUpdate();
+    // The last picture is the new scene on its own (drawCustom): no grid needed for it.
+    stopEffects();
     // The last picture (p = 1) is drawn this frame; the incoming scene takes over at the
     // next frame's switch, like any replaced scene.
     Engine::current().director().replaceScene(m_in.get());
@@ -127,12 +127,14 @@ void TransitionScene::drawScene(DrawContext& context, Scene* scene,
         context.drawNode(scene, windowToSurface * placement);
         return;
     }
-    const AffineTransform sceneToSurface =
-        windowToSurface * placement * scene->nodeToParentTransform();
-    const int picture = captureScene(context, scene, sceneToSurface);
+    // Taken at the scene's own size and then shrunk or turned as one picture: taken at
+    // the placed size, every sprite would be resampled anew each frame.
+    const AffineTransform sceneToWindow = scene->nodeToParentTransform();
+    const int picture = captureScene(context, scene, windowToSurface * sceneToWindow);
     if (picture == DrawContext::kNoPicture) {
         return;
     }
+    const AffineTransform sceneToSurface = windowToSurface * placement * sceneToWindow;
     const Size& size = scene->getContentSize();
     const Vec2 corners[4] = {
         {0.f, 0.f}, {size.width, 0.f}, {size.width, size.height}, {0.f, size.height}};

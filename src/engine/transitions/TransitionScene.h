@@ -61,10 +61,9 @@ protected:
     // Called at the start (p = 0) and after each step of the clock, before drawing:
     // transitions that show a scene through a grid effect move the effect here.
     virtual void progressed(float p) { (void)p; }
-    // Called when the transition leaves after its time is up: grid effects come off the
-    // scenes here, so the incoming one goes on plain. (A transition replaced before its
-    // time keeps them: it may still be drawn, frozen, by the one that replaced it; they
-    // come off when it is destroyed.)
+    // Called when the time is up: grid effects come off the scenes here, so the incoming
+    // one goes on plain. (A transition replaced before its time keeps them: it may still
+    // be drawn, frozen, by the one that replaced it; they come off when it is destroyed.)
     virtual void stopEffects() {}
 
     // Draws `scene` (null draws nothing) placed in the window by `placement`. A scene only
