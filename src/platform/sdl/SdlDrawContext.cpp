@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace engine::sdl {
 
@@ -245,6 +246,10 @@ void SdlDrawContext::drawPicture(int index, const Rect& source, const Rect& dest
         SDL_RenderCopy(m_sdl, picture.texture, &src, &dst);
         return;
     }
+    if (color.r == 255 && color.g == 255 && color.b == 255 && dst.w == src.w && dst.h == src.h) {
+        fadedCopy(index, src, dst, color.a);
+        return;
+    }
     // Resampled or tinted: as two triangles in memory.
     const auto corner = [&](int x, int y, int u, int v) {
         return RasterVertex{static_cast<float>(x),
@@ -262,6 +267,24 @@ void SdlDrawContext::drawPicture(int index, const Rect& source, const Rect& dest
     const RasterVertex bl = corner(dst.x, dst.y + dst.h, src.x, src.y + src.h);
     const RasterVertex quad[6] = {tl, tr, br, tl, br, bl};
     fillAndBlend(pixelsOf(index), quad);
+}
+
+void SdlDrawContext::fadedCopy(int index, const SDL_Rect& src, const SDL_Rect& dst,
+                               std::uint8_t alpha) {
+    const SDL_Rect box = intersect(dst, m_surface.clip);
+    const ConstPixelView from = pixelsOf(index);
+    const PixelView to = lockStream(box, std::nullopt);
+    if (!to.pixels || !from.pixels) {
+        return;
+    }
+    for (int y = 0; y < box.h; ++y) {
+        const int sy = src.y + box.y - dst.y + y;
+        const int sx = src.x + box.x - dst.x;
+        m_raster.copyFaded(from.pixels + static_cast<std::ptrdiff_t>(sy) * from.pitch + sx,
+                           to.pixels + static_cast<std::ptrdiff_t>(y) * to.pitch, box.w, alpha);
+    }
+    SDL_UnlockTexture(m_stream);
+    SDL_RenderCopy(m_sdl, m_stream, &box, &box);
 }
 
 ConstPixelView SdlDrawContext::pixelsOf(int index) {
@@ -328,7 +351,7 @@ void SdlDrawContext::fillAndBlend(const ConstPixelView& source,
     SDL_RenderCopy(m_sdl, m_stream, &box, &box);
 }
 
-PixelView SdlDrawContext::lockStream(const SDL_Rect& box, std::uint32_t fill) {
+PixelView SdlDrawContext::lockStream(const SDL_Rect& box, std::optional<std::uint32_t> fill) {
     m_used = true;
     if (!m_stream) {
         m_stream = makeTarget(SDL_TEXTUREACCESS_STREAMING);
@@ -343,8 +366,8 @@ PixelView SdlDrawContext::lockStream(const SDL_Rect& box, std::uint32_t fill) {
         return {};
     }
     const PixelView view{static_cast<std::uint32_t*>(locked), pitch / 4, box.w, box.h};
-    for (int y = 0; y < box.h; ++y) {
-        std::fill_n(view.pixels + static_cast<std::ptrdiff_t>(y) * view.pitch, box.w, fill);
+    for (int y = 0; fill && y < box.h; ++y) {
+        std::fill_n(view.pixels + static_cast<std::ptrdiff_t>(y) * view.pitch, box.w, *fill);
     }
     return view;
 }

@@ -7,6 +7,7 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace engine {
@@ -102,9 +103,11 @@ private:
     // Fills `triangles` (three corners each, target pixels of the surface) from `source`
     // into the streaming texture over their box and blends that onto the surface.
     void fillAndBlend(const ConstPixelView& source, std::span<const RasterVertex> triangles);
-    // The streaming texture locked over `box` (surface pixels), every pixel set to `fill`;
-    // no pixels when it cannot be had. The caller unlocks it.
-    PixelView lockStream(const SDL_Rect& box, std::uint32_t fill);
+    // The streaming texture locked over `box` (surface pixels), every pixel set to `fill`
+    // when given; no pixels when it cannot be had. The caller unlocks it.
+    PixelView lockStream(const SDL_Rect& box, std::optional<std::uint32_t> fill);
+    // `src` of the picture at 1:1 onto `dst` with its alpha scaled, blended.
+    void fadedCopy(int picture, const SDL_Rect& src, const SDL_Rect& dst, std::uint8_t alpha);
     // Fills `box` of the surface with `color`, blended, through the streaming texture.
     void blendColor(const SDL_Rect& box, Color4B color);
     bool outputChanged();

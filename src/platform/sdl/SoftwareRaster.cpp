@@ -53,6 +53,15 @@ std::uint32_t SoftwareRaster::pack(std::uint8_t r, std::uint8_t g, std::uint8_t 
            static_cast<std::uint32_t>(a) << m_shift[3];
 }
 
+void SoftwareRaster::copyFaded(const std::uint32_t* from, std::uint32_t* to, int count,
+                               std::uint8_t alpha) const {
+    const std::uint32_t mask = 0xffu << m_shift[3];
+    for (int i = 0; i < count; ++i) {
+        const std::uint32_t px = from[i];
+        to[i] = (px & ~mask) | mul8((px >> m_shift[3]) & 0xffu, alpha) << m_shift[3];
+    }
+}
+
 void SoftwareRaster::triangle(const PixelView& target, const SDL_Rect& clip,
                               const ConstPixelView& source, const RasterVertex& a,
                               const RasterVertex& b, const RasterVertex& c) const {

@@ -44,6 +44,10 @@ public:
     void triangle(const PixelView& target, const SDL_Rect& clip, const ConstPixelView& source,
                   const RasterVertex& a, const RasterVertex& b, const RasterVertex& c) const;
 
+    // `count` pixels copied with their alpha scaled by `alpha` (a faded copy at 1:1).
+    void copyFaded(const std::uint32_t* from, std::uint32_t* to, int count,
+                   std::uint8_t alpha) const;
+
     // One pixel of the format with these channels.
     std::uint32_t pack(std::uint8_t r, std::uint8_t g, std::uint8_t b, std::uint8_t a) const;
 

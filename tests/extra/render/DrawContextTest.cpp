@@ -102,6 +102,9 @@ TEST(SoftwareRaster, TintsScaleTheirChannels) {
     }
     r.fill(a, b, c);
     EXPECT_EQ(r.target[0], 0xff8000c8u) << "green taken out";
+    std::uint32_t faded[2] = {};
+    r.raster.copyFaded(r.source.data(), faded, 2, 64);
+    EXPECT_EQ(faded[0], 0x408040c8u) << "a faded copy scales alpha alone";
 }
 
 // A node at the bottom of ten nested grids wants more pictures in one frame than there
