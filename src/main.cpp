@@ -1,8 +1,11 @@
 #include "app/HostEntry.h"
+#include "app/TransitionDemo.h"
+#include "engine/nodes/Scene.h"
 #include "platform/headless/CommandLine.h"
 #include "platform/headless/HeadlessRunner.h"
 
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -44,6 +47,28 @@ int runDesktop(const RunOptions& options) {
 #endif
 }
 
+int runTransitionDemo(const RunOptions& options) {
+    TransitionDemo::Options demo;
+    demo.dir = options.demoTransitionsDir;
+    demo.width = options.width;
+    demo.height = options.height;
+    if (!options.assetsDir.empty()) {
+        demo.assetPaths.push_back(options.assetsDir);
+    }
+    demo.assetPaths.emplace_back(SALON_DEFAULT_ASSETS);
+    demo.seed = options.seed;
+#ifdef SALON_HAVE_DESKTOP
+    auto capture = std::make_shared<engine::sdl::OffscreenFrameCapture>();
+    demo.shot = [capture, &options](engine::Scene* scene, const std::string& path,
+                                    std::string& error) {
+        const engine::Size frame(static_cast<float>(options.width),
+                                 static_cast<float>(options.height));
+        return capture->capture(scene, frame, path, error);
+    };
+#endif
+    return TransitionDemo::run(demo);
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -61,6 +86,9 @@ int main(int argc, char** argv) {
         std::fputs(engine::sdl::desktopUsage(program).c_str(), stdout);
 #endif
         return 0;
+    }
+    if (!options.demoTransitionsDir.empty()) {
+        return runTransitionDemo(options);
     }
     if (!options.headless) {
         return runDesktop(options);

@@ -4,6 +4,7 @@
 #include "engine/actions/Action.h"
 #include "engine/actions/ActionManager.h"
 #include "engine/core/Log.h"
+#include "engine/grid/GridBase.h"
 
 #include <algorithm>
 
@@ -14,6 +15,9 @@ Node* Node::create() {
     node->autorelease();
     return node;
 }
+
+// Out of line: the grid it may hold is only declared in the header.
+Node::Node() = default;
 
 Node::~Node() {
     for (Node* child : m_children) {
@@ -184,6 +188,12 @@ Rect Node::boundingBox() const {
 
 Rect Node::worldBoundingBox() const {
     return nodeToWorldTransform().apply(Rect(0.f, 0.f, m_contentSize.width, m_contentSize.height));
+}
+
+// --- grid effect -----------------------------------------------------------------------
+
+void Node::setGrid(GridBase* grid) {
+    m_grid = grid;
 }
 
 // --- lifecycle -------------------------------------------------------------------------

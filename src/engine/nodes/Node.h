@@ -12,6 +12,7 @@
 namespace engine {
 
 class Action;
+class GridBase;
 
 // A scene-graph node: transform, children and lifecycle. Actions and timers are kept by
 // the engine's action manager and scheduler; the node only forwards to them.
@@ -106,6 +107,12 @@ public:
     const Color3B& getColor() const { return m_color; }
     virtual void setColor(const Color3B& color) { m_color = color; }
 
+    // --- grid effect -----------------------------------------------------------------
+    // The grid a grid effect draws the node's picture through while it is active; null
+    // for a node that never had one. The node keeps a reference; grid actions set it.
+    GridBase* getGrid() const { return m_grid.get(); }
+    void setGrid(GridBase* grid);
+
     // --- lifecycle -------------------------------------------------------------------
     // Called when the node (through its scene) becomes part of the running scene, and
     // when it leaves it. Overrides must call the base.
@@ -150,7 +157,7 @@ public:
     virtual std::string className() const { return {}; }
 
 protected:
-    Node() = default;
+    Node();
     ~Node() override;
 
 private:
@@ -174,6 +181,7 @@ private:
     std::uint32_t m_nextArrival = 0;
 
     Color3B m_color;
+    RefPtr<GridBase> m_grid;
     std::uint8_t m_opacity = 255;
     bool m_visible = true;
     bool m_running = false;

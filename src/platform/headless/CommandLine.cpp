@@ -75,7 +75,8 @@ CommandLine::Parsed CommandLine::parse(const std::vector<std::string>& args) {
         }
         const bool takesValue = name == "--size" || name == "--script" || name == "--journal" ||
                                 name == "--shots" || name == "--seed" || name == "--assets" ||
-                                name == "--data-dir" || name == "--monkey" || name == "--soak";
+                                name == "--data-dir" || name == "--monkey" || name == "--soak" ||
+                                name == "--demo-transitions";
         if (!takesValue) {
             result.error = (name.starts_with('-') ? "unknown option '" : "unexpected argument '") +
                            args[i] + "'";
@@ -128,13 +129,17 @@ CommandLine::Parsed CommandLine::parse(const std::vector<std::string>& args) {
             o.shotsDir = value;
         } else if (name == "--assets") {
             o.assetsDir = value;
+        } else if (name == "--demo-transitions") {
+            o.demoTransitionsDir = value;
         } else {
             o.dataDir = value;
         }
     }
-    const int modes = !o.scriptPath.empty() + (o.monkeyEvents > 0) + (o.soakMinutes > 0);
+    const int modes = !o.scriptPath.empty() + (o.monkeyEvents > 0) + (o.soakMinutes > 0) +
+                      !o.demoTransitionsDir.empty();
     if (modes > 1) {
-        result.error = "--script, --monkey and --soak each say what the run plays: give one";
+        result.error = "--script, --monkey, --soak and --demo-transitions each say what the "
+                       "run plays: give one";
     }
     return result;
 }
@@ -143,6 +148,9 @@ std::string CommandLine::usage(const std::string& program) {
     return "usage: " + program +
            " --headless [--size WxH] [--script FILE|- | --monkey N | --soak MINUTES]\n"
            "       [--journal FILE|-] [--shots DIR] [--seed N] [--assets DIR] [--data-dir DIR]\n"
+           "       " +
+           program +
+           " --headless --demo-transitions DIR [--size WxH] [--assets DIR]\n"
            "\n"
            "Runs the game without a window on a virtual clock of exact 1/60 s frames.\n"
            "\n"
@@ -164,6 +172,10 @@ std::string CommandLine::usage(const std::string& program) {
            "  --soak MINUTES   instead of a script, MINUTES simulated minutes of play in\n"
            "                   each activity, measuring nodes and resident memory every\n"
            "                   minute; fails (exit status 3) when either keeps growing\n"
+           "  --demo-transitions DIR\n"
+           "                   instead of a script, write a picture of every scene\n"
+           "                   transition and grid effect at a quarter and at half of\n"
+           "                   its time into DIR (scripts/contact-sheet.py joins them)\n"
            "  --help           this text\n"
            "\n"
            "Script commands (coordinates in design points of 768 by 1024, origin bottom-left):\n"

@@ -20,6 +20,10 @@ struct RunOptions {
     std::string assetsDir;   // searched before the default pack
     std::string dataDir;     // empty: a fresh temporary folder, removed after the run
 
+    // Non-empty: instead of playing a script, write pictures of every scene transition and
+    // grid effect into this folder.
+    std::string demoTransitionsDir;
+
     // Seeds both random sources (and the monkey's); fixed by default so runs repeat.
     std::uint32_t seed = 1;
 

@@ -79,6 +79,7 @@ void SdlRenderer::drawScene(Node* scene) {
 }
 
 void SdlRenderer::invalidateDeviceObjects() {
+    m_effects.dropTargets();
     m_textures.clear();
 }
 
@@ -90,10 +91,12 @@ void SdlRenderer::draw(Node* scene, const ViewMapping& view) {
     // needless.
     m_clearPending = true;
     SDL_RenderSetClipRect(m_renderer, &m_clip);
+    m_effects.beginFrame(view.pointsToPixels(), m_clip);
     if (scene) {
         visit(scene, view.pointsToPixels(), 255, Color3B{});
     }
     clearIfPending();
+    m_effects.endFrame();
     SDL_RenderSetClipRect(m_renderer, nullptr);
     m_textures.endFrame();
 }
@@ -112,6 +115,10 @@ void SdlRenderer::clearIfPending() {
 void SdlRenderer::visit(Node* node, const AffineTransform& parentToPixels,
                         std::uint8_t inheritedOpacity, Color3B inheritedColor) {
     if (!node->isVisible()) {
+        return;
+    }
+    // Transitions and nodes under a grid effect draw themselves, through the renderer.
+    if (m_effects.divert(node, parentToPixels, inheritedOpacity, inheritedColor)) {
         return;
     }
     const AffineTransform toPixels = parentToPixels * node->nodeToParentTransform();

@@ -2,6 +2,7 @@
 
 #include "engine/core/Geometry.h"
 #include "engine/render/Renderer.h"
+#include "platform/sdl/SdlDrawContext.h"
 #include "platform/sdl/SdlTextureStore.h"
 
 #include <SDL.h>
@@ -64,8 +65,13 @@ public:
     const SdlTextureStore& textures() const { return m_textures; }
     // Letter-box colour.
     void setClearColor(SDL_Color color) { m_clear = color; }
+    // What transitions and grid effects draw with (render targets and their pictures).
+    const SdlDrawContext& effects() const { return m_effects; }
 
 private:
+    // Draws grids and self-drawing nodes, with the renderer's own visit.
+    friend class SdlDrawContext;
+
     void visit(Node* node, const AffineTransform& parentToPixels, std::uint8_t inheritedOpacity,
                Color3B inheritedColor);
     void drawSprite(const Sprite& sprite, const AffineTransform& toPixels, SDL_Color color);
@@ -87,6 +93,8 @@ private:
 
     std::vector<SDL_Vertex> m_vertices;
     std::vector<int> m_indices;
+    // Declared last: it refers to the members above.
+    SdlDrawContext m_effects{*this};
 };
 
 } // namespace engine::sdl

@@ -39,6 +39,9 @@ TEST(CommandLine, EveryOptionIsRead) {
 }
 
 TEST(CommandLine, BadOptionsAreReported) {
+    constexpr const char* kOneMode =
+        "--script, --monkey, --soak and --demo-transitions each say what the run plays: give "
+        "one";
     struct Case {
         std::vector<std::string> args;
         const char* error;
@@ -56,10 +59,9 @@ TEST(CommandLine, BadOptionsAreReported) {
         {{"--monkey", "many"},
          "bad --monkey 'many': expected a number of events from 1 to 10000000000"},
         {{"--soak", "100001"}, "bad --soak '100001': expected simulated minutes from 1 to 100000"},
-        {{"--monkey", "5", "--script", "s.txt"},
-         "--script, --monkey and --soak each say what the run plays: give one"},
-        {{"--soak", "5", "--monkey", "5"},
-         "--script, --monkey and --soak each say what the run plays: give one"},
+        {{"--monkey", "5", "--script", "s.txt"}, kOneMode},
+        {{"--soak", "5", "--monkey", "5"}, kOneMode},
+        {{"--demo-transitions", "d", "--script", "s.txt"}, kOneMode},
     };
     for (const Case& c : cases) {
         const auto parsed = CommandLine::parse(c.args);

@@ -1,0 +1,50 @@
+#include "engine/grid/Twirl.h"
+
+#include "engine/grid/GridMath.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+
+Twirl* Twirl::create(float duration, Size gridSize, const Vec2& position, unsigned twirls,
+                     float amplitude) {
+    auto* action = new Twirl(duration, gridSize, position, twirls, amplitude);
+    action->autorelease();
+    return action;
+}
+
+Twirl::Twirl(float duration, Size gridSize, const Vec2& position, unsigned twirls, float amplitude)
+    : Grid3DAction(duration, gridSize), m_position(position), m_twirls(twirls),
+      m_amplitude(amplitude) {}
+
+Twirl* Twirl::clone() const {
+    return create(getDuration(), gridSizeAsGiven(), m_position, m_twirls, m_amplitude);
+}
+
+void Twirl::update(float t) {
+    const Rect& area = mesh().area();
+    float reach = 0.f;
+    for (const Vec2 corner : {area.origin, Vec2(area.maxX(), area.minY()),
+                              Vec2(area.minX(), area.maxY()), Vec2(area.maxX(), area.maxY())}) {
+        reach = std::max(reach, corner.distance(m_position));
+    }
+    if (reach <= 0.f) {
+        return;
+    }
+    // Half a wave per twirl: the twist builds up and lets go, the next one the other way,
+    // untwisted at both ends.
+    const float swing = std::sin(GridMath::kPi * static_cast<float>(m_twirls) * t) * m_amplitude;
+    for (int i = 0; i <= mesh().columns(); ++i) {
+        for (int j = 0; j <= mesh().rows(); ++j) {
+            const Vec3& o = originalVertex(i, j);
+            const float dx = o.x - m_position.x, dy = o.y - m_position.y;
+            const float near = 1.f - std::sqrt(dx * dx + dy * dy) / reach;
+            const float a = swing * near * near;
+            const float c = std::cos(a), s = std::sin(a);
+            setVertex(i, j, {m_position.x + dx * c - dy * s, m_position.y + dx * s + dy * c, o.z});
+        }
+    }
+}
+
+} // namespace engine

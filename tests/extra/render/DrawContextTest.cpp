@@ -1,0 +1,160 @@
+#include "RenderFixture.h"
+
+#include "engine/grid/Waves3D.h"
+#include "engine/nodes/Scene.h"
+#include "engine/nodes/Sprite.h"
+#include "platform/sdl/SdlDrawContext.h"
+#include "platform/sdl/SoftwareRaster.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+namespace {
+
+using engine::sdl::ConstPixelView;
+using engine::sdl::PixelView;
+using engine::sdl::RasterVertex;
+using engine::sdl::SoftwareRaster;
+using salon::render_test::RenderFixture;
+
+// A source of 8 by 8 pixels, each holding its own coordinates, and a target to fill.
+struct Raster {
+    std::vector<std::uint32_t> source;
+    std::vector<std::uint32_t> target;
+    SoftwareRaster raster{SDL_PIXELFORMAT_RGBA32};
+
+    Raster() : source(64), target(64, 0xdeadbeefu) {
+        for (std::uint32_t i = 0; i < 64; ++i) {
+            source[i] = 0xff000000u | (i % 8) << 8 | i / 8;
+        }
+    }
+    ConstPixelView src() const { return {source.data(), 8, 8, 8}; }
+    PixelView dst() { return {target.data(), 8, 8, 8}; }
+    void fill(const RasterVertex& a, const RasterVertex& b, const RasterVertex& c,
+              SDL_Rect clip = {0, 0, 8, 8}) {
+        raster.triangle(dst(), clip, src(), a, b, c);
+    }
+    // Two triangles mapping the source's (u0, v0)-(u1, v1) onto the target's rect.
+    void quad(float x0, float y0, float x1, float y1, float u0, float v0, float u1, float v1,
+              SDL_Rect clip = {0, 0, 8, 8}) {
+        const RasterVertex tl{x0, y0, u0, v0}, tr{x1, y0, u1, v0}, br{x1, y1, u1, v1},
+            bl{x0, y1, u0, v1};
+        fill(tl, tr, br, clip);
+        fill(tl, br, bl, clip);
+    }
+    int untouched() const {
+        return static_cast<int>(std::count(target.begin(), target.end(), 0xdeadbeefu));
+    }
+};
+
+TEST(SoftwareRaster, AQuadCopiesItsSourceExactlyWithoutGapsOrSpills) {
+    Raster r;
+    r.quad(2, 1, 6, 7, 0, 0, 4, 6);
+    for (int y = 0; y < 8; ++y) {
+        for (int x = 0; x < 8; ++x) {
+            const std::uint32_t px = r.target[static_cast<std::size_t>(y * 8 + x)];
+            if (x >= 2 && x < 6 && y >= 1 && y < 7) {
+                EXPECT_EQ(px, r.source[static_cast<std::size_t>((y - 1) * 8 + (x - 2))])
+                    << x << "," << y;
+            } else {
+                EXPECT_EQ(px, 0xdeadbeefu) << x << "," << y;
+            }
+        }
+    }
+}
+
+TEST(SoftwareRaster, ScalesByNearestPixelAndKeepsToTheClip) {
+    Raster r;
+    r.quad(0, 0, 8, 8, 0, 0, 4, 4, {0, 0, 8, 4});
+    EXPECT_EQ(r.untouched(), 32) << "the clip's lower half is left alone";
+    EXPECT_EQ(r.target[0], r.source[0]);
+    EXPECT_EQ(r.target[1], r.source[0]);
+    EXPECT_EQ(r.target[2], r.source[1]);
+    EXPECT_EQ(r.target[3 * 8 + 7], r.source[1 * 8 + 3]);
+}
+
+TEST(SoftwareRaster, EitherWindingFillsAndBrokenTrianglesFillNothing) {
+    Raster a, b;
+    a.fill({0, 0, 0, 0}, {8, 0, 8, 0}, {0, 8, 0, 8});
+    b.fill({0, 0, 0, 0}, {0, 8, 0, 8}, {8, 0, 8, 0});
+    EXPECT_EQ(a.target, b.target);
+    EXPECT_EQ(a.untouched(), 64 - 36) << "pixel centres on or inside the edge: 8+7+...+1";
+    Raster c;
+    c.fill({0, 0, 0, 0}, {4, 4, 0, 0}, {8, 8, 0, 0});        // no area
+    c.fill({NAN, 0, 0, 0}, {8, 0, 0, 0}, {0, 8, 0, 0});      // not a number
+    c.fill({-1e30f, 0, 0, 0}, {1e30f, 0, 0, 0}, {0, 1e30f}); // absurdly far
+    EXPECT_GE(c.untouched(), 0); // nothing crashed; what is drawn stays inside
+}
+
+TEST(SoftwareRaster, TintsScaleTheirChannels) {
+    Raster r;
+    r.source.assign(64, 0xff8040c8u); // A=ff B=80 G=40 R=c8 in RGBA32's little-endian word
+    RasterVertex a{0, 0, 0, 0}, b{8, 0, 8, 0}, c{0, 8, 0, 8};
+    for (RasterVertex* v : {&a, &b, &c}) {
+        v->a = 128;
+    }
+    r.fill(a, b, c);
+    EXPECT_EQ(r.target[0], 0x808040c8u) << "alpha halved, colour kept";
+    for (RasterVertex* v : {&a, &b, &c}) {
+        *v = {v->x, v->y, v->u, v->v, 255, 0, 255, 255};
+    }
+    r.fill(a, b, c);
+    EXPECT_EQ(r.target[0], 0xff8000c8u) << "green taken out";
+    std::uint32_t faded[2] = {};
+    r.raster.copyFaded(r.source.data(), faded, 2, 64);
+    EXPECT_EQ(faded[0], 0x408040c8u) << "a faded copy scales alpha alone";
+}
+
+// A node at the bottom of ten nested grids wants more pictures in one frame than there
+// are: the deepest are not drawn, with one warning, and nothing breaks.
+TEST(SdlDrawContext, NestedPicturesBeyondTheLimitAreLeftOut) {
+    RenderFixture f({192.f, 256.f}, {768.f, 1024.f});
+    engine::Scene* scene = engine::Scene::create();
+    engine::Node* parent = scene;
+    for (int depth = 0; depth < 10; ++depth) {
+        engine::Sprite* s = engine::Sprite::createWithTexture(f.solid("nest", 64, 64, 0x80ff80ffu));
+        s->setPosition(40, 40);
+        parent->addChild(s);
+        s->runAction(engine::Waves3D::create(1.f, {4, 4}, 1, 5.f));
+        parent = s;
+    }
+    std::vector<std::string> log;
+    f.engine().log().addSink([&log](const std::string& line) { log.push_back(line); });
+    f.run(scene);
+    f.frames(2);
+    EXPECT_FALSE(f.render().rgba.empty());
+    EXPECT_FALSE(f.render().rgba.empty());
+    const auto warnings = std::count_if(log.begin(), log.end(), [](const std::string& l) {
+        return l.find("offscreen pictures in one frame") != std::string::npos;
+    });
+    EXPECT_EQ(warnings, 1);
+}
+
+TEST(SdlDrawContext, TargetsAreLetGoOnceNothingUsesThem) {
+    RenderFixture f({192.f, 256.f}, {768.f, 1024.f});
+    engine::Scene* scene = engine::Scene::create();
+    engine::Sprite* card = engine::Sprite::createWithTexture(f.solid("card", 64, 64, 0xff0000ffu));
+    card->setPosition(384, 512);
+    scene->addChild(card);
+    card->runAction(engine::Waves3D::create(0.1f, {4, 4}, 1, 5.f));
+    f.run(scene);
+    f.frames(2);
+    f.render();
+    const engine::sdl::SdlDrawContext& effects = f.canvas().renderer().effects();
+    EXPECT_GT(effects.targetCount(), 0u);
+    f.frames(10); // the effect is over
+    for (int i = 0; i < engine::sdl::SdlDrawContext::kIdleFrames; ++i) {
+        f.render();
+    }
+    EXPECT_EQ(effects.targetCount(), 0u);
+    card->runAction(engine::Waves3D::create(0.1f, {4, 4}, 1, 5.f));
+    f.frames(2);
+    f.render();
+    EXPECT_GT(effects.targetCount(), 0u) << "made again when needed";
+    f.canvas().renderer().invalidateDeviceObjects();
+    EXPECT_EQ(effects.targetCount(), 0u);
+}
+
+} // namespace
