@@ -1,22 +1,22 @@
 #!/usr/bin/env bash
 # The soak run (salon --headless --soak): MINUTES simulated minutes of play in each activity
 # (default 60, the full hour), node count and resident memory measured every simulated
-# minute; fails when either grows after the first minutes. Runs in the clang build with
-# AddressSanitizer and UndefinedBehaviorSanitizer (scripts/sanitized-build.sh), with the
-# sanitizer's quarantine of freed memory off, or that quarantine filling up would read as
-# growth.
+# minute; fails when either grows after the first minutes. Runs in the play command's build
+# without sanitizers: a sanitizer's allocator makes resident memory climb by itself (about
+# 1 MB a simulated minute in every activity under AddressSanitizer, flat without), which
+# would hide or fake the growth this run looks for. The monkey covers the sanitizers.
 # Usage: scripts/soak.sh [MINUTES]
 #   SOAK_SEED   seed (default 1)
-#   SOAK_BUILD  build folder (default build-fuzz, shared with scripts/fuzz.sh)
+#   SOAK_BUILD  build folder (default build, the play command's)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 minutes=${1:-60}
-build=${SOAK_BUILD:-$root/build-fuzz}
+build=${SOAK_BUILD:-$root/build}
 
-"$root/scripts/sanitized-build.sh" "$build" salon salon_assets
+cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSALON_TESTS=OFF \
+    -DSALON_BENCH=OFF > /dev/null
+cmake --build "$build" -j "${BUILD_JOBS:-$(nproc)}" --target salon > /dev/null
 
-export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1:quarantine_size_mb=0}
-export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 export SDL_VIDEODRIVER=${SDL_VIDEODRIVER:-dummy}
 export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
 log="$build/soak.log"

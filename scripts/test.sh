@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Builds Salon with AddressSanitizer and UndefinedBehaviorSanitizer, runs every test, tries
 # the play command's own build in a window under Xvfb, then the static checks (clang-format,
-# clang-tidy), each fuzz target for a bounded time, the monkey and the soak (in the clang
-# build the fuzz targets share).
+# clang-tidy), each fuzz target for a bounded time and the monkey (in the clang build the
+# fuzz targets share), and the soak (in the play command's build).
 # Usage: scripts/test.sh [build-dir]
 #   FUZZ_SECONDS   seconds per fuzz target (default 60; 0 skips fuzzing)
 #   MONKEY_EVENTS  monkey events (default 200000; 0 skips the monkey)
@@ -45,5 +45,5 @@ if [ "${MONKEY_EVENTS:-200000}" != 0 ]; then
     MONKEY_BUILD="$build-fuzz" BUILD_JOBS=$jobs "$root/scripts/monkey.sh" "${MONKEY_EVENTS:-200000}"
 fi
 if [ "${SOAK_MINUTES:-60}" != 0 ]; then
-    SOAK_BUILD="$build-fuzz" BUILD_JOBS=$jobs "$root/scripts/soak.sh" "${SOAK_MINUTES:-60}"
+    BUILD_JOBS=$jobs "$root/scripts/soak.sh" "${SOAK_MINUTES:-60}"
 fi

@@ -12,7 +12,11 @@ using float_thresholds::atLeast;
 using float_thresholds::below;
 
 int distance(const HairStrand& strand, engine::Vec2 p) {
-    return static_cast<int>(strand.root.distance(p));
+    // A finger far off the window (or a point that is not a number) is beyond every cut
+    // band alike, so the distance is capped before it becomes an int.
+    constexpr float kFar = 1e6f;
+    const float d = strand.root.distance(p);
+    return d < kFar ? static_cast<int>(d) : static_cast<int>(kFar);
 }
 
 void scissors(HairModel& hair, const engine::Rect& tip, engine::Vec2 p, engine::Vec2 blade,

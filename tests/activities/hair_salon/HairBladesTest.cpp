@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 
 namespace {
@@ -86,6 +87,22 @@ TEST(HairBlades, TheDistanceIsMeasuredInWindowPoints) {
     cutOnce(Blade::Scissors, hair, below(hair, 0, 100), out);
     EXPECT_FLOAT_EQ(hair[0].scaleY, 0.4f);
     EXPECT_EQ(hair_blades::distance(hair[0], hair[0].root + engine::Vec2(3.f, 4.9f)), 5);
+}
+
+// A touch far outside the window (as a hostile host or script may send) cuts nothing and
+// is no int overflow.
+TEST(HairBlades, AFarOrUndefinedPointCutsNothing) {
+    for (const float far : {1e11f, -3e38f, std::numeric_limits<float>::infinity(),
+                            std::numeric_limits<float>::quiet_NaN()}) {
+        SCOPED_TRACE(far);
+        HairModel hair(1.f, 1.f, kStrandPicture);
+        const float before = hair[0].scaleY;
+        EXPECT_EQ(hair_blades::distance(hair[0], engine::Vec2(far, far)), 1000000);
+        ClippingBatch out;
+        hair_blades::scissors(hair, tipAt(hair, hair[0].root), engine::Vec2(far, far),
+                              engine::Vec2(far, far), out);
+        EXPECT_FLOAT_EQ(hair[0].scaleY, before);
+    }
 }
 
 // A blade held still over cut hair sheds nothing more: clippings do not pile up.
