@@ -46,10 +46,11 @@ struct PixelLayout {
     }
 };
 
-// x * y / 255 for bytes, rounded to nearest.
+// x * y / 255 for bytes, rounded down as SDL's software blits round (their tinted, faded,
+// added and modulated results are matched bit for bit). Exact for every product of bytes.
 inline std::uint32_t mul8(std::uint32_t x, std::uint32_t y) {
-    const std::uint32_t t = x * y + 128;
-    return (t + (t >> 8)) >> 8;
+    const std::uint32_t t = x * y;
+    return (t + 1 + (t >> 8)) >> 8;
 }
 
 // One destination pixel after a source pixel with channels (r, g, b, a), already tinted
@@ -60,6 +61,8 @@ inline std::uint32_t mul8(std::uint32_t x, std::uint32_t y) {
 //   MUL:   rgb = s * d + d * (1 - sa),  a = da
 //   NONE:  the source as it is.
 // Loops that must be fast do the same per channel on whole rows; this is the reference.
+// SDL's own untinted BLEND of a picture with per-pixel alpha rounds its own way (up to 2
+// lower per channel); everything else here is what SDL computes.
 inline std::uint32_t blendPixel(std::uint32_t dst, std::uint32_t r, std::uint32_t g,
                                 std::uint32_t b, std::uint32_t a, SDL_BlendMode mode,
                                 const PixelLayout& layout) {
