@@ -61,6 +61,12 @@ struct TitleScreen {
     engine::Node* scene() { return engine->director().getRunningScene(); }
 };
 
+// How much of the last frame came from the picture the renderer keeps of unchanged drawing.
+void reuseCounters(benchmark::State& state, const engine::sdl::SdlRenderer& renderer) {
+    state.counters["commands"] = static_cast<double>(renderer.lastCommandCount());
+    state.counters["reused"] = static_cast<double>(renderer.lastReusedCommands());
+}
+
 void BM_TitleScreenFrame(benchmark::State& state, Uint32 format) {
     TitleScreen title(format);
     for (auto _ : state) {
@@ -68,6 +74,7 @@ void BM_TitleScreenFrame(benchmark::State& state, Uint32 format) {
         title.canvas->renderer().drawScene(title.scene());
         SDL_RenderFlush(title.canvas->renderer().sdlRenderer());
     }
+    reuseCounters(state, title.canvas->renderer());
 }
 BENCHMARK_CAPTURE(BM_TitleScreenFrame, Rgba, SDL_PIXELFORMAT_RGBA32)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_TitleScreenFrame, Xrgb, SDL_PIXELFORMAT_RGB888)->Unit(benchmark::kMillisecond);
@@ -89,6 +96,7 @@ void BM_TitleScreenDrawOnly(benchmark::State& state) {
         title.canvas->renderer().drawScene(title.scene());
         SDL_RenderFlush(title.canvas->renderer().sdlRenderer());
     }
+    reuseCounters(state, title.canvas->renderer());
 }
 BENCHMARK(BM_TitleScreenDrawOnly)->Unit(benchmark::kMillisecond);
 

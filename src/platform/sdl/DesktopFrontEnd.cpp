@@ -245,6 +245,12 @@ int FrontEnd::run(const std::string& defaultAssets) {
     platform.host = std::make_unique<DesktopHostBridge>();
     platform.messageBox = std::make_unique<SdlMessageBox>();
     auto renderer = std::make_unique<SdlRenderer>(m_sdl.renderer);
+    // The software renderer draws into the window's surface: the game draws there itself.
+    if (SDL_RendererInfo info{}; SDL_GetRendererInfo(m_sdl.renderer, &info) == 0 &&
+                                 (info.flags & SDL_RENDERER_SOFTWARE) != 0) {
+        SDL_Window* window = m_sdl.window;
+        renderer->setDirectTarget([window] { return SDL_GetWindowSurface(window); });
+    }
     m_renderer = renderer.get();
     platform.renderer = std::move(renderer);
 

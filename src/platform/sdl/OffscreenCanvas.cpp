@@ -24,6 +24,8 @@ OffscreenCanvas::OffscreenCanvas(int width, int height, Uint32 format)
         return;
     }
     m_sdlRenderer = std::make_unique<SdlRenderer>(m_renderer, format);
+    SDL_Surface* surface = m_surface;
+    m_sdlRenderer->setDirectTarget([surface] { return surface; });
 }
 
 OffscreenCanvas::~OffscreenCanvas() {

@@ -121,6 +121,11 @@ SDL_Texture* SdlDrawContext::makeTarget(SDL_TextureAccess access) {
     return t;
 }
 
+bool SdlDrawContext::diverts(Node* node) const {
+    GridBase* grid = node->getGrid();
+    return (grid && grid->isActive() && node != m_plain) || dynamic_cast<CustomDrawing*>(node);
+}
+
 bool SdlDrawContext::divert(Node* node, const AffineTransform& parentToPixels, std::uint8_t opacity,
                             Color3B color) {
     GridBase* grid = node->getGrid();

@@ -55,6 +55,8 @@ public:
     // `opacity` and `color` are what the renderer would have drawn it with.
     bool divert(Node* node, const AffineTransform& parentToPixels, std::uint8_t opacity,
                 Color3B color);
+    // Whether divert() would draw `node` itself.
+    bool diverts(Node* node) const;
 
     // Render targets alive (the streaming texture included), and pictures drawn since
     // construction.

@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace engine::sdl {
 
@@ -67,7 +68,8 @@ SDL_Rect ViewMapping::viewportPixels() const {
 }
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, Uint32 targetFormat)
-    : m_renderer(renderer), m_textures(renderer, targetFormat) {}
+    : m_renderer(renderer), m_textures(renderer, targetFormat), m_blitter(m_textures.format()),
+      m_raster(m_textures.format()) {}
 
 SdlRenderer::~SdlRenderer() = default;
 
@@ -81,24 +83,230 @@ void SdlRenderer::drawScene(Node* scene) {
 void SdlRenderer::invalidateDeviceObjects() {
     m_effects.dropTargets();
     m_textures.clear();
+    m_kept.valid = false;
+    m_last.clear();
+    m_lastPlacement = {};
+}
+
+void SdlRenderer::setDirectTarget(std::function<SDL_Surface*()> target) {
+    m_directTarget = std::move(target);
+    m_kept.valid = false;
+    m_last.clear();
+}
+
+void SdlRenderer::setRetained(bool on) {
+    m_retained = on;
+    m_kept.valid = false;
+    m_kept.pixels = {};
+}
+
+SDL_Surface* SdlRenderer::directSurface() {
+    if (!m_directTarget || !m_textures.prescales()) {
+        return nullptr;
+    }
+    SDL_Surface* surface = m_directTarget();
+    // SDL's own blits refuse a locked surface, and one that must be locked (RLE) cannot
+    // be written in place.
+    if (!surface || SDL_MUSTLOCK(surface) || !surface->pixels || !surface->format ||
+        surface->format->BytesPerPixel != 4 || surface->w <= 0 || surface->h <= 0 ||
+        surface->pitch % 4 != 0) {
+        return nullptr;
+    }
+    // Pictures are kept in the target's layout; a target whose alpha byte is real but
+    // whose opaque pictures have none is left to SDL.
+    const Uint32 format = surface->format->format;
+    const bool sameLayout = format == m_textures.format() && format == m_textures.opaqueFormat();
+    const bool noAlpha =
+        format == SDL_PIXELFORMAT_RGB888 && m_textures.format() == SDL_PIXELFORMAT_ARGB8888;
+    return sameLayout || noAlpha ? surface : nullptr;
 }
 
 void SdlRenderer::draw(Node* scene, const ViewMapping& view) {
     // Outside the design area is letter-box: nodes parked off screen must not show there.
     m_clip = view.viewportPixels();
     m_output = {0, 0, static_cast<int>(view.output.width), static_cast<int>(view.output.height)};
-    // The clear waits for the first draw: an opaque picture over the whole target makes it
-    // needless.
-    m_clearPending = true;
-    SDL_RenderSetClipRect(m_renderer, &m_clip);
-    m_effects.beginFrame(view.pointsToPixels(), m_clip);
-    if (scene) {
-        visit(scene, view.pointsToPixels(), 255, Color3B{});
+    m_list.clear();
+    m_repeated = false;
+    SDL_Surface* direct = directSurface();
+    bool listed = false;
+    // Listed first and drawn at the end, straight into memory; a frame that needs an
+    // effect is drawn again through SDL as it goes.
+    for (const bool listing : {true, false}) {
+        if (listing && !direct) {
+            continue;
+        }
+        m_listing = listing;
+        m_diverted = false;
+        m_list.clear();
+        // The clear waits for the first draw: an opaque picture over the whole target
+        // makes it needless.
+        m_clearPending = true;
+        SDL_RenderSetClipRect(m_renderer, &m_clip);
+        m_effects.beginFrame(view.pointsToPixels(), m_clip);
+        if (scene) {
+            visit(scene, view.pointsToPixels(), 255, Color3B{});
+        }
+        clearIfPending();
+        m_effects.endFrame();
+        if (listing && !m_diverted) {
+            listed = true;
+            break;
+        }
     }
-    clearIfPending();
-    m_effects.endFrame();
+    m_listing = false;
+    if (listed) {
+        const PixelView target{static_cast<std::uint32_t*>(direct->pixels), direct->pitch / 4,
+                               direct->w, direct->h};
+        drawDirect(target);
+    } else {
+        // Drawn through SDL: what is kept no longer matches the target.
+        m_kept.valid = false;
+        m_last.clear();
+        m_lastPlacement = {};
+        m_lastCommands = m_list.size();
+        m_lastReused = 0;
+    }
     SDL_RenderSetClipRect(m_renderer, nullptr);
     m_textures.endFrame();
+}
+
+void SdlRenderer::drawDirect(const PixelView& target) {
+    // SDL may have queued drawing of its own on the surface (a front end's clear).
+    SDL_RenderFlush(m_renderer);
+    const Placement here{target.pixels, target.width, target.height, target.pitch, m_clip};
+    // Frames compare only on the same target, with the same view.
+    const bool sameTarget = here == m_lastPlacement;
+    m_lastPlacement = here;
+    const std::size_t total = m_list.size();
+    const std::size_t common = sameTarget ? m_list.commonPrefix(m_last) : 0;
+    m_repeated = sameTarget && common == total && m_last.size() == total;
+    const std::size_t rowBytes = static_cast<std::size_t>(target.width) * 4;
+    std::size_t from = 0;
+    if (m_retained && sameTarget && m_kept.valid && m_kept.commands <= common) {
+        for (int y = 0; y < target.height; ++y) {
+            std::memcpy(target.pixels + static_cast<std::ptrdiff_t>(y) * target.pitch,
+                        m_kept.pixels.data() + static_cast<std::size_t>(y) * target.width,
+                        rowBytes);
+        }
+        from = m_kept.commands;
+    } else {
+        m_kept.valid = false;
+    }
+    m_lastReused = from;
+    if (m_retained && common > from) {
+        // What this frame shares with the last one is kept for the next.
+        runDirect(target, from, common);
+        SDL_RenderFlush(m_renderer);
+        m_sdlPending = false;
+        m_kept.pixels.resize(static_cast<std::size_t>(target.width) * target.height);
+        for (int y = 0; y < target.height; ++y) {
+            std::memcpy(m_kept.pixels.data() + static_cast<std::size_t>(y) * target.width,
+                        target.pixels + static_cast<std::ptrdiff_t>(y) * target.pitch, rowBytes);
+        }
+        m_kept.commands = common;
+        m_kept.valid = true;
+        from = common;
+    }
+    runDirect(target, from, total);
+    SDL_RenderFlush(m_renderer);
+    m_sdlPending = false;
+    m_lastCommands = total;
+    m_last.swap(m_list);
+}
+
+void SdlRenderer::runDirect(const PixelView& target, std::size_t from, std::size_t to) {
+    const SDL_Rect all{0, 0, target.width, target.height};
+    for (std::size_t i = from; i < to; ++i) {
+        const DrawCommand& c = m_list.commands()[i];
+        const bool direct = c.kind == DrawCommand::Kind::Clear ||
+                            (c.isPlainBlit() && c.picture && c.picture->pixels);
+        if (!direct) {
+            runSdl(c);
+            m_sdlPending = true;
+            continue;
+        }
+        if (m_sdlPending) {
+            SDL_RenderFlush(m_renderer);
+            m_sdlPending = false;
+        }
+        if (c.kind == DrawCommand::Kind::Clear) {
+            m_blitter.fill(target, all, all, c.color, SDL_BLENDMODE_NONE);
+            continue;
+        }
+        const SDL_Surface* s = c.picture->pixels;
+        const ConstPixelView source{static_cast<const std::uint32_t*>(s->pixels), s->pitch / 4,
+                                    s->w, s->h};
+        m_blitter.blit(target, m_clip, source, c.src,
+                       {static_cast<int>(c.dst.x), static_cast<int>(c.dst.y)}, c.opaque, c.color,
+                       c.blend);
+    }
+}
+
+void SdlRenderer::runSdl(const DrawCommand& c) {
+    switch (c.kind) {
+    case DrawCommand::Kind::Clear:
+        SDL_RenderSetClipRect(m_renderer, nullptr);
+        SDL_SetRenderDrawColor(m_renderer, c.color.r, c.color.g, c.color.b, c.color.a);
+        SDL_RenderClear(m_renderer);
+        SDL_RenderSetClipRect(m_renderer, &m_clip);
+        return;
+    case DrawCommand::Kind::Copy: {
+        SDL_Texture* texture = c.picture ? m_textures.device(*c.picture) : nullptr;
+        if (!texture) {
+            return;
+        }
+        SDL_SetTextureBlendMode(texture, c.blend);
+        SDL_SetTextureColorMod(texture, c.color.r, c.color.g, c.color.b);
+        SDL_SetTextureAlphaMod(texture, c.color.a);
+        if (c.angle == 0.0 && c.flip == SDL_FLIP_NONE) {
+            SDL_RenderCopyF(m_renderer, texture, &c.src, &c.dst);
+        } else {
+            SDL_RenderCopyExF(m_renderer, texture, &c.src, &c.dst, c.angle, nullptr, c.flip);
+        }
+        return;
+    }
+    case DrawCommand::Kind::Triangles: {
+        SDL_Texture* texture = nullptr;
+        if (c.picture) {
+            texture = m_textures.device(*c.picture);
+            if (!texture) {
+                return;
+            }
+            // Triangles take their colour from the vertices; a copy's modulation must not
+            // leak.
+            SDL_SetTextureColorMod(texture, 255, 255, 255);
+            SDL_SetTextureAlphaMod(texture, 255);
+            SDL_SetTextureBlendMode(texture, c.blend);
+        } else {
+            SDL_SetRenderDrawBlendMode(m_renderer, c.blend);
+        }
+        SDL_RenderGeometry(m_renderer, texture, m_list.vertices(c), static_cast<int>(c.count),
+                           m_list.indices(c), static_cast<int>(c.indexCount));
+        return;
+    }
+    }
+}
+
+void SdlRenderer::emit(const DrawCommand& command) {
+    m_list.add(command);
+    if (!m_listing) {
+        runSdl(command);
+    }
+}
+
+void SdlRenderer::emitTriangles(const StoredPicture* picture, SDL_BlendMode blend) {
+    if (m_indices.empty()) {
+        return;
+    }
+    clearIfPending();
+    m_list.addTriangles(picture, picture ? picture->serial : 0, picture && picture->opaque, blend,
+                        m_vertices.data(), static_cast<int>(m_vertices.size()), m_indices.data(),
+                        static_cast<int>(m_indices.size()));
+    if (!m_listing) {
+        runSdl(m_list.commands().back());
+    }
+    m_vertices.clear();
+    m_indices.clear();
 }
 
 void SdlRenderer::clearIfPending() {
@@ -106,10 +314,10 @@ void SdlRenderer::clearIfPending() {
         return;
     }
     m_clearPending = false;
-    SDL_RenderSetClipRect(m_renderer, nullptr);
-    SDL_SetRenderDrawColor(m_renderer, m_clear.r, m_clear.g, m_clear.b, m_clear.a);
-    SDL_RenderClear(m_renderer);
-    SDL_RenderSetClipRect(m_renderer, &m_clip);
+    DrawCommand clear;
+    clear.kind = DrawCommand::Kind::Clear;
+    clear.color = m_clear;
+    emit(clear);
 }
 
 void SdlRenderer::visit(Node* node, const AffineTransform& parentToPixels,
@@ -117,8 +325,17 @@ void SdlRenderer::visit(Node* node, const AffineTransform& parentToPixels,
     if (!node->isVisible()) {
         return;
     }
-    // Transitions and nodes under a grid effect draw themselves, through the renderer.
-    if (m_effects.divert(node, parentToPixels, inheritedOpacity, inheritedColor)) {
+    // Transitions and nodes under a grid effect draw themselves, through the renderer, as
+    // the frame is drawn: a frame being listed is given up and drawn again that way.
+    if (m_listing) {
+        if (m_diverted) {
+            return;
+        }
+        if (m_effects.diverts(node)) {
+            m_diverted = true;
+            return;
+        }
+    } else if (m_effects.divert(node, parentToPixels, inheritedOpacity, inheritedColor)) {
         return;
     }
     const AffineTransform toPixels = parentToPixels * node->nodeToParentTransform();
@@ -159,8 +376,8 @@ void SdlRenderer::drawSprite(const Sprite& sprite, const AffineTransform& toPixe
     if (!texture || color.a == 0 || size.width <= 0.f || size.height <= 0.f) {
         return;
     }
-    SDL_Texture* device = m_textures.get(*texture);
-    if (!device) {
+    const StoredPicture* picture = m_textures.picture(*texture);
+    if (!picture) {
         return;
     }
     // The rect is in texture pixels, top row first; the quad's y runs up, so the rect's
@@ -237,67 +454,60 @@ void SdlRenderer::drawSprite(const Sprite& sprite, const AffineTransform& toPixe
             return;
         }
 
-        SDL_Texture* source = device;
-        const SDL_Rect* from = &src;
+        const StoredPicture* source = picture;
+        SDL_Rect from = src;
         int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
-        SDL_Rect dst{};
+        SDL_FRect dst{centre.x - pw * 0.5f, centre.y - ph * 0.5f, pw, ph};
         const bool whole = m_textures.prescales();
         if (whole) {
             // The software renderer draws whole pixels anyway, truncating the rect as here;
             // fixing it first lets a copy resampled to exactly that size be blitted as is.
-            dst = {static_cast<int>(centre.x - pw * 0.5f), static_cast<int>(centre.y - ph * 0.5f),
-                   static_cast<int>(pw), static_cast<int>(ph)};
-            if (dst.w <= 0 || dst.h <= 0) {
+            const SDL_Rect fixed{static_cast<int>(dst.x), static_cast<int>(dst.y),
+                                 static_cast<int>(pw), static_cast<int>(ph)};
+            if (fixed.w <= 0 || fixed.h <= 0) {
                 return;
             }
-            if (dst.w != src.w || dst.h != src.h || flip != SDL_FLIP_NONE) {
-                if (SDL_Texture* copy =
-                        m_textures.scaled(*texture, src, dst.w, dst.h, flipX, flipY)) {
+            dst = {static_cast<float>(fixed.x), static_cast<float>(fixed.y),
+                   static_cast<float>(fixed.w), static_cast<float>(fixed.h)};
+            if (fixed.w != src.w || fixed.h != src.h || flip != SDL_FLIP_NONE) {
+                if (const StoredPicture* copy =
+                        m_textures.scaledPicture(*texture, src, fixed.w, fixed.h, flipX, flipY)) {
                     source = copy;
-                    from = nullptr;
+                    from = {0, 0, fixed.w, fixed.h};
                     flip = SDL_FLIP_NONE;
                 }
             }
         }
-        SDL_SetTextureBlendMode(source, cover ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-        SDL_SetTextureColorMod(source, color.r, color.g, color.b);
-        SDL_SetTextureAlphaMod(source, color.a);
         const bool straight = flip == SDL_FLIP_NONE && !turned;
         // An opaque copy over every pixel of the target writes them all, clear or not.
+        const SDL_Rect fixed{static_cast<int>(dst.x), static_cast<int>(dst.y),
+                             static_cast<int>(dst.w), static_cast<int>(dst.h)};
         SDL_Rect covered{};
-        if (whole && cover && straight && SDL_IntersectRect(&dst, &m_clip, &covered) &&
+        if (whole && cover && straight && SDL_IntersectRect(&fixed, &m_clip, &covered) &&
             SDL_RectEquals(&covered, &m_output)) {
             m_clearPending = false;
         } else {
             clearIfPending();
         }
-        if (whole) {
-            if (straight) {
-                SDL_RenderCopy(m_renderer, source, from, &dst);
-            } else {
-                SDL_RenderCopyEx(m_renderer, source, from, &dst, degrees, nullptr,
-                                 static_cast<SDL_RendererFlip>(flip));
-            }
-            return;
-        }
-        const SDL_FRect fdst{centre.x - pw * 0.5f, centre.y - ph * 0.5f, pw, ph};
-        if (straight) {
-            SDL_RenderCopyF(m_renderer, source, from, &fdst);
-        } else {
-            SDL_RenderCopyExF(m_renderer, source, from, &fdst, degrees, nullptr,
-                              static_cast<SDL_RendererFlip>(flip));
-        }
+        DrawCommand copy;
+        copy.kind = DrawCommand::Kind::Copy;
+        copy.blend = cover ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+        copy.flip = static_cast<SDL_RendererFlip>(flip);
+        copy.opaque = source->opaque;
+        copy.color = color;
+        copy.picture = source;
+        copy.serial = source->serial;
+        copy.src = from;
+        copy.dst = dst;
+        copy.angle = straight ? 0.0 : degrees;
+        emit(copy);
         return;
     }
 
     if (m_textures.isTransparent(*texture)) {
         return;
     }
-    // Triangles take their colour from the vertices; the copy's modulation must not leak.
-    SDL_SetTextureColorMod(device, 255, 255, 255);
-    SDL_SetTextureAlphaMod(device, 255);
-    SDL_SetTextureBlendMode(device, SDL_BLENDMODE_BLEND);
-    drawQuad(device, quad);
+    drawQuad(picture, quad);
 }
 
 void SdlRenderer::drawColorLayer(const LayerColor& layer, const AffineTransform& toPixels,
@@ -313,20 +523,14 @@ void SdlRenderer::drawColorLayer(const LayerColor& layer, const AffineTransform&
         {toPoint(toPixels.apply(Vec2(w, h))), color, {0.f, 0.f}},
         {toPoint(toPixels.apply(Vec2(0.f, h))), color, {0.f, 0.f}},
     };
-    SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
     drawQuad(nullptr, quad);
 }
 
-void SdlRenderer::drawQuad(SDL_Texture* texture, const SDL_Vertex (&quad)[4]) {
+void SdlRenderer::drawQuad(const StoredPicture* picture, const SDL_Vertex (&quad)[4]) {
     m_vertices.clear();
     m_indices.clear();
     addQuad(ViewClip(m_clip), quad);
-    if (!m_indices.empty()) {
-        clearIfPending();
-        SDL_RenderGeometry(m_renderer, texture, m_vertices.data(),
-                           static_cast<int>(m_vertices.size()), m_indices.data(),
-                           static_cast<int>(m_indices.size()));
-    }
+    emitTriangles(picture, SDL_BLENDMODE_BLEND);
 }
 
 void SdlRenderer::addQuad(const ViewClip& view, const SDL_Vertex (&quad)[4]) {
@@ -346,8 +550,8 @@ void SdlRenderer::drawParticles(const ParticleSystem& system, const AffineTransf
     if (p.count == 0 || !texture) {
         return;
     }
-    SDL_Texture* device = m_textures.get(*texture);
-    if (!device) {
+    const StoredPicture* picture = m_textures.picture(*texture);
+    if (!picture) {
         return;
     }
     const AffineTransform originToNode = system.originToNodeTransform();
@@ -359,26 +563,13 @@ void SdlRenderer::drawParticles(const ParticleSystem& system, const AffineTransf
     const ViewClip view(m_clip);
     // Drawn so far as triangles, in one batch; a blit in between draws them first, so the
     // particles keep their order.
-    const auto flush = [&] {
-        if (m_indices.empty()) {
-            return;
-        }
-        SDL_SetTextureColorMod(device, 255, 255, 255);
-        SDL_SetTextureAlphaMod(device, 255);
-        SDL_SetTextureBlendMode(device, blend);
-        clearIfPending();
-        SDL_RenderGeometry(m_renderer, device, m_vertices.data(),
-                           static_cast<int>(m_vertices.size()), m_indices.data(),
-                           static_cast<int>(m_indices.size()));
-        m_vertices.clear();
-        m_indices.clear();
-    };
+    const auto flush = [&] { emitTriangles(picture, blend); };
     // On the software renderer an unturned particle under an unturned, unmirrored system
     // is a copy of the picture resampled to its whole-pixel size: a blit, far cheaper than
     // two textured triangles. Turned ones keep the triangles.
     const bool blits = m_textures.prescales() && toPixels.b == 0.f && toPixels.c == 0.f &&
                        toPixels.a > 0.f && toPixels.d < 0.f;
-    const SDL_Rect picture{0, 0, texture->width(), texture->height()};
+    const SDL_Rect full{0, 0, texture->width(), texture->height()};
     // Blits take whole pixels; anything larger than this, or not a number, goes through
     // the triangles, which the view clip cuts or drops.
     constexpr float kBlitLimit = 16384.f;
@@ -403,17 +594,24 @@ void SdlRenderer::drawParticles(const ParticleSystem& system, const AffineTransf
                 if (dst.w <= 0 || dst.h <= 0 || !SDL_IntersectRect(&dst, &m_clip, &seen)) {
                     continue;
                 }
-                SDL_Texture* copy =
-                    dst.w == picture.w && dst.h == picture.h
-                        ? device
-                        : m_textures.scaled(*texture, picture, dst.w, dst.h, false, false);
+                const StoredPicture* copy =
+                    dst.w == full.w && dst.h == full.h
+                        ? picture
+                        : m_textures.scaledPicture(*texture, full, dst.w, dst.h, false, false);
                 if (copy) {
                     flush();
-                    SDL_SetTextureColorMod(copy, color.r, color.g, color.b);
-                    SDL_SetTextureAlphaMod(copy, color.a);
-                    SDL_SetTextureBlendMode(copy, blend);
                     clearIfPending();
-                    SDL_RenderCopy(m_renderer, copy, nullptr, &dst);
+                    DrawCommand blit;
+                    blit.kind = DrawCommand::Kind::Copy;
+                    blit.blend = blend;
+                    blit.opaque = copy->opaque;
+                    blit.color = color;
+                    blit.picture = copy;
+                    blit.serial = copy->serial;
+                    blit.src = {0, 0, dst.w, dst.h};
+                    blit.dst = {static_cast<float>(dst.x), static_cast<float>(dst.y),
+                                static_cast<float>(dst.w), static_cast<float>(dst.h)};
+                    emit(blit);
                     continue;
                 }
             }

@@ -2,12 +2,16 @@
 
 #include "engine/core/Geometry.h"
 #include "engine/render/Renderer.h"
+#include "platform/sdl/Blitter.h"
+#include "platform/sdl/DrawList.h"
 #include "platform/sdl/SdlDrawContext.h"
 #include "platform/sdl/SdlTextureStore.h"
+#include "platform/sdl/SoftwareRaster.h"
 
 #include <SDL.h>
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 namespace engine {
@@ -46,6 +50,13 @@ struct ViewMapping {
 //
 // Textures are uploaded once per engine texture id; invalidateDeviceObjects drops them
 // all (a lost device), and they are uploaded again on next use.
+//
+// Given the surface a software renderer draws into (setDirectTarget), a frame is first
+// listed as drawing commands and then drawn straight into that surface's memory. The
+// target as it stood after the longest run of leading commands that the last frame drew
+// too is kept as a picture: the next frame starting with the same commands starts from
+// that picture and draws only the rest. Frames with transitions or grid effects draw
+// through SDL as they go, and start the kept picture afresh.
 class SdlRenderer : public Renderer {
 public:
     // `renderer` is not owned and must outlive this object. `targetFormat` is the pixel
@@ -61,6 +72,19 @@ public:
     // Draws with an explicit view (tests, and drawScene itself).
     void draw(Node* scene, const ViewMapping& view);
 
+    // The surface the SDL renderer draws into, asked for at each frame (a window's may be
+    // remade when it is resized); null or a format not drawable in memory: SDL draws.
+    void setDirectTarget(std::function<SDL_Surface*()> target);
+    // Whether the unchanged start of a frame is reused (on by default). Off, every frame
+    // is drawn whole; the pixels must be the same either way.
+    void setRetained(bool on);
+    // The last frame drew exactly what the one before it drew, into the same target,
+    // straight into memory: the target holds the same pixels as after that frame.
+    bool lastFrameRepeated() const { return m_repeated; }
+    // Commands of the last frame, and how many of them were taken from the kept picture.
+    std::size_t lastCommandCount() const { return m_lastCommands; }
+    std::size_t lastReusedCommands() const { return m_lastReused; }
+
     SDL_Renderer* sdlRenderer() const { return m_renderer; }
     const SdlTextureStore& textures() const { return m_textures; }
     // Letter-box colour.
@@ -74,11 +98,42 @@ private:
 
     void visit(Node* node, const AffineTransform& parentToPixels, std::uint8_t inheritedOpacity,
                Color3B inheritedColor);
+    // The kept start of frames: the target's pixels after `commands` leading commands.
+    struct Kept {
+        std::vector<std::uint32_t> pixels;
+        std::size_t commands = 0;
+        bool valid = false;
+    };
+    // Where a frame was drawn straight into memory, and with which view.
+    struct Placement {
+        const void* pixels = nullptr;
+        int width = 0;
+        int height = 0;
+        int pitch = 0;
+        SDL_Rect clip{};
+        bool operator==(const Placement& o) const {
+            return pixels == o.pixels && width == o.width && height == o.height &&
+                   pitch == o.pitch && SDL_RectEquals(&clip, &o.clip);
+        }
+    };
+
+    // The frame's commands drawn straight into `target`, from the kept picture onwards
+    // when it still holds.
+    void drawDirect(const PixelView& target);
+    // Commands [from, to) of the frame drawn into `target`.
+    void runDirect(const PixelView& target, std::size_t from, std::size_t to);
+    // A command through the SDL renderer.
+    void runSdl(const DrawCommand& command);
+    // Takes the command just listed: drawn at once unless the frame is being listed.
+    void emit(const DrawCommand& command);
+    void emitTriangles(const StoredPicture* picture, SDL_BlendMode blend);
+    // The direct target of this frame, or none.
+    SDL_Surface* directSurface();
     void drawSprite(const Sprite& sprite, const AffineTransform& toPixels, SDL_Color color);
     void drawColorLayer(const LayerColor& layer, const AffineTransform& toPixels, SDL_Color color);
     void drawParticles(const ParticleSystem& system, const AffineTransform& toPixels);
     // Draws the quad, or the part of it ViewClip keeps.
-    void drawQuad(SDL_Texture* texture, const SDL_Vertex (&quad)[4]);
+    void drawQuad(const StoredPicture* picture, const SDL_Vertex (&quad)[4]);
     // Appends what ViewClip keeps of the quad to m_vertices and m_indices.
     void addQuad(const ViewClip& view, const SDL_Vertex (&quad)[4]);
     // Clears the target unless already done this frame (before anything is drawn on it).
@@ -90,6 +145,22 @@ private:
     SDL_Rect m_clip{};   // the view on the target this frame
     SDL_Rect m_output{}; // the whole target
     bool m_clearPending = false;
+
+    DrawList m_list;           // this frame's
+    DrawList m_last;           // the previous frame's, as drawn
+    bool m_listing = false;    // commands are listed, to be drawn at the end of the frame
+    bool m_diverted = false;   // a node needed an effect while listing
+    bool m_sdlPending = false; // SDL has commands queued over the direct target
+    bool m_retained = true;
+    bool m_repeated = false;
+    std::size_t m_lastCommands = 0;
+    std::size_t m_lastReused = 0;
+    std::function<SDL_Surface*()> m_directTarget;
+    Kept m_kept;
+    Placement m_lastPlacement;
+    Blitter m_blitter;
+    SoftwareRaster m_raster;
+    std::vector<RasterVertex> m_corners;
 
     std::vector<SDL_Vertex> m_vertices;
     std::vector<int> m_indices;

@@ -33,6 +33,15 @@ void mirror(SDL_Surface* surface, bool flipX, bool flipY) {
     }
 }
 
+// How textures are resampled: what SDL gives a new texture under its scale-quality hint.
+SDL_ScaleMode hintedScaleMode() {
+    const char* hint = SDL_GetHint(SDL_HINT_RENDER_SCALE_QUALITY);
+    if (!hint || SDL_strcasecmp(hint, "nearest") == 0 || SDL_strcmp(hint, "0") == 0) {
+        return SDL_ScaleModeNearest;
+    }
+    return SDL_ScaleModeLinear;
+}
+
 } // namespace
 
 SdlTextureStore::SdlTextureStore(SDL_Renderer* renderer, Uint32 targetFormat)
@@ -57,26 +66,70 @@ SdlTextureStore::SdlTextureStore(SDL_Renderer* renderer, Uint32 targetFormat)
                          : m_format;
 }
 
-SDL_Texture* SdlTextureStore::upload(const void* rgba, int pitch, int width, int height,
-                                     Uint32 format) {
-    const void* pixels = rgba;
-    int rowBytes = pitch;
-    if (format != SDL_PIXELFORMAT_RGBA32) {
-        rowBytes = width * 4;
-        m_converted.resize(static_cast<std::size_t>(rowBytes) * static_cast<std::size_t>(height));
-        if (SDL_ConvertPixels(width, height, SDL_PIXELFORMAT_RGBA32, rgba, pitch, format,
-                              m_converted.data(), rowBytes) != 0) {
-            return nullptr;
+void SdlTextureStore::destroy(StoredPicture* picture) {
+    if (picture) {
+        SDL_DestroyTexture(picture->texture);
+        SDL_FreeSurface(picture->pixels);
+        delete picture;
+    }
+}
+
+SdlTextureStore::PicturePtr SdlTextureStore::makePicture(const void* rgba, int pitch, int width,
+                                                         int height, Uint32 format,
+                                                         SDL_ScaleMode mode) {
+    PicturePtr picture(new StoredPicture, &SdlTextureStore::destroy);
+    picture->width = width;
+    picture->height = height;
+    picture->scaleMode = mode;
+    if (m_prescale) {
+        // Kept in memory; the device texture, if ever needed, is made from these pixels.
+        picture->pixels = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, format);
+        if (!picture->pixels ||
+            SDL_ConvertPixels(width, height, SDL_PIXELFORMAT_RGBA32, rgba, pitch, format,
+                              picture->pixels->pixels, picture->pixels->pitch) != 0) {
+            return {nullptr, nullptr};
         }
-        pixels = m_converted.data();
+    } else {
+        const void* pixels = rgba;
+        int rowBytes = pitch;
+        if (format != SDL_PIXELFORMAT_RGBA32) {
+            rowBytes = width * 4;
+            m_converted.resize(static_cast<std::size_t>(rowBytes) *
+                               static_cast<std::size_t>(height));
+            if (SDL_ConvertPixels(width, height, SDL_PIXELFORMAT_RGBA32, rgba, pitch, format,
+                                  m_converted.data(), rowBytes) != 0) {
+                return {nullptr, nullptr};
+            }
+            pixels = m_converted.data();
+        }
+        picture->texture =
+            SDL_CreateTexture(m_renderer, format, SDL_TEXTUREACCESS_STATIC, width, height);
+        if (!picture->texture || SDL_UpdateTexture(picture->texture, nullptr, pixels, rowBytes)) {
+            return {nullptr, nullptr};
+        }
+        SDL_SetTextureBlendMode(picture->texture, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(picture->texture, mode);
     }
-    SDL_Texture* device =
-        SDL_CreateTexture(m_renderer, format, SDL_TEXTUREACCESS_STATIC, width, height);
-    if (device && SDL_UpdateTexture(device, nullptr, pixels, rowBytes) != 0) {
-        SDL_DestroyTexture(device);
-        device = nullptr;
+    picture->serial = ++m_serial;
+    return picture;
+}
+
+SDL_Texture* SdlTextureStore::device(const StoredPicture& picture) {
+    if (!picture.texture && picture.pixels) {
+        auto& held = const_cast<StoredPicture&>(picture);
+        SDL_Texture* t = SDL_CreateTexture(m_renderer, picture.pixels->format->format,
+                                           SDL_TEXTUREACCESS_STATIC, picture.width, picture.height);
+        if (t && SDL_UpdateTexture(t, nullptr, picture.pixels->pixels, picture.pixels->pitch)) {
+            SDL_DestroyTexture(t);
+            t = nullptr;
+        }
+        if (t) {
+            SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+            SDL_SetTextureScaleMode(t, picture.scaleMode);
+        }
+        held.texture = t;
     }
-    return device;
+    return picture.texture;
 }
 
 SdlTextureStore::~SdlTextureStore() {
@@ -84,9 +137,14 @@ SdlTextureStore::~SdlTextureStore() {
 }
 
 SDL_Texture* SdlTextureStore::get(const Texture2D& texture) {
+    const StoredPicture* p = picture(texture);
+    return p ? device(*p) : nullptr;
+}
+
+const StoredPicture* SdlTextureStore::picture(const Texture2D& texture) {
     if (auto it = m_entries.find(texture.id()); it != m_entries.end()) {
         it->second.lastUsed = m_frame;
-        return it->second.texture;
+        return it->second.picture.get();
     }
     const int w = texture.width();
     const int h = texture.height();
@@ -105,36 +163,41 @@ SDL_Texture* SdlTextureStore::get(const Texture2D& texture) {
         transparent = transparent && px[i] == 0;
     }
     // RGBA32 is the byte order the engine keeps (R, G, B, A in memory) on any endianness.
-    SDL_Texture* device =
-        upload(texture.pixels().data(), w * 4, w, h, opaque ? m_opaqueFormat : m_format);
-    if (!device) {
+    PicturePtr picture = makePicture(texture.pixels().data(), w * 4, w, h,
+                                     opaque ? m_opaqueFormat : m_format, hintedScaleMode());
+    if (!picture) {
         logWarning("texture %s (%dx%d) not uploaded: %s", texture.file().c_str(), w, h,
                    SDL_GetError());
         m_failed[texture.id()] = true;
         return nullptr;
     }
-    SDL_SetTextureBlendMode(device, SDL_BLENDMODE_BLEND);
+    picture->opaque = opaque;
+    picture->transparent = transparent;
     ++m_uploads;
     Entry& entry = m_entries[texture.id()];
-    entry.texture = device;
+    entry.picture = std::move(picture);
     entry.lastUsed = m_frame;
-    entry.opaque = opaque;
-    entry.transparent = transparent;
-    return device;
+    return entry.picture.get();
 }
 
 bool SdlTextureStore::isOpaque(const Texture2D& texture) const {
     const auto it = m_entries.find(texture.id());
-    return it != m_entries.end() && it->second.opaque;
+    return it != m_entries.end() && it->second.picture->opaque;
 }
 
 bool SdlTextureStore::isTransparent(const Texture2D& texture) const {
     const auto it = m_entries.find(texture.id());
-    return it != m_entries.end() && it->second.transparent;
+    return it != m_entries.end() && it->second.picture->transparent;
 }
 
 SDL_Texture* SdlTextureStore::scaled(const Texture2D& texture, const SDL_Rect& src, int width,
                                      int height, bool flipX, bool flipY) {
+    const StoredPicture* p = scaledPicture(texture, src, width, height, flipX, flipY);
+    return p ? device(*p) : nullptr;
+}
+
+const StoredPicture* SdlTextureStore::scaledPicture(const Texture2D& texture, const SDL_Rect& src,
+                                                    int width, int height, bool flipX, bool flipY) {
     if (!m_prescale || width <= 0 || height <= 0 ||
         static_cast<std::int64_t>(width) * height > kMaxScaledPixels) {
         return nullptr;
@@ -149,13 +212,34 @@ SDL_Texture* SdlTextureStore::scaled(const Texture2D& texture, const SDL_Rect& s
         if (s.width == width && s.height == height && s.flipX == flipX && s.flipY == flipY &&
             SDL_RectEquals(&s.src, &src)) {
             s.lastUsed = ++m_useClock;
-            return s.texture;
+            return s.picture.get();
         }
     }
-    SDL_Texture* copy = makeScaled(texture, entry.texture, src, width, height, flipX, flipY);
+    // The same resampling the renderer would do on every draw, done once. The engine's
+    // pixels are only read: the wrapper surface is a source, never a target.
+    SDL_Surface* from = SDL_CreateRGBSurfaceWithFormatFrom(
+        const_cast<std::uint8_t*>(texture.pixels().data()), texture.width(), texture.height(), 32,
+        texture.width() * 4, SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* to = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    const StoredPicture& base = *entry.picture;
+    SDL_Rect fromRect = src;
+    PicturePtr copy{nullptr, nullptr};
+    const bool ok = from && to &&
+                    (base.scaleMode == SDL_ScaleModeNearest
+                         ? SDL_SoftStretch(from, &fromRect, to, nullptr)
+                         : SDL_SoftStretchLinear(from, &fromRect, to, nullptr)) == 0;
+    if (ok) {
+        mirror(to, flipX, flipY);
+        const Uint32 format = base.pixels ? base.pixels->format->format : m_format;
+        copy = makePicture(to->pixels, to->pitch, width, height, format, base.scaleMode);
+    }
+    SDL_FreeSurface(to);
+    SDL_FreeSurface(from);
     if (!copy) {
         return nullptr;
     }
+    copy->opaque = base.opaque;
+    copy->transparent = base.transparent;
     ++m_scaledCopies;
     // The least recently used copies make room, by count and by pixels.
     const auto pixels = [](const Scaled& s) {
@@ -171,61 +255,21 @@ SDL_Texture* SdlTextureStore::scaled(const Texture2D& texture, const SDL_Rect& s
             entry.scaled.begin(), entry.scaled.end(),
             [](const Scaled& a, const Scaled& b) { return a.lastUsed < b.lastUsed; });
         held -= pixels(*oldest);
-        SDL_DestroyTexture(oldest->texture);
+        m_retired.push_back(std::move(oldest->picture));
         entry.scaled.erase(oldest);
     }
-    entry.scaled.push_back({src, width, height, flipX, flipY, copy, ++m_useClock});
-    return copy;
-}
-
-SDL_Texture* SdlTextureStore::makeScaled(const Texture2D& texture, SDL_Texture* device,
-                                         const SDL_Rect& src, int width, int height, bool flipX,
-                                         bool flipY) {
-    // The engine's pixels are only read: the wrapper surface is a source, never a target.
-    SDL_Surface* from = SDL_CreateRGBSurfaceWithFormatFrom(
-        const_cast<std::uint8_t*>(texture.pixels().data()), texture.width(), texture.height(), 32,
-        texture.width() * 4, SDL_PIXELFORMAT_RGBA32);
-    SDL_Surface* to = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
-    SDL_Texture* copy = nullptr;
-    SDL_ScaleMode mode = SDL_ScaleModeNearest;
-    SDL_GetTextureScaleMode(device, &mode);
-    Uint32 format = m_format;
-    SDL_QueryTexture(device, &format, nullptr, nullptr, nullptr);
-    SDL_Rect fromRect = src;
-    // The same resampling the renderer would do on every draw, done once.
-    const bool ok =
-        from && to &&
-        (mode == SDL_ScaleModeNearest ? SDL_SoftStretch(from, &fromRect, to, nullptr)
-                                      : SDL_SoftStretchLinear(from, &fromRect, to, nullptr)) == 0;
-    if (ok) {
-        mirror(to, flipX, flipY);
-        copy = upload(to->pixels, to->pitch, width, height, format);
-        if (copy) {
-            SDL_SetTextureScaleMode(copy, mode);
-        }
-    }
-    SDL_FreeSurface(to);
-    SDL_FreeSurface(from);
-    return copy;
-}
-
-void SdlTextureStore::destroy(Entry& entry) {
-    for (Scaled& s : entry.scaled) {
-        SDL_DestroyTexture(s.texture);
-    }
-    entry.scaled.clear();
-    SDL_DestroyTexture(entry.texture);
-    entry.texture = nullptr;
+    entry.scaled.push_back({src, width, height, flipX, flipY, std::move(copy), ++m_useClock});
+    return entry.scaled.back().picture.get();
 }
 
 void SdlTextureStore::endFrame() {
+    m_retired.clear();
     ++m_frame;
     if (m_frame % kSweepInterval != 0) {
         return;
     }
     for (auto it = m_entries.begin(); it != m_entries.end();) {
         if (m_frame - it->second.lastUsed >= kSweepInterval) {
-            destroy(it->second);
             it = m_entries.erase(it);
         } else {
             ++it;
@@ -234,9 +278,7 @@ void SdlTextureStore::endFrame() {
 }
 
 void SdlTextureStore::clear() {
-    for (auto& [id, entry] : m_entries) {
-        destroy(entry);
-    }
+    m_retired.clear();
     m_entries.clear();
     m_failed.clear();
 }

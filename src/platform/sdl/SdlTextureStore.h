@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <memory>
 #include <unordered_map>
 #include <vector>
 
@@ -11,6 +12,22 @@ class Texture2D;
 }
 
 namespace engine::sdl {
+
+// One picture the store holds: a texture's pixels as uploaded, or a resampled copy.
+struct StoredPicture {
+    // Never given to another picture: frames are compared by it.
+    std::uint64_t serial = 0;
+    int width = 0;
+    int height = 0;
+    bool opaque = false;
+    bool transparent = false;
+    // In memory, in the store's format (software renderers only): what drawing straight
+    // into the target reads.
+    SDL_Surface* pixels = nullptr;
+    // On the device; on a software renderer made from `pixels` when first asked for.
+    SDL_Texture* texture = nullptr;
+    SDL_ScaleMode scaleMode = SDL_ScaleModeNearest;
+};
 
 // Device copies of engine textures, uploaded once each and keyed by the texture's id.
 // Entries not drawn for a while are dropped, so textures the game let go of do not pile
@@ -31,6 +48,10 @@ public:
     // The device texture for `texture`, uploading it on first use; null for an empty or
     // inconsistent texture or when the device refuses it (logged once per id).
     SDL_Texture* get(const Texture2D& texture);
+    // The same as a picture: null where get() is null. Valid until endFrame() at least.
+    const StoredPicture* picture(const Texture2D& texture);
+    // The device texture of a picture of this store, made on first use; null if refused.
+    SDL_Texture* device(const StoredPicture& picture);
     // Whether every pixel of the texture is fully opaque (known once it is uploaded), so it
     // can be copied without blending.
     bool isOpaque(const Texture2D& texture) const;
@@ -55,11 +76,15 @@ public:
     // draw the device texture scaled instead.
     SDL_Texture* scaled(const Texture2D& texture, const SDL_Rect& src, int width, int height,
                         bool flipX, bool flipY);
+    // The same copy as a picture (null where scaled() is null). Valid until endFrame() at
+    // least, even if dropped to make room in between.
+    const StoredPicture* scaledPicture(const Texture2D& texture, const SDL_Rect& src, int width,
+                                       int height, bool flipX, bool flipY);
 
     // Marks the end of a frame; every `kSweepInterval` frames, entries unused for that
     // long are destroyed.
     void endFrame();
-    // Destroys every device texture (the device lost them or is going away).
+    // Destroys every device texture and picture (the device lost them or is going away).
     void clear();
     std::size_t size() const { return m_entries.size(); }
     // Device uploads since construction (scaled copies not included).
@@ -76,30 +101,31 @@ public:
     static constexpr std::int64_t kMaxScaledPixels = 4096 * 4096;
 
 private:
+    using PicturePtr = std::unique_ptr<StoredPicture, void (*)(StoredPicture*)>;
     struct Scaled {
         SDL_Rect src{};
         int width = 0;
         int height = 0;
         bool flipX = false;
         bool flipY = false;
-        SDL_Texture* texture = nullptr;
+        PicturePtr picture{nullptr, nullptr};
         std::uint64_t lastUsed = 0;
     };
     struct Entry {
-        SDL_Texture* texture = nullptr;
+        PicturePtr picture{nullptr, nullptr};
         std::uint64_t lastUsed = 0;
-        bool opaque = false;
-        bool transparent = false;
         std::vector<Scaled> scaled;
     };
 
-    // A static device texture of `width` by `height` holding `rgba` (RGBA32 rows of
-    // `pitch` bytes) in `format`; null on failure.
-    SDL_Texture* upload(const void* rgba, int pitch, int width, int height, Uint32 format);
-    SDL_Texture* makeScaled(const Texture2D& texture, SDL_Texture* device, const SDL_Rect& src,
-                            int width, int height, bool flipX, bool flipY);
-    static void destroy(Entry& entry);
+    // `rgba` (RGBA32 rows of `pitch` bytes, `width` by `height`) as a picture in `format`:
+    // in memory on a software renderer, else on the device; null on failure.
+    PicturePtr makePicture(const void* rgba, int pitch, int width, int height, Uint32 format,
+                           SDL_ScaleMode mode);
+    static void destroy(StoredPicture* picture);
 
+    // Pictures dropped during a frame stay alive until its end: commands may refer to them.
+    std::vector<PicturePtr> m_retired;
+    std::uint64_t m_serial = 0;
     SDL_Renderer* m_renderer;
     bool m_prescale = false;
     Uint32 m_format = SDL_PIXELFORMAT_RGBA32;
