@@ -126,6 +126,7 @@ public:
         SDL_RenderFlush(m_canvas->renderer().sdlRenderer());
     }
     void drawPlain() { m_plain->draw(director().getRunningScene()); }
+    const engine::sdl::SdlRenderer& renderer() const { return m_canvas->renderer(); }
 
 private:
     ToolStripScene& strip() { return *dynamic_cast<ToolStripScene*>(m_layer); }
@@ -271,6 +272,12 @@ void frames(benchmark::State& state, const Moment& moment, bool plain) {
     spritesUnder(scene, {}, sprites, pixels);
     state.counters["sprites"] = sprites;
     state.counters["Mpx"] = pixels / 1e6;
+    if (!plain) {
+        // How much of the last frame came from the picture kept of unchanged drawing.
+        const engine::sdl::SdlRenderer& renderer = activity.renderer();
+        state.counters["commands"] = static_cast<double>(renderer.lastCommandCount());
+        state.counters["reused"] = static_cast<double>(renderer.lastReusedCommands());
+    }
 }
 
 void BM_Engine(benchmark::State& state, const Moment* moment) {
