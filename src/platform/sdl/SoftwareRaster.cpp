@@ -2,6 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace engine::sdl {
 
@@ -16,12 +22,6 @@ int shiftOf(Uint32 mask) {
     return shift;
 }
 
-// x * y / 255, rounded, for bytes.
-std::uint32_t mul8(std::uint32_t x, std::uint32_t y) {
-    const std::uint32_t t = x * y + 128;
-    return (t + (t >> 8)) >> 8;
-}
-
 // An attribute that varies linearly over the triangle: its value at the first corner
 // and its change per pixel along x and y.
 struct Plane {
@@ -32,9 +32,409 @@ struct Plane {
     }
 };
 
+// Blended triangles: values stepped across a span in fixed point, 16 bits of fraction.
+constexpr int kFrac = 16;
+constexpr float kOne = 65536.f;
+
+// NaN goes to `lo`.
+float clampTo(float x, float lo, float hi) {
+    return x > lo ? (x < hi ? x : hi) : lo;
+}
+
+// A value stepped across a span: at its first pixel, and its change per pixel. Both ends
+// are kept inside [0, max], so every pixel between is too and nothing is clamped per pixel.
+struct Ramp {
+    std::int64_t at = 0;
+    std::int64_t step = 0;
+
+    static Ramp over(float first, float perPixel, int n, std::int64_t max) {
+        const float top = static_cast<float>(max);
+        Ramp r;
+        r.at = std::min(static_cast<std::int64_t>(clampTo(first * kOne, 0.f, top)), max);
+        if (n > 1) {
+            r.step = static_cast<std::int64_t>(clampTo(perPixel * kOne, -top, top));
+            const std::int64_t last = r.at + r.step * (n - 1);
+            if (last < 0 || last > max) {
+                // Only where the last pixel samples just past the edge of the source.
+                r.step = (std::clamp<std::int64_t>(last, 0, max) - r.at) / (n - 1);
+            }
+        }
+        return r;
+    }
+    std::uint32_t value() const { return static_cast<std::uint32_t>(at >> kFrac); }
+    void next() { at += step; }
+};
+
+// Where the sampled colour comes from, and what multiplies it (nothing, one colour, or
+// colours blended across the triangle).
+enum class Sample { Texture, Colour };
+enum class Shade { None, Flat, Smooth };
+
+// What one triangle draws with.
+struct Paint {
+    const std::uint32_t* pixels = nullptr;
+    std::ptrdiff_t pitch = 0;
+    std::int64_t maxU = 0, maxV = 0;
+    std::uint32_t forceAlpha = 0; // or-ed into every sample: the alpha byte, for opaque sources
+    std::uint32_t alphaMask = 0;
+    std::uint32_t colour = 0;   // the corners' colour when they agree, in the layout
+    std::uint32_t tint[4] = {}; // the same, by channel r, g, b, a
+    PixelLayout layout;
+};
+
+// The state of one span: sample position and, for a blended colour, the channels.
+struct Span {
+    Ramp u, v;
+    Ramp c[4];
+};
+
+template <Sample S>
+std::uint32_t fetch(const Paint& p, Span& s) {
+    if constexpr (S == Sample::Texture) {
+        const std::uint32_t px =
+            p.pixels[static_cast<std::ptrdiff_t>(s.v.at >> kFrac) * p.pitch + (s.u.at >> kFrac)];
+        s.u.next();
+        s.v.next();
+        return px | p.forceAlpha;
+    } else {
+        return p.colour;
+    }
+}
+
+std::uint32_t smoothColour(const Paint& p, Span& s) {
+    const std::uint32_t c =
+        p.layout.pack(s.c[0].value(), s.c[1].value(), s.c[2].value(), s.c[3].value());
+    for (Ramp& r : s.c) {
+        r.next();
+    }
+    return c;
+}
+
+// One pixel at a time, exactly as blendPixel composes.
+template <SDL_BlendMode M, Sample S, Shade T>
+void spanScalar(std::uint32_t* out, int n, const Paint& p, Span& s) {
+    const PixelLayout& l = p.layout;
+    for (int i = 0; i < n; ++i) {
+        std::uint32_t px = 0;
+        std::uint32_t tint[4] = {255, 255, 255, 255};
+        if constexpr (S == Sample::Colour && T == Shade::Smooth) {
+            px = smoothColour(p, s);
+        } else {
+            px = fetch<S>(p, s);
+        }
+        if constexpr (S == Sample::Texture && T == Shade::Smooth) {
+            for (int k = 0; k < 4; ++k) {
+                tint[k] = s.c[k].value();
+                s.c[k].next();
+            }
+        } else if constexpr (S == Sample::Texture && T == Shade::Flat) {
+            for (int k = 0; k < 4; ++k) {
+                tint[k] = p.tint[k];
+            }
+        }
+        const std::uint32_t a = mul8((px >> l.a) & 0xffu, tint[3]);
+        if constexpr (M == SDL_BLENDMODE_BLEND || M == SDL_BLENDMODE_ADD) {
+            if (a == 0) {
+                continue;
+            }
+        }
+        out[i] = blendPixel(out[i], mul8((px >> l.r) & 0xffu, tint[0]),
+                            mul8((px >> l.g) & 0xffu, tint[1]), mul8((px >> l.b) & 0xffu, tint[2]),
+                            a, M, l);
+    }
+}
+
+#if defined(__SSE2__)
+
+// Registers a span keeps: the alpha channel's 16-bit lanes, how far right alpha sits in a
+// pixel's 64 bits, the flat tint in lanes, 255 in every lane.
+struct Lanes {
+    __m128i alpha16, alphaShift, tint16, full, alpha32;
+
+    explicit Lanes(const Paint& p) {
+        const __m128i zero = _mm_setzero_si128();
+        alpha32 = _mm_set1_epi32(static_cast<int>(p.alphaMask));
+        alpha16 = _mm_unpacklo_epi8(alpha32, alpha32);
+        alphaShift = _mm_cvtsi32_si128(p.layout.a * 2);
+        tint16 = _mm_unpacklo_epi8(_mm_set1_epi32(static_cast<int>(
+                                       p.layout.pack(p.tint[0], p.tint[1], p.tint[2], p.tint[3]))),
+                                   zero);
+        full = _mm_set1_epi16(255);
+    }
+};
+
+// mul8 on every 16-bit lane of bytes.
+inline __m128i mul8x(__m128i x, __m128i y) {
+    const __m128i t = _mm_add_epi16(_mm_mullo_epi16(x, y), _mm_set1_epi16(128));
+    return _mm_srli_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), 8);
+}
+
+inline __m128i select(__m128i mask, __m128i yes, __m128i no) {
+    return _mm_or_si128(_mm_and_si128(mask, yes), _mm_andnot_si128(mask, no));
+}
+
+// Two pixels in 16-bit lanes, source `s` (tinted) over destination `d`, as blendPixel.
+template <SDL_BlendMode M>
+inline __m128i composeTwo(__m128i s, __m128i d, const Lanes& k) {
+    if constexpr (M == SDL_BLENDMODE_MOD) {
+        return select(k.alpha16, d, mul8x(s, d));
+    } else {
+        // Each pixel's alpha in all four of its lanes.
+        __m128i a = _mm_srl_epi64(_mm_and_si128(s, k.alpha16), k.alphaShift);
+        a = _mm_shufflehi_epi16(_mm_shufflelo_epi16(a, 0), 0);
+        if constexpr (M == SDL_BLENDMODE_ADD) {
+            return _mm_add_epi16(_mm_andnot_si128(k.alpha16, mul8x(s, a)), d);
+        } else if constexpr (M == SDL_BLENDMODE_MUL) {
+            const __m128i m = _mm_add_epi16(mul8x(s, d), mul8x(d, _mm_sub_epi16(k.full, a)));
+            return select(k.alpha16, d, m);
+        } else {
+            const __m128i p = select(k.alpha16, a, mul8x(s, a));
+            return _mm_add_epi16(p, mul8x(d, _mm_sub_epi16(k.full, a)));
+        }
+    }
+}
+
+// Four pixels: samples `src`, per-pixel tints `tint` (Smooth), destination `dst`.
+template <SDL_BlendMode M, Sample S, Shade T>
+inline __m128i composeFour(__m128i src, __m128i tint, __m128i dst, const Lanes& k) {
+    const __m128i zero = _mm_setzero_si128();
+    __m128i lo = _mm_unpacklo_epi8(src, zero);
+    __m128i hi = _mm_unpackhi_epi8(src, zero);
+    if constexpr (S == Sample::Texture && T == Shade::Flat) {
+        lo = mul8x(lo, k.tint16);
+        hi = mul8x(hi, k.tint16);
+    } else if constexpr (S == Sample::Texture && T == Shade::Smooth) {
+        lo = mul8x(lo, _mm_unpacklo_epi8(tint, zero));
+        hi = mul8x(hi, _mm_unpackhi_epi8(tint, zero));
+    }
+    if constexpr (M != SDL_BLENDMODE_NONE) {
+        lo = composeTwo<M>(lo, _mm_unpacklo_epi8(dst, zero), k);
+        hi = composeTwo<M>(hi, _mm_unpackhi_epi8(dst, zero), k);
+    }
+    return _mm_packus_epi16(lo, hi);
+}
+
+// Up to four samples (and tints) of the span; the rest are zero.
+template <Sample S, Shade T>
+inline void gather(const Paint& p, Span& s, int count, std::uint32_t* src, std::uint32_t* tint) {
+    for (int i = 0; i < count; ++i) {
+        if constexpr (S == Sample::Colour && T == Shade::Smooth) {
+            src[i] = smoothColour(p, s);
+        } else {
+            src[i] = fetch<S>(p, s);
+            if constexpr (T == Shade::Smooth) {
+                tint[i] = smoothColour(p, s);
+            }
+        }
+    }
+}
+
+template <SDL_BlendMode M, Sample S, Shade T>
+void spanFast(std::uint32_t* out, int n, const Paint& p, Span& s) {
+    const Lanes k(p);
+    constexpr bool kSkipClear =
+        S == Sample::Texture && (M == SDL_BLENDMODE_BLEND || M == SDL_BLENDMODE_ADD);
+    const bool sourceAlpha = !p.forceAlpha;
+    alignas(16) std::uint32_t src[4] = {};
+    alignas(16) std::uint32_t tint[4] = {};
+    const __m128i zero = _mm_setzero_si128();
+    int i = 0;
+    for (; i + 4 <= n; i += 4) {
+        gather<S, T>(p, s, 4, src, tint);
+        const __m128i sv = _mm_load_si128(reinterpret_cast<const __m128i*>(src));
+        auto* at = reinterpret_cast<__m128i*>(out + i);
+        if constexpr (kSkipClear) {
+            if (sourceAlpha) {
+                const int clear =
+                    _mm_movemask_epi8(_mm_cmpeq_epi32(_mm_and_si128(sv, k.alpha32), zero));
+                if (clear == 0xffff) {
+                    continue; // nothing of these four shows
+                }
+                if constexpr (M == SDL_BLENDMODE_BLEND && T == Shade::None) {
+                    const int solid =
+                        _mm_movemask_epi8(_mm_cmpeq_epi32(_mm_and_si128(sv, k.alpha32), k.alpha32));
+                    if (solid == 0xffff) {
+                        _mm_storeu_si128(at, sv); // covers what is there
+                        continue;
+                    }
+                }
+            }
+        }
+        const __m128i tv = _mm_load_si128(reinterpret_cast<const __m128i*>(tint));
+        _mm_storeu_si128(at, composeFour<M, S, T>(sv, tv, _mm_loadu_si128(at), k));
+    }
+    if (i < n) {
+        const int rest = n - i;
+        std::uint32_t dst[4] = {};
+        std::memcpy(dst, out + i, static_cast<std::size_t>(rest) * 4);
+        src[0] = src[1] = src[2] = src[3] = 0;
+        gather<S, T>(p, s, rest, src, tint);
+        const __m128i r =
+            composeFour<M, S, T>(_mm_load_si128(reinterpret_cast<const __m128i*>(src)),
+                                 _mm_load_si128(reinterpret_cast<const __m128i*>(tint)),
+                                 _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst)), k);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(dst), r);
+        std::memcpy(out + i, dst, static_cast<std::size_t>(rest) * 4);
+    }
+}
+
+#endif
+
+template <SDL_BlendMode M, Sample S, Shade T>
+void spanOf(std::uint32_t* out, int n, const Paint& p, Span& s) {
+#if defined(__SSE2__)
+    spanFast<M, S, T>(out, n, p, s);
+#else
+    spanScalar<M, S, T>(out, n, p, s);
+#endif
+}
+
+// An attribute of the corners as a linear function of the pixel position.
+struct Gradient {
+    float at0 = 0.f, dx = 0.f, dy = 0.f;
+    float x0 = 0.f, y0 = 0.f;
+
+    float at(float x, float y) const { return at0 + dx * (x - x0) + dy * (y - y0); }
+};
+
+// An edge that bounds the rows' spans: x where it crosses a row, from its upper end, so
+// that both triangles sharing it find the same x.
+struct Bound {
+    float x, y, slope;
+    float at(float yc) const { return x + slope * (yc - y); }
+};
+
+// A triangle's pixels by rows, each row's span passed to `span(y, x0, n, xc, yc)` with the
+// centre of its first pixel. Pixel centres on a left or a top edge belong to the triangle,
+// those on a right or a bottom edge do not.
+template <class SpanFn>
+void walkRows(const SDL_Rect& box, const RasterVertex* const* v, float side, SpanFn&& span) {
+    Bound lower[3], upper[3];
+    int lowers = 0, uppers = 0;
+    for (int e = 0; e < 3; ++e) {
+        const RasterVertex& p = *v[e];
+        const RasterVertex& q = *v[(e + 1) % 3];
+        const float dy = q.y - p.y;
+        if (dy == 0.f) {
+            continue; // a top or bottom edge: the row range below keeps to it
+        }
+        const RasterVertex& up = dy > 0.f ? p : q;
+        const RasterVertex& down = dy > 0.f ? q : p;
+        const Bound b{up.x, up.y, (down.x - up.x) / (down.y - up.y)};
+        // Inside lies where side * cross(q - p, c - p) > 0, which grows with x when
+        // -side * dy > 0: then the edge is on the left.
+        if (-side * dy > 0.f) {
+            lower[lowers++] = b;
+        } else {
+            upper[uppers++] = b;
+        }
+    }
+    const float left = static_cast<float>(box.x) - 1.f;
+    const float right = static_cast<float>(box.x + box.w) + 1.f;
+    const float top = static_cast<float>(box.y) - 1.f;
+    const float bottom = static_cast<float>(box.y + box.h) + 1.f;
+    const float minY = clampTo(std::min({v[0]->y, v[1]->y, v[2]->y}), top, bottom);
+    const float maxY = clampTo(std::max({v[0]->y, v[1]->y, v[2]->y}), top, bottom);
+    // Rows whose centres lie at or below the top and above the bottom.
+    const int y0 = std::max(box.y, static_cast<int>(std::ceil(minY - 0.5f)));
+    const int y1 = std::min(box.y + box.h, static_cast<int>(std::ceil(maxY - 0.5f)));
+    for (int y = y0; y < y1; ++y) {
+        const float yc = static_cast<float>(y) + 0.5f;
+        float xl = left, xr = right;
+        for (int i = 0; i < lowers; ++i) {
+            const float x = lower[i].at(yc);
+            xl = x > xl ? x : xl;
+        }
+        for (int i = 0; i < uppers; ++i) {
+            const float x = upper[i].at(yc);
+            xr = x < xr ? x : xr;
+        }
+        xl = std::min(xl, right);
+        xr = std::max(xr, left);
+        // Centres x + 0.5 with xl <= centre < xr.
+        const int x0 = std::max(box.x, static_cast<int>(std::ceil(xl - 0.5f)));
+        const int x1 = std::min(box.x + box.w, static_cast<int>(std::ceil(xr - 0.5f)));
+        if (x0 < x1) {
+            span(y, x0, x1 - x0, static_cast<float>(x0) + 0.5f, yc);
+        }
+    }
+}
+
+template <SDL_BlendMode M, Sample S, Shade T>
+void blendTriangle(const PixelView& target, const SDL_Rect& box, const Paint& paint,
+                   const RasterVertex* const* v, float area) {
+    const auto gradient = [&](float f0, float f1, float f2) {
+        return Gradient{f0,
+                        ((f1 - f0) * (v[2]->y - v[0]->y) - (f2 - f0) * (v[1]->y - v[0]->y)) / area,
+                        ((f2 - f0) * (v[1]->x - v[0]->x) - (f1 - f0) * (v[2]->x - v[0]->x)) / area,
+                        v[0]->x, v[0]->y};
+    };
+    Gradient gu, gv, gc[4];
+    if constexpr (S == Sample::Texture) {
+        gu = gradient(v[0]->u, v[1]->u, v[2]->u);
+        gv = gradient(v[0]->v, v[1]->v, v[2]->v);
+    }
+    if constexpr (T == Shade::Smooth) {
+        // Rounded to the nearest step.
+        gc[0] = gradient(v[0]->r + 0.5f, v[1]->r + 0.5f, v[2]->r + 0.5f);
+        gc[1] = gradient(v[0]->g + 0.5f, v[1]->g + 0.5f, v[2]->g + 0.5f);
+        gc[2] = gradient(v[0]->b + 0.5f, v[1]->b + 0.5f, v[2]->b + 0.5f);
+        gc[3] = gradient(v[0]->a + 0.5f, v[1]->a + 0.5f, v[2]->a + 0.5f);
+    }
+    constexpr std::int64_t kMaxColour = (std::int64_t{256} << kFrac) - 1;
+    walkRows(box, v, area > 0.f ? 1.f : -1.f, [&](int y, int x0, int n, float xc, float yc) {
+        Span s;
+        if constexpr (S == Sample::Texture) {
+            s.u = Ramp::over(gu.at(xc, yc), gu.dx, n, paint.maxU);
+            s.v = Ramp::over(gv.at(xc, yc), gv.dx, n, paint.maxV);
+        }
+        if constexpr (T == Shade::Smooth) {
+            for (int k = 0; k < 4; ++k) {
+                s.c[k] = Ramp::over(gc[k].at(xc, yc), gc[k].dx, n, kMaxColour);
+            }
+        }
+        spanOf<M, S, T>(target.pixels + static_cast<std::ptrdiff_t>(y) * target.pitch + x0, n,
+                        paint, s);
+    });
+}
+
+using TriangleFn = void (*)(const PixelView&, const SDL_Rect&, const Paint&,
+                            const RasterVertex* const*, float);
+
+template <SDL_BlendMode M>
+TriangleFn pick(Sample sample, Shade tint) {
+    if (sample == Sample::Colour) {
+        return tint == Shade::Smooth ? &blendTriangle<M, Sample::Colour, Shade::Smooth>
+                                     : &blendTriangle<M, Sample::Colour, Shade::None>;
+    }
+    switch (tint) {
+    case Shade::None:
+        return &blendTriangle<M, Sample::Texture, Shade::None>;
+    case Shade::Flat:
+        return &blendTriangle<M, Sample::Texture, Shade::Flat>;
+    default:
+        return &blendTriangle<M, Sample::Texture, Shade::Smooth>;
+    }
+}
+
+TriangleFn pick(SDL_BlendMode mode, Sample sample, Shade tint) {
+    switch (mode) {
+    case SDL_BLENDMODE_NONE:
+        return pick<SDL_BLENDMODE_NONE>(sample, tint);
+    case SDL_BLENDMODE_ADD:
+        return pick<SDL_BLENDMODE_ADD>(sample, tint);
+    case SDL_BLENDMODE_MOD:
+        return pick<SDL_BLENDMODE_MOD>(sample, tint);
+    case SDL_BLENDMODE_MUL:
+        return pick<SDL_BLENDMODE_MUL>(sample, tint);
+    default:
+        return pick<SDL_BLENDMODE_BLEND>(sample, tint);
+    }
+}
+
 } // namespace
 
-SoftwareRaster::SoftwareRaster(Uint32 format) {
+SoftwareRaster::SoftwareRaster(Uint32 format) : m_layout(PixelLayout::of(format)) {
     int bpp = 0;
     Uint32 r = 0, g = 0, b = 0, a = 0;
     if (SDL_PixelFormatEnumToMasks(format, &bpp, &r, &g, &b, &a) && bpp == 32 && a) {
@@ -180,6 +580,91 @@ void SoftwareRaster::fill(const PixelView& target, const SDL_Rect& clip,
             u += pu.dx;
             w += pv.dx;
         }
+    }
+}
+
+} // namespace engine::sdl
+
+namespace engine::sdl {
+
+void SoftwareRaster::drawTriangles(const PixelView& target, const SDL_Rect& clip,
+                                   const ConstPixelView* source, bool opaque,
+                                   const RasterVertex* vertices, int vertexCount,
+                                   const int* indices, int indexCount, SDL_BlendMode mode) const {
+    if (!target.pixels || !vertices || vertexCount < 3) {
+        return;
+    }
+    const bool textured = source != nullptr;
+    if (textured && (!source->pixels || source->width < 1 || source->height < 1)) {
+        return;
+    }
+    SDL_Rect box;
+    const SDL_Rect whole{0, 0, target.width, target.height};
+    if (!SDL_IntersectRect(&clip, &whole, &box)) {
+        return;
+    }
+    Paint paint;
+    paint.layout = m_layout;
+    paint.alphaMask = 0xffu << m_layout.a;
+    if (textured) {
+        paint.pixels = source->pixels;
+        paint.pitch = source->pitch;
+        paint.maxU = (std::int64_t{source->width} << kFrac) - 1;
+        paint.maxV = (std::int64_t{source->height} << kFrac) - 1;
+        paint.forceAlpha = opaque ? paint.alphaMask : 0u;
+    }
+    const bool clearHides =
+        mode != SDL_BLENDMODE_NONE && mode != SDL_BLENDMODE_MOD && mode != SDL_BLENDMODE_MUL;
+    const float left = static_cast<float>(box.x), right = static_cast<float>(box.x + box.w);
+    const float top = static_cast<float>(box.y), bottom = static_cast<float>(box.y + box.h);
+    const int count = indices ? indexCount / 3 : vertexCount / 3;
+    for (int t = 0; t < count; ++t) {
+        const RasterVertex* v[3];
+        bool valid = true;
+        for (int k = 0; k < 3; ++k) {
+            const int i = indices ? indices[t * 3 + k] : t * 3 + k;
+            if (i < 0 || i >= vertexCount) {
+                valid = false;
+                break;
+            }
+            v[k] = vertices + i;
+            valid = valid && std::isfinite(v[k]->x) && std::isfinite(v[k]->y) &&
+                    (!textured || (std::isfinite(v[k]->u) && std::isfinite(v[k]->v)));
+        }
+        if (!valid) {
+            continue;
+        }
+        if (std::max({v[0]->x, v[1]->x, v[2]->x}) < left ||
+            std::min({v[0]->x, v[1]->x, v[2]->x}) >= right ||
+            std::max({v[0]->y, v[1]->y, v[2]->y}) < top ||
+            std::min({v[0]->y, v[1]->y, v[2]->y}) >= bottom) {
+            continue;
+        }
+        const float area =
+            (v[1]->x - v[0]->x) * (v[2]->y - v[0]->y) - (v[1]->y - v[0]->y) * (v[2]->x - v[0]->x);
+        if (!(std::fabs(area) > 1e-6f) || !std::isfinite(area)) {
+            continue;
+        }
+        const auto same = [](const RasterVertex& p, const RasterVertex& q) {
+            return p.r == q.r && p.g == q.g && p.b == q.b && p.a == q.a;
+        };
+        const RasterVertex& c = *v[0];
+        Shade tint = Shade::Smooth;
+        if (same(c, *v[1]) && same(c, *v[2])) {
+            if (clearHides && c.a == 0) {
+                continue;
+            }
+            const bool white = c.r == 255 && c.g == 255 && c.b == 255 && c.a == 255;
+            tint = textured && white ? Shade::None : Shade::Flat;
+            paint.colour = m_layout.pack(c.r, c.g, c.b, c.a);
+        } else if (clearHides && c.a == 0 && v[1]->a == 0 && v[2]->a == 0) {
+            continue;
+        }
+        paint.tint[0] = c.r;
+        paint.tint[1] = c.g;
+        paint.tint[2] = c.b;
+        paint.tint[3] = c.a;
+        pick(mode, textured ? Sample::Texture : Sample::Colour, tint)(target, box, paint, v, area);
     }
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/sdl/PixelBlend.h"
+
 #include <SDL.h>
 
 #include <cstdint>
@@ -31,18 +33,31 @@ struct RasterVertex {
     std::uint8_t r = 255, g = 255, b = 255, a = 255;
 };
 
-// Fills textured triangles in memory: the source sampled at the nearest pixel, written
-// over what is there (no blending), only at pixels whose centres lie inside the triangle
-// and the clip. Both pictures are in the same 32-bit `format`.
+// Draws triangles in memory, the source sampled at the nearest pixel. Both pictures are
+// in the same 32-bit `format`.
 //
 // SDL's own software rasteriser divides per pixel and walks the whole bounding box of
-// every triangle; grids of a full-window picture made that the larger part of a frame.
+// every triangle; grids of a full-window picture made that the larger part of a frame, and
+// turned sprites and particles cost it several times more than a frame has.
 class SoftwareRaster {
 public:
     explicit SoftwareRaster(Uint32 format);
 
+    // Fills one textured triangle written over what is there (no blending), at pixels
+    // whose centres lie inside the triangle or on its edges, and inside the clip.
     void triangle(const PixelView& target, const SDL_Rect& clip, const ConstPixelView& source,
                   const RasterVertex& a, const RasterVertex& b, const RasterVertex& c) const;
+
+    // Triangles of `vertices` drawn with `mode` (NONE, BLEND, ADD, MOD, MUL, composed as
+    // blendPixel does) inside `clip`. Each corner's colour multiplies what is sampled,
+    // blended across the triangle where the corners differ. `source` null: the corner
+    // colours alone. `opaque`: the source's alpha byte is taken as 255. `indices` in
+    // threes (a triangle with an index out of range is left out); none: `vertices` in
+    // threes. A pixel belongs to a triangle when its centre lies inside, or on a top or a
+    // left edge, so triangles sharing an edge cover each pixel along it once.
+    void drawTriangles(const PixelView& target, const SDL_Rect& clip, const ConstPixelView* source,
+                       bool opaque, const RasterVertex* vertices, int vertexCount,
+                       const int* indices, int indexCount, SDL_BlendMode mode) const;
 
     // `count` pixels copied with their alpha scaled by `alpha` (a faded copy at 1:1).
     void copyFaded(const std::uint32_t* from, std::uint32_t* to, int count,
@@ -61,6 +76,8 @@ private:
               const RasterVertex* v) const;
 
     int m_shift[4] = {0, 8, 16, 24}; // r, g, b, a
+    // The format's channels for blended drawing (its unused byte as alpha, if it has none).
+    PixelLayout m_layout;
 };
 
 } // namespace engine::sdl

@@ -1,0 +1,384 @@
+#include "platform/sdl/PixelBlend.h"
+#include "platform/sdl/SoftwareRaster.h"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <limits>
+#include <vector>
+
+namespace {
+
+using engine::sdl::blendPixel;
+using engine::sdl::ConstPixelView;
+using engine::sdl::mul8;
+using engine::sdl::PixelLayout;
+using engine::sdl::PixelView;
+using engine::sdl::RasterVertex;
+using engine::sdl::SoftwareRaster;
+
+constexpr float kPi = 3.14159265f;
+
+// 32-bit pixels in memory with a size.
+struct Picture {
+    int width = 0, height = 0;
+    std::vector<std::uint32_t> pixels;
+
+    Picture(int w, int h, std::uint32_t fill = 0) : width(w), height(h), pixels(w * h, fill) {}
+    PixelView view() { return {pixels.data(), width, width, height}; }
+    ConstPixelView read() const { return {pixels.data(), width, width, height}; }
+    std::uint32_t& at(int x, int y) { return pixels[static_cast<std::size_t>(y * width + x)]; }
+    std::uint32_t at(int x, int y) const { return pixels[static_cast<std::size_t>(y * width + x)]; }
+};
+
+// A quad centred on (cx, cy), w by h, turned by `angle` (radians), sampling the source's
+// (0, 0)-(uw, vh), as two triangles on its diagonal.
+struct Quad {
+    std::array<RasterVertex, 4> corners;
+    static constexpr std::array<int, 6> kIndices{0, 1, 2, 0, 2, 3};
+
+    Quad(float cx, float cy, float w, float h, float angle, float uw, float vh,
+         SDL_Color c = {255, 255, 255, 255}) {
+        const float cs = std::cos(angle), sn = std::sin(angle);
+        const float xs[4] = {-w / 2, w / 2, w / 2, -w / 2};
+        const float ys[4] = {-h / 2, -h / 2, h / 2, h / 2};
+        const float us[4] = {0, uw, uw, 0};
+        const float vs[4] = {0, 0, vh, vh};
+        for (int i = 0; i < 4; ++i) {
+            corners[static_cast<std::size_t>(i)] = {cx + xs[i] * cs - ys[i] * sn,
+                                                    cy + xs[i] * sn + ys[i] * cs,
+                                                    us[i],
+                                                    vs[i],
+                                                    c.r,
+                                                    c.g,
+                                                    c.b,
+                                                    c.a};
+        }
+    }
+    void draw(const SoftwareRaster& raster, Picture& target, const ConstPixelView* source,
+              SDL_BlendMode mode, bool opaque = false) const {
+        raster.drawTriangles(target.view(), {0, 0, target.width, target.height}, source, opaque,
+                             corners.data(), 4, kIndices.data(), 6, mode);
+    }
+};
+
+std::uint32_t channel(std::uint32_t px, int shift) {
+    return (px >> shift) & 0xffu;
+}
+
+constexpr SDL_BlendMode kModes[] = {SDL_BLENDMODE_NONE, SDL_BLENDMODE_BLEND, SDL_BLENDMODE_ADD,
+                                    SDL_BLENDMODE_MOD, SDL_BLENDMODE_MUL};
+
+// Every mode and tint, from a source of mixed alphas (clear, solid and between) or from the
+// colour alone, over a mixed destination, in layouts with alpha high and low: each pixel as
+// blendPixel composes the tinted sample, nothing outside the quad touched. The quad is 13
+// pixels wide at a whole-pixel offset, so samples are exact and rows end in a partial group.
+TEST(SoftwareRasterBlend, EveryModeAndTintComposesAsTheReference) {
+    constexpr SDL_Color kTints[] = {
+        {255, 255, 255, 255}, {255, 255, 255, 128}, {200, 100, 50, 255},
+        {30, 200, 90, 77},    {255, 0, 255, 1},     {0, 0, 0, 0},
+    };
+    for (const Uint32 format : {SDL_PIXELFORMAT_RGBA32, SDL_PIXELFORMAT_RGBA8888}) {
+        const SoftwareRaster raster(format);
+        const PixelLayout l = PixelLayout::of(format);
+        Picture source(13, 5);
+        for (int y = 0; y < 5; ++y) {
+            for (int x = 0; x < 13; ++x) {
+                const std::uint32_t alphas[] = {0, 255, 1, 128, 254, 77};
+                source.at(x, y) = l.pack((x * 37 + y * 11) & 0xff, (x * 91 + 7) & 0xff,
+                                         (y * 53 + x * 5) & 0xff, alphas[(x + y) % 6]);
+            }
+        }
+        Picture ground(20, 10);
+        for (int i = 0; i < 200; ++i) {
+            ground.pixels[static_cast<std::size_t>(i)] =
+                static_cast<std::uint32_t>(i) * 2654435761u;
+        }
+        for (const SDL_BlendMode mode : kModes) {
+            for (const SDL_Color tint : kTints) {
+                for (int kind = 0; kind < 3; ++kind) { // textured, opaque, colour alone
+                    Picture target = ground;
+                    // Corners at whole pixels: the quad covers x 3..15, y 2..6.
+                    const Quad quad(3.f + 6.5f, 2.f + 2.5f, 13.f, 5.f, 0.f, 13.f, 5.f, tint);
+                    const ConstPixelView src = source.read();
+                    quad.draw(raster, target, kind == 2 ? nullptr : &src, mode, kind == 1);
+                    for (int y = 0; y < 10; ++y) {
+                        for (int x = 0; x < 20; ++x) {
+                            const std::uint32_t d = ground.at(x, y);
+                            std::uint32_t want = d;
+                            if (x >= 3 && x < 16 && y >= 2 && y < 7) {
+                                std::uint32_t s = kind == 2 ? l.pack(255, 255, 255, 255)
+                                                            : source.at(x - 3, y - 2);
+                                if (kind == 1) {
+                                    s |= 0xffu << l.a;
+                                }
+                                want = blendPixel(d, mul8(channel(s, l.r), tint.r),
+                                                  mul8(channel(s, l.g), tint.g),
+                                                  mul8(channel(s, l.b), tint.b),
+                                                  mul8(channel(s, l.a), tint.a), mode, l);
+                            }
+                            ASSERT_EQ(target.at(x, y), want)
+                                << "format " << SDL_GetPixelFormatName(format) << " mode " << mode
+                                << " tint " << int{tint.r} << "," << int{tint.g} << ","
+                                << int{tint.b} << "," << int{tint.a} << " kind " << kind << " at "
+                                << x << "," << y;
+                        }
+                    }
+                }
+            }
+        }
+    }
+}
+
+// A half-transparent quad, and a 3 by 3 grid of them sharing corners, at odd positions and
+// turned by several angles (some put pixel centres exactly on the shared edges): each pixel
+// is blended once or not at all, with no gap inside and no spill outside.
+TEST(SoftwareRasterBlend, TrianglesSharingEdgesBlendEachPixelOnce) {
+    const SoftwareRaster raster(SDL_PIXELFORMAT_RGBA32);
+    const PixelLayout l = PixelLayout::of(SDL_PIXELFORMAT_RGBA32);
+    constexpr std::uint32_t kGround = 0xff204060u;
+    const std::uint32_t once = blendPixel(kGround, 255, 255, 255, 128, SDL_BLENDMODE_BLEND, l);
+    const float angles[] = {0.f, 0.5f, 7.f, 30.f, 45.f, 90.f, 133.3f, 180.f, 270.f, 301.f};
+    const float centres[][2] = {{32.f, 32.f}, {31.5f, 32.5f}, {30.3f, 33.7f}, {32.25f, 31.75f}};
+    for (const float degrees : angles) {
+        for (const auto& c : centres) {
+            const float a = degrees * kPi / 180.f;
+            const float cs = std::cos(a), sn = std::sin(a);
+            // Grid corners, shared by the quads around them.
+            std::vector<RasterVertex> corners;
+            for (int j = 0; j <= 3; ++j) {
+                for (int i = 0; i <= 3; ++i) {
+                    const float x = static_cast<float>(i) * 11.f - 16.5f;
+                    const float y = static_cast<float>(j) * 9.f - 13.5f;
+                    corners.push_back(
+                        {c[0] + x * cs - y * sn, c[1] + x * sn + y * cs, 0, 0, 255, 255, 255, 128});
+                }
+            }
+            std::vector<int> indices;
+            for (int j = 0; j < 3; ++j) {
+                for (int i = 0; i < 3; ++i) {
+                    const int k = j * 4 + i;
+                    indices.insert(indices.end(), {k, k + 1, k + 5, k, k + 5, k + 4});
+                }
+            }
+            Picture target(64, 64, kGround);
+            raster.drawTriangles(target.view(), {0, 0, 64, 64}, nullptr, false, corners.data(),
+                                 static_cast<int>(corners.size()), indices.data(),
+                                 static_cast<int>(indices.size()), SDL_BLENDMODE_BLEND);
+            int covered = 0;
+            for (int y = 0; y < 64; ++y) {
+                for (int x = 0; x < 64; ++x) {
+                    const std::uint32_t px = target.at(x, y);
+                    ASSERT_TRUE(px == kGround || px == once)
+                        << "blended more than once at " << x << "," << y << ", " << degrees
+                        << " degrees, centre " << c[0] << "," << c[1];
+                    covered += px == once ? 1 : 0;
+                    // No gap inside, no spill outside.
+                    const float dx = static_cast<float>(x) + 0.5f - c[0];
+                    const float dy = static_cast<float>(y) + 0.5f - c[1];
+                    const float along = std::fabs(dx * cs + dy * sn) - 16.5f;
+                    const float across = std::fabs(-dx * sn + dy * cs) - 13.5f;
+                    if (along < -0.75f && across < -0.75f) {
+                        ASSERT_EQ(px, once) << "a gap at " << x << "," << y << ", " << degrees;
+                    } else if (along > 0.75f || across > 0.75f) {
+                        ASSERT_EQ(px, kGround) << "a spill at " << x << "," << y << ", " << degrees;
+                    }
+                }
+            }
+            EXPECT_GT(covered, 0);
+        }
+    }
+}
+
+// SDL's own software renderer drawing the same turned quad, tinted, faded or with colours
+// blended across it: inside it the two agree within 2 a channel, but for a few pixels (SDL
+// rounds its tints and blends down where blendPixel rounds to nearest, and now and then
+// samples a neighbouring texel). Along the outline SDL covers pixels the fill rule leaves
+// out, so a band 1.5 pixels wide each side of it is not compared.
+TEST(SoftwareRasterBlend, AgreesWithSdlsOwnRendererInsideTheOutline) {
+    constexpr int kSize = 96;
+    constexpr int kTex = 40;
+    struct Case {
+        SDL_BlendMode mode;
+        SDL_Color corners[4];
+        float degrees;
+    };
+    const Case cases[] = {
+        {SDL_BLENDMODE_BLEND,
+         {{255, 255, 255, 255}, {255, 255, 255, 255}, {255, 255, 255, 255}, {255, 255, 255, 255}},
+         30.f},
+        {SDL_BLENDMODE_BLEND,
+         {{200, 150, 90, 160}, {200, 150, 90, 160}, {200, 150, 90, 160}, {200, 150, 90, 160}},
+         107.f},
+        {SDL_BLENDMODE_ADD,
+         {{250, 120, 60, 200}, {250, 120, 60, 200}, {250, 120, 60, 200}, {250, 120, 60, 200}},
+         200.f},
+        {SDL_BLENDMODE_MOD,
+         {{255, 200, 100, 255}, {255, 200, 100, 255}, {255, 200, 100, 255}, {255, 200, 100, 255}},
+         61.f},
+        {SDL_BLENDMODE_MUL,
+         {{180, 255, 140, 220}, {180, 255, 140, 220}, {180, 255, 140, 220}, {180, 255, 140, 220}},
+         315.f},
+        {SDL_BLENDMODE_NONE,
+         {{255, 255, 255, 255}, {255, 255, 255, 255}, {255, 255, 255, 255}, {255, 255, 255, 255}},
+         12.f},
+        {SDL_BLENDMODE_BLEND,
+         {{255, 0, 0, 255}, {0, 255, 0, 200}, {0, 0, 255, 120}, {255, 255, 255, 60}},
+         23.f},
+    };
+    constexpr Uint32 kFormat = SDL_PIXELFORMAT_ARGB8888;
+    const PixelLayout l = PixelLayout::of(kFormat);
+    // Slowly varying colour and alpha, so a neighbouring texel differs by a step at most.
+    Picture source(kTex, kTex);
+    for (int y = 0; y < kTex; ++y) {
+        for (int x = 0; x < kTex; ++x) {
+            source.at(x, y) = l.pack(60 + x, 200 - y, 100 + (x + y) / 2, 80 + x + y);
+        }
+    }
+    Picture ground(kSize, kSize);
+    for (int y = 0; y < kSize; ++y) {
+        for (int x = 0; x < kSize; ++x) {
+            ground.at(x, y) = l.pack(x * 2, y * 2, 128, 200 + x % 50);
+        }
+    }
+    const SoftwareRaster raster(kFormat);
+    for (const Case& c : cases) {
+        const float a = c.degrees * kPi / 180.f;
+        Quad quad(47.3f, 48.6f, 40.f, 52.f, a, kTex, kTex);
+        for (std::size_t i = 0; i < 4; ++i) {
+            quad.corners[i].r = c.corners[i].r;
+            quad.corners[i].g = c.corners[i].g;
+            quad.corners[i].b = c.corners[i].b;
+            quad.corners[i].a = c.corners[i].a;
+        }
+
+        Picture ours = ground;
+        const ConstPixelView src = source.read();
+        quad.draw(raster, ours, &src, c.mode);
+
+        Picture theirs = ground;
+        SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(theirs.pixels.data(), kSize,
+                                                                  kSize, 32, kSize * 4, kFormat);
+        ASSERT_NE(surface, nullptr) << SDL_GetError();
+        SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+        ASSERT_NE(renderer, nullptr) << SDL_GetError();
+        SDL_Texture* texture =
+            SDL_CreateTexture(renderer, kFormat, SDL_TEXTUREACCESS_STATIC, kTex, kTex);
+        SDL_UpdateTexture(texture, nullptr, source.pixels.data(), kTex * 4);
+        SDL_SetTextureBlendMode(texture, c.mode);
+        SDL_Vertex vertices[4];
+        for (std::size_t i = 0; i < 4; ++i) {
+            const RasterVertex& v = quad.corners[i];
+            vertices[i] = {{v.x, v.y}, c.corners[i], {v.u / kTex, v.v / kTex}};
+        }
+        SDL_RenderGeometry(renderer, texture, vertices, 4, Quad::kIndices.data(), 6);
+        SDL_RenderFlush(renderer);
+        SDL_DestroyTexture(texture);
+        SDL_DestroyRenderer(renderer);
+        SDL_FreeSurface(surface);
+
+        // Pixels whose centres lie more than 1.5 pixels inside the outline.
+        const float cs = std::cos(a), sn = std::sin(a);
+        int compared = 0, apart = 0, edgeDiffering = 0;
+        for (int y = 0; y < kSize; ++y) {
+            for (int x = 0; x < kSize; ++x) {
+                const float dx = static_cast<float>(x) + 0.5f - 47.3f;
+                const float dy = static_cast<float>(y) + 0.5f - 48.6f;
+                const float along = std::fabs(dx * cs + dy * sn) - 20.f;
+                const float across = std::fabs(-dx * sn + dy * cs) - 26.f;
+                const std::uint32_t o = ours.at(x, y), t = theirs.at(x, y);
+                if (along > 1.5f || across > 1.5f) {
+                    ASSERT_EQ(o, ground.at(x, y)) << x << "," << y;
+                    continue;
+                }
+                int worst = 0;
+                for (const int shift : {l.r, l.g, l.b, l.a}) {
+                    worst = std::max(worst, std::abs(static_cast<int>(channel(o, shift)) -
+                                                     static_cast<int>(channel(t, shift))));
+                }
+                if (along < -1.5f && across < -1.5f) {
+                    ++compared;
+                    apart += worst > 2 ? 1 : 0;
+                    ASSERT_LE(worst, 3)
+                        << "mode " << c.mode << " at " << c.degrees << " degrees, pixel " << x
+                        << "," << y << std::hex << " ours " << o << " SDL's " << t;
+                } else if (worst > 2) {
+                    ++edgeDiffering;
+                }
+            }
+        }
+        EXPECT_GT(compared, 1500);
+        // SDL now and then samples the texel above or left of the nearest one; with its
+        // rounding down that makes 3.
+        EXPECT_LT(apart, compared / 25) << "mode " << c.mode << " at " << c.degrees << " degrees";
+        // Along the outline (some 190 pixels) SDL covers some pixels the fill rule does not.
+        EXPECT_LT(edgeDiffering, 190) << "mode " << c.mode << " at " << c.degrees << " degrees";
+    }
+}
+
+// Not-a-number, infinite and absurdly far corners, no area, indices out of range, counts
+// not in threes, sampling far outside the source, clips off or partly off the target: no
+// crash, nothing outside the clip touched, and a sound triangle among broken ones drawn.
+TEST(SoftwareRasterBlend, BrokenInputDrawsNothingWrongAndNeverCrashes) {
+    const SoftwareRaster raster(SDL_PIXELFORMAT_RGBA32);
+    constexpr float kNan = std::numeric_limits<float>::quiet_NaN();
+    constexpr float kInf = std::numeric_limits<float>::infinity();
+    constexpr float kMax = std::numeric_limits<float>::max();
+    Picture source(4, 4, 0x80ffffffu);
+    const ConstPixelView src = source.read();
+    const std::vector<RasterVertex> v = {
+        {kNan, 0, 0, 0},     {8, 0, 4, 0},       {0, 8, 0, 4},     // 0: not a number
+        {-kInf, 0, 0, 0},    {kInf, 1, 4, 0},    {0, kInf, 0, 4},  // 3: infinite
+        {-1e30f, -1e30f},    {1e30f, -1e30f},    {0, 1e30f, 4, 4}, // 6: absurdly far
+        {-kMax, -kMax},      {kMax, 0},          {0, kMax},        // 9: the largest
+        {2, 2, 0, 0},        {6, 6, 2, 2},       {10, 10, 4, 4},   // 12: no area
+        {1, 1, -1e9f, 1e9f}, {15, 1, 1e30f, -3}, {1, 15, 0, kMax}, // 15: sampling far off
+        {4, 4, 0, 0},        {12, 4, 4, 0},      {4, 12, 0, 4},    // 18: sound
+    };
+    const std::vector<int> indices = {0,  1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13,
+                                      14, 15, 16, 17, 18, 19, 21, -1, 18, 19, 18, 19, 20, 18};
+    const SDL_Rect clips[] = {
+        {0, 0, 16, 16},     {3, 5, 7, 2}, {-100, -100, 50, 50},
+        {14, 14, 100, 100}, {0, 0, 0, 0}, {-2000000000, -2000000000, 2100000000, 2100000000}};
+    for (const SDL_Rect& clip : clips) {
+        for (const SDL_BlendMode mode : kModes) {
+            for (const bool textured : {true, false}) {
+                Picture target(16, 16, 0xff000000u);
+                const ConstPixelView* s = textured ? &src : nullptr;
+                raster.drawTriangles(target.view(), clip, s, false, v.data(),
+                                     static_cast<int>(v.size()), indices.data(),
+                                     static_cast<int>(indices.size()), mode);
+                raster.drawTriangles(target.view(), clip, s, true, v.data(),
+                                     static_cast<int>(v.size()) - 1, nullptr, 0, mode);
+                for (int y = 0; y < 16; ++y) {
+                    for (int x = 0; x < 16; ++x) {
+                        const bool in = x >= clip.x && x - clip.x < clip.w && y >= clip.y &&
+                                        y - clip.y < clip.h;
+                        if (!in) {
+                            ASSERT_EQ(target.at(x, y), 0xff000000u) << x << "," << y;
+                        }
+                    }
+                }
+                if (clip.w == 16 && mode == SDL_BLENDMODE_BLEND) {
+                    EXPECT_NE(target.at(6, 6), 0xff000000u) << "the sound triangle is drawn";
+                }
+            }
+        }
+    }
+    // No target, a source without pixels, too few vertices: nothing happens.
+    Picture target(16, 16, 0xff000000u);
+    const ConstPixelView empty{};
+    raster.drawTriangles({}, {0, 0, 16, 16}, &src, false, v.data() + 18, 3, nullptr, 0,
+                         SDL_BLENDMODE_BLEND);
+    raster.drawTriangles(target.view(), {0, 0, 16, 16}, &empty, false, v.data() + 18, 3, nullptr, 0,
+                         SDL_BLENDMODE_BLEND);
+    raster.drawTriangles(target.view(), {0, 0, 16, 16}, &src, false, v.data() + 18, 2, nullptr, 0,
+                         SDL_BLENDMODE_BLEND);
+    EXPECT_EQ(target.pixels, std::vector<std::uint32_t>(256, 0xff000000u));
+}
+
+} // namespace
