@@ -1,69 +1,538 @@
 #include "platform/sdl/Blitter.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace engine::sdl {
 
 namespace {
 
-// `rect` cut to `clip` and to the target; false when nothing is left.
-bool cut(const PixelView& target, const SDL_Rect& clip, SDL_Rect& rect) {
-    const SDL_Rect all{0, 0, target.width, target.height};
-    SDL_Rect inClip{};
-    return SDL_IntersectRect(&rect, &clip, &inClip) && SDL_IntersectRect(&inClip, &all, &rect);
+using Pixel = std::uint32_t;
+
+enum class Mode { None, Blend, Add, Mod, Mul };
+
+Mode modeOf(SDL_BlendMode mode) {
+    switch (mode) {
+    case SDL_BLENDMODE_NONE:
+        return Mode::None;
+    case SDL_BLENDMODE_ADD:
+        return Mode::Add;
+    case SDL_BLENDMODE_MOD:
+        return Mode::Mod;
+    case SDL_BLENDMODE_MUL:
+        return Mode::Mul;
+    default:
+        return Mode::Blend;
+    }
+}
+
+constexpr SDL_BlendMode sdlMode(Mode mode) {
+    switch (mode) {
+    case Mode::None:
+        return SDL_BLENDMODE_NONE;
+    case Mode::Add:
+        return SDL_BLENDMODE_ADD;
+    case Mode::Mod:
+        return SDL_BLENDMODE_MOD;
+    case Mode::Mul:
+        return SDL_BLENDMODE_MUL;
+    case Mode::Blend:
+        break;
+    }
+    return SDL_BLENDMODE_BLEND;
+}
+
+// Four whole bytes at distinct places: what the loops below can treat as byte lanes.
+bool byteLanes(const PixelLayout& l) {
+    const int shifts[4] = {l.r, l.g, l.b, l.a};
+    int seen = 0;
+    for (const int s : shifts) {
+        if (s < 0 || s > 24 || s % 8 != 0 || (seen & (1 << (s / 8)))) {
+            return false;
+        }
+        seen |= 1 << (s / 8);
+    }
+    return true;
+}
+
+template <typename View>
+bool usable(const View& v) {
+    return v.pixels && v.width > 0 && v.height > 0 && v.pitch >= v.width;
+}
+
+// The part of the target a draw touches, and the source pixel that lands on its top-left.
+struct Area {
+    int x = 0, y = 0, w = 0, h = 0;
+    int sx = 0, sy = 0;
+};
+
+// `rect` in target pixels cut to the clip and the target. Sums are taken in 64 bits: a
+// rectangle near INT_MAX must come out empty, not wrap round into view.
+bool cut(std::int64_t& x0, std::int64_t& y0, std::int64_t& x1, std::int64_t& y1,
+         const SDL_Rect& clip, int width, int height) {
+    x0 = std::max({x0, std::int64_t{clip.x}, std::int64_t{0}});
+    y0 = std::max({y0, std::int64_t{clip.y}, std::int64_t{0}});
+    x1 = std::min({x1, std::int64_t{clip.x} + clip.w, std::int64_t{width}});
+    y1 = std::min({y1, std::int64_t{clip.y} + clip.h, std::int64_t{height}});
+    return x0 < x1 && y0 < y1;
+}
+
+// What one call draws with: the layout's alpha place, the tint packed like a pixel, and
+// the alpha bits forced on for opaque sources.
+struct Params {
+    PixelLayout layout;
+    Pixel alphaMask = 0;
+    Pixel opaqueMask = 0;
+    Pixel tint = 0;
+    SDL_Color color{255, 255, 255, 255};
+};
+
+std::uint32_t lane(Pixel p, int shift) {
+    return (p >> shift) & 0xffu;
+}
+
+// Each byte of `p` times the same byte of `t`, /255 rounded.
+Pixel mulLanes(Pixel p, Pixel t) {
+    Pixel out = 0;
+    for (int s = 0; s < 32; s += 8) {
+        out |= mul8(lane(p, s), lane(t, s)) << s;
+    }
+    return out;
+}
+
+// ---- The portable loops: blendPixel itself, pixel by pixel, with the skips that keep
+// transparent and opaque pixels cheap.
+
+template <Mode M, bool Tinted>
+void blitRowPortable(Pixel* dst, const Pixel* src, int n, const Params& p) {
+    const PixelLayout& l = p.layout;
+    for (int i = 0; i < n; ++i) {
+        Pixel s = src[i] | p.opaqueMask;
+        if constexpr (Tinted) {
+            s = mulLanes(s, p.tint);
+        }
+        const std::uint32_t a = lane(s, l.a);
+        if constexpr (M == Mode::Blend || M == Mode::Add) {
+            if (a == 0) {
+                continue;
+            }
+        }
+        if constexpr (M == Mode::Blend) {
+            if (a == 255) {
+                dst[i] = s;
+                continue;
+            }
+        }
+        dst[i] = blendPixel(dst[i], lane(s, l.r), lane(s, l.g), lane(s, l.b), a, sdlMode(M), l);
+    }
+}
+
+template <Mode M>
+void fillRowPortable(Pixel* dst, int n, const Params& p) {
+    const SDL_Color c = p.color;
+    for (int i = 0; i < n; ++i) {
+        dst[i] = blendPixel(dst[i], c.r, c.g, c.b, c.a, sdlMode(M), p.layout);
+    }
+}
+
+void copyRowPortable(Pixel* dst, const Pixel* src, int n, Pixel orMask) {
+    for (int i = 0; i < n; ++i) {
+        dst[i] = src[i] | orMask;
+    }
+}
+
+#if defined(__SSE2__)
+
+// ---- SSE2: four pixels at a time, each channel widened to 16 bits. mul8's rounding
+// ((t + (t >> 8)) >> 8 with t = x * y + 128) equals the high half of t * 257, so one
+// multiply-high does the division exactly.
+
+struct Lanes {
+    __m128i lo, hi;
+};
+
+inline Lanes widen(__m128i v) {
+    const __m128i zero = _mm_setzero_si128();
+    return {_mm_unpacklo_epi8(v, zero), _mm_unpackhi_epi8(v, zero)};
+}
+
+inline __m128i narrow(const Lanes& v) {
+    return _mm_packus_epi16(v.lo, v.hi);
+}
+
+inline __m128i mul8x(__m128i x, __m128i y) {
+    const __m128i t = _mm_add_epi16(_mm_mullo_epi16(x, y), _mm_set1_epi16(128));
+    return _mm_mulhi_epu16(t, _mm_set1_epi16(257));
+}
+
+inline Lanes mul8x(const Lanes& x, const Lanes& y) {
+    return {mul8x(x.lo, y.lo), mul8x(x.hi, y.hi)};
+}
+
+inline Lanes add16(const Lanes& x, const Lanes& y) {
+    return {_mm_add_epi16(x.lo, y.lo), _mm_add_epi16(x.hi, y.hi)};
+}
+
+struct Vectors {
+    __m128i alphaMask;
+    __m128i opaqueMask;
+    __m128i alphaShift; // a count for _mm_srl_epi32
+    Lanes tint;
+};
+
+Vectors vectorsOf(const Params& p) {
+    return {_mm_set1_epi32(static_cast<int>(p.alphaMask)),
+            _mm_set1_epi32(static_cast<int>(p.opaqueMask)), _mm_cvtsi32_si128(p.layout.a),
+            widen(_mm_set1_epi32(static_cast<int>(p.tint)))};
+}
+
+// Every byte of a pixel set to its alpha.
+inline __m128i spreadAlpha(__m128i s, const Vectors& v) {
+    __m128i a = _mm_and_si128(_mm_srl_epi32(s, v.alphaShift), _mm_set1_epi32(0xff));
+    a = _mm_or_si128(a, _mm_slli_epi32(a, 8));
+    return _mm_or_si128(a, _mm_slli_epi32(a, 16));
+}
+
+// Four destination pixels with four (already tinted) source pixels composed over them:
+// the rules of blendPixel written per byte lane, the alpha lane folded into the same
+// arithmetic by choosing its factors (255 or 0) so it comes out as blendPixel has it.
+template <Mode M>
+inline __m128i compose(__m128i d, __m128i s, const Vectors& v) {
+    if constexpr (M == Mode::None) {
+        return s;
+    } else if constexpr (M == Mode::Mod) {
+        return narrow(mul8x(widen(_mm_or_si128(s, v.alphaMask)), widen(d)));
+    } else {
+        const __m128i a = spreadAlpha(s, v);
+        if constexpr (M == Mode::Blend) {
+            // rgb: s * a + d * (255 - a); alpha: sa * 255 + da * (255 - a).
+            const Lanes keep = widen(_mm_xor_si128(a, _mm_set1_epi32(-1)));
+            const Lanes take = widen(_mm_or_si128(a, v.alphaMask));
+            return narrow(add16(mul8x(widen(s), take), mul8x(widen(d), keep)));
+        } else if constexpr (M == Mode::Add) {
+            // rgb: d + s * a, saturated; alpha: da + sa * 0.
+            const Lanes take = widen(_mm_andnot_si128(v.alphaMask, a));
+            return _mm_adds_epu8(d, narrow(mul8x(widen(s), take)));
+        } else {
+            // rgb: s * d + d * (255 - a), saturated; alpha: 0 * da + da * 255.
+            const Lanes dd = widen(d);
+            const Lanes keep =
+                widen(_mm_or_si128(_mm_xor_si128(a, _mm_set1_epi32(-1)), v.alphaMask));
+            return narrow(
+                add16(mul8x(widen(_mm_andnot_si128(v.alphaMask, s)), dd), mul8x(dd, keep)));
+        }
+    }
+}
+
+template <Mode M, bool Tinted, bool Skips>
+inline void blitBlock(Pixel* dst, const Pixel* src, const Vectors& v) {
+    __m128i s = _mm_or_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(src)), v.opaqueMask);
+    if constexpr (Tinted) {
+        s = narrow(mul8x(widen(s), v.tint));
+    }
+    if constexpr (Skips) {
+        // Whole blocks of clear pixels leave the target as it is; opaque ones replace it.
+        const __m128i a = _mm_and_si128(s, v.alphaMask);
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(a, _mm_setzero_si128())) == 0xffff) {
+            return;
+        }
+        if constexpr (M == Mode::Blend) {
+            if (_mm_movemask_epi8(_mm_cmpeq_epi32(a, v.alphaMask)) == 0xffff) {
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(dst), s);
+                return;
+            }
+        }
+    }
+    auto* out = reinterpret_cast<__m128i*>(dst);
+    _mm_storeu_si128(out, compose<M>(_mm_loadu_si128(out), s, v));
+}
+
+template <Mode M, bool Tinted, bool Skips>
+void blitRowSse2(Pixel* dst, const Pixel* src, int n, const Vectors& v) {
+    int i = 0;
+    for (; i + 4 <= n; i += 4) {
+        blitBlock<M, Tinted, Skips>(dst + i, src + i, v);
+    }
+    if (i < n) {
+        // The last one to three pixels go through a block of their own.
+        Pixel s[4] = {}, d[4] = {};
+        const auto rest = static_cast<std::size_t>(n - i) * sizeof(Pixel);
+        std::memcpy(s, src + i, rest);
+        std::memcpy(d, dst + i, rest);
+        blitBlock<M, Tinted, false>(d, s, v);
+        std::memcpy(dst + i, d, rest);
+    }
+}
+
+void copyRowSse2(Pixel* dst, const Pixel* src, int n, Pixel orMask) {
+    const __m128i mask = _mm_set1_epi32(static_cast<int>(orMask));
+    int i = 0;
+    for (; i + 4 <= n; i += 4) {
+        const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), _mm_or_si128(s, mask));
+    }
+    for (; i < n; ++i) {
+        dst[i] = src[i] | orMask;
+    }
+}
+
+// A constant colour over a row: `out = add + d * k1 [+ d * k2]` per lane, saturated, with
+// the constants chosen per mode so every lane equals blendPixel's.
+struct FillVectors {
+    __m128i add;
+    Lanes k1, k2;
+};
+
+template <Mode M>
+inline __m128i fillBlock(__m128i d, const FillVectors& f) {
+    if constexpr (M == Mode::Add) {
+        return _mm_adds_epu8(d, f.add);
+    } else if constexpr (M == Mode::Blend) {
+        return _mm_add_epi8(f.add, narrow(mul8x(widen(d), f.k1)));
+    } else if constexpr (M == Mode::Mod) {
+        return narrow(mul8x(widen(d), f.k1));
+    } else {
+        const Lanes dd = widen(d);
+        return narrow(add16(mul8x(dd, f.k1), mul8x(dd, f.k2)));
+    }
+}
+
+template <Mode M>
+void fillRowSse2(Pixel* dst, int n, const FillVectors& f) {
+    int i = 0;
+    for (; i + 4 <= n; i += 4) {
+        auto* out = reinterpret_cast<__m128i*>(dst + i);
+        _mm_storeu_si128(out, fillBlock<M>(_mm_loadu_si128(out), f));
+    }
+    if (i < n) {
+        Pixel d[4] = {};
+        const auto rest = static_cast<std::size_t>(n - i) * sizeof(Pixel);
+        std::memcpy(d, dst + i, rest);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(d),
+                         fillBlock<M>(_mm_loadu_si128(reinterpret_cast<const __m128i*>(d)), f));
+        std::memcpy(dst + i, d, rest);
+    }
+}
+
+#endif
+
+Pixel* rowOf(const PixelView& v, int x, int y) {
+    return v.pixels + static_cast<std::ptrdiff_t>(y) * v.pitch + x;
+}
+
+const Pixel* rowOf(const ConstPixelView& v, int x, int y) {
+    return v.pixels + static_cast<std::ptrdiff_t>(y) * v.pitch + x;
+}
+
+template <typename Row>
+void eachRow(const PixelView& target, const ConstPixelView& source, const Area& a, Row row) {
+    for (int y = 0; y < a.h; ++y) {
+        row(rowOf(target, a.x, a.y + y), rowOf(source, a.sx, a.sy + y), a.w);
+    }
+}
+
+template <Mode M, bool Tinted>
+void blitArea(const PixelView& target, const ConstPixelView& source, const Area& area,
+              const Params& p, bool vector) {
+#if defined(__SSE2__)
+    if (vector) {
+        const Vectors v = vectorsOf(p);
+        // Opaque sources all have the same alpha: nothing to skip per block.
+        constexpr bool kSkips = M == Mode::Blend || M == Mode::Add;
+        if (p.opaqueMask) {
+            eachRow(target, source, area, [&v](Pixel* d, const Pixel* s, int n) {
+                blitRowSse2<M, Tinted, false>(d, s, n, v);
+            });
+        } else {
+            eachRow(target, source, area, [&v](Pixel* d, const Pixel* s, int n) {
+                blitRowSse2<M, Tinted, kSkips>(d, s, n, v);
+            });
+        }
+        return;
+    }
+#else
+    (void)vector;
+#endif
+    eachRow(target, source, area,
+            [&p](Pixel* d, const Pixel* s, int n) { blitRowPortable<M, Tinted>(d, s, n, p); });
+}
+
+template <Mode M>
+void blitMode(const PixelView& target, const ConstPixelView& source, const Area& area,
+              const Params& p, bool tinted, bool vector) {
+    if (tinted) {
+        blitArea<M, true>(target, source, area, p, vector);
+    } else {
+        blitArea<M, false>(target, source, area, p, vector);
+    }
+}
+
+template <Mode M>
+void fillArea(const PixelView& target, const Area& a, const Params& p, bool vector) {
+#if defined(__SSE2__)
+    if (vector) {
+        const SDL_Color c = p.color;
+        const PixelLayout& l = p.layout;
+        const std::uint32_t keep = 255u - c.a;
+        const auto splat = [](Pixel px) { return _mm_set1_epi32(static_cast<int>(px)); };
+        FillVectors f{};
+        if constexpr (M == Mode::Blend) {
+            f.add = splat(l.pack(mul8(c.r, c.a), mul8(c.g, c.a), mul8(c.b, c.a), c.a));
+            f.k1 = widen(splat(l.pack(keep, keep, keep, keep)));
+        } else if constexpr (M == Mode::Add) {
+            f.add = splat(l.pack(mul8(c.r, c.a), mul8(c.g, c.a), mul8(c.b, c.a), 0));
+        } else if constexpr (M == Mode::Mod) {
+            f.k1 = widen(splat(l.pack(c.r, c.g, c.b, 255)));
+        } else {
+            f.k1 = widen(splat(l.pack(c.r, c.g, c.b, 0)));
+            f.k2 = widen(splat(l.pack(keep, keep, keep, 255)));
+        }
+        for (int y = 0; y < a.h; ++y) {
+            fillRowSse2<M>(rowOf(target, a.x, a.y + y), a.w, f);
+        }
+        return;
+    }
+#else
+    (void)vector;
+#endif
+    for (int y = 0; y < a.h; ++y) {
+        fillRowPortable<M>(rowOf(target, a.x, a.y + y), a.w, p);
+    }
 }
 
 } // namespace
 
-Blitter::Blitter(Uint32 format) : m_layout(PixelLayout::of(format)) {}
+Blitter::Blitter(Uint32 format, Kernel kernel) : m_layout(PixelLayout::of(format)) {
+    if (!byteLanes(m_layout)) {
+        m_layout = PixelLayout{};
+    }
+#if defined(__SSE2__)
+    m_vector = kernel == Kernel::Best;
+#else
+    (void)kernel;
+#endif
+}
 
 void Blitter::blit(const PixelView& target, const SDL_Rect& clip, const ConstPixelView& source,
                    const SDL_Rect& from, SDL_Point at, bool opaque, SDL_Color tint,
                    SDL_BlendMode mode) const {
-    if (!target.pixels || !source.pixels) {
+    if (!usable(target) || !usable(source) || from.w <= 0 || from.h <= 0) {
         return;
     }
-    const SDL_Rect whole{0, 0, source.width, source.height};
-    SDL_Rect src{};
-    if (!SDL_IntersectRect(&from, &whole, &src)) {
+    // Source pixel (sx, sy) lands on target pixel (sx + dx, sy + dy).
+    const std::int64_t dx = std::int64_t{at.x} - from.x;
+    const std::int64_t dy = std::int64_t{at.y} - from.y;
+    std::int64_t x0 = std::max(std::int64_t{from.x}, std::int64_t{0}) + dx;
+    std::int64_t y0 = std::max(std::int64_t{from.y}, std::int64_t{0}) + dy;
+    std::int64_t x1 = std::min(std::int64_t{from.x} + from.w, std::int64_t{source.width}) + dx;
+    std::int64_t y1 = std::min(std::int64_t{from.y} + from.h, std::int64_t{source.height}) + dy;
+    if (!cut(x0, y0, x1, y1, clip, target.width, target.height)) {
         return;
     }
-    SDL_Rect dst{at.x + (src.x - from.x), at.y + (src.y - from.y), src.w, src.h};
-    SDL_Rect seen = dst;
-    if (!cut(target, clip, seen)) {
-        return;
+    const Area area{static_cast<int>(x0),      static_cast<int>(y0),
+                    static_cast<int>(x1 - x0), static_cast<int>(y1 - y0),
+                    static_cast<int>(x0 - dx), static_cast<int>(y0 - dy)};
+
+    const Mode m = modeOf(mode);
+    const bool tinted = tint.r != 255 || tint.g != 255 || tint.b != 255 || tint.a != 255;
+    if ((m == Mode::Blend || m == Mode::Add) && tint.a == 0) {
+        return; // fully faded: nothing shows
     }
-    const PixelLayout& l = m_layout;
-    for (int y = seen.y; y < seen.y + seen.h; ++y) {
-        const std::uint32_t* in = source.pixels +
-                                  static_cast<std::ptrdiff_t>(src.y + y - dst.y) * source.pitch +
-                                  (src.x + seen.x - dst.x);
-        std::uint32_t* out = target.pixels + static_cast<std::ptrdiff_t>(y) * target.pitch;
-        for (int x = seen.x; x < seen.x + seen.w; ++x, ++in) {
-            const std::uint32_t s = *in;
-            const std::uint32_t sa = opaque ? 255u : (s >> l.a) & 0xffu;
-            out[x] = blendPixel(out[x], mul8((s >> l.r) & 0xffu, tint.r),
-                                mul8((s >> l.g) & 0xffu, tint.g), mul8((s >> l.b) & 0xffu, tint.b),
-                                mul8(sa, tint.a), mode, l);
+    Params p;
+    p.layout = m_layout;
+    p.alphaMask = 0xffu << m_layout.a;
+    p.opaqueMask = opaque ? p.alphaMask : 0;
+    p.tint = m_layout.pack(tint.r, tint.g, tint.b, tint.a);
+    if (!tinted && (m == Mode::None || (m == Mode::Blend && opaque))) {
+        // A plain copy; opaque sources get their alpha byte set to 255 on the way.
+        for (int y = 0; y < area.h; ++y) {
+            Pixel* d = rowOf(target, area.x, area.y + y);
+            const Pixel* s = rowOf(source, area.sx, area.sy + y);
+            if (!opaque) {
+                std::memmove(d, s, static_cast<std::size_t>(area.w) * sizeof(Pixel));
+                continue;
+            }
+#if defined(__SSE2__)
+            if (m_vector) {
+                copyRowSse2(d, s, area.w, p.opaqueMask);
+                continue;
+            }
+#endif
+            copyRowPortable(d, s, area.w, p.opaqueMask);
         }
+        return;
+    }
+    switch (m) {
+    case Mode::None:
+        blitMode<Mode::None>(target, source, area, p, tinted, m_vector);
+        break;
+    case Mode::Blend:
+        blitMode<Mode::Blend>(target, source, area, p, tinted, m_vector);
+        break;
+    case Mode::Add:
+        blitMode<Mode::Add>(target, source, area, p, tinted, m_vector);
+        break;
+    case Mode::Mod:
+        blitMode<Mode::Mod>(target, source, area, p, tinted, m_vector);
+        break;
+    case Mode::Mul:
+        blitMode<Mode::Mul>(target, source, area, p, tinted, m_vector);
+        break;
     }
 }
 
 void Blitter::fill(const PixelView& target, const SDL_Rect& clip, const SDL_Rect& rect,
                    SDL_Color color, SDL_BlendMode mode) const {
-    if (!target.pixels) {
+    if (!usable(target) || rect.w <= 0 || rect.h <= 0) {
         return;
     }
-    SDL_Rect seen = rect;
-    if (!cut(target, clip, seen)) {
+    std::int64_t x0 = rect.x, y0 = rect.y;
+    std::int64_t x1 = std::int64_t{rect.x} + rect.w, y1 = std::int64_t{rect.y} + rect.h;
+    if (!cut(x0, y0, x1, y1, clip, target.width, target.height)) {
         return;
     }
-    for (int y = seen.y; y < seen.y + seen.h; ++y) {
-        std::uint32_t* out = target.pixels + static_cast<std::ptrdiff_t>(y) * target.pitch;
-        for (int x = seen.x; x < seen.x + seen.w; ++x) {
-            out[x] = blendPixel(out[x], color.r, color.g, color.b, color.a, mode, m_layout);
+    const Area area{static_cast<int>(x0),
+                    static_cast<int>(y0),
+                    static_cast<int>(x1 - x0),
+                    static_cast<int>(y1 - y0),
+                    0,
+                    0};
+    Mode m = modeOf(mode);
+    if ((m == Mode::Blend || m == Mode::Add) && color.a == 0) {
+        return;
+    }
+    if (m == Mode::Blend && color.a == 255) {
+        m = Mode::None; // an opaque colour replaces what is there
+    }
+    Params p;
+    p.layout = m_layout;
+    p.color = color;
+    switch (m) {
+    case Mode::None: {
+        const Pixel px = m_layout.pack(color.r, color.g, color.b, color.a);
+        for (int y = 0; y < area.h; ++y) {
+            std::fill_n(rowOf(target, area.x, area.y + y), area.w, px);
         }
+        break;
+    }
+    case Mode::Blend:
+        fillArea<Mode::Blend>(target, area, p, m_vector);
+        break;
+    case Mode::Add:
+        fillArea<Mode::Add>(target, area, p, m_vector);
+        break;
+    case Mode::Mod:
+        fillArea<Mode::Mod>(target, area, p, m_vector);
+        break;
+    case Mode::Mul:
+        fillArea<Mode::Mul>(target, area, p, m_vector);
+        break;
     }
 }
 

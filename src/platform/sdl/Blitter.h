@@ -7,24 +7,42 @@
 
 namespace engine::sdl {
 
-// 1:1 copies and fills of 32-bit pictures in memory, composed as SDL's software renderer
-// composes them (PixelBlend.h). Target and pictures share one format.
+// Draws pictures 1:1 and fills rectangles straight into 32-bit pixels in memory, composing
+// every pixel exactly as blendPixel does (PixelBlend.h), whole rows at a time.
+//
+// Bad input draws nothing rather than failing: null pixels, empty or negative rectangles,
+// a pitch shorter than the width, rectangles partly or wholly outside the source, the
+// clip or the target, coordinates whose sums overflow an int.
 class Blitter {
 public:
-    explicit Blitter(Uint32 format);
+    // Which loops draw: the fastest the CPU has, or the portable ones that CPUs without
+    // SSE2 run (the same pixels; for tests and measurements on machines that have SSE2).
+    enum class Kernel { Best, Portable };
+
+    // Target and pictures share this 32-bit format (a format whose channels are not four
+    // whole bytes is taken as RGBA32). For XRGB targets, ARGB pictures with the same
+    // channel places share it too.
+    explicit Blitter(Uint32 format, Kernel kernel = Kernel::Best);
 
     // Rect `from` of `source`, drawn 1:1 with its top-left at `at` (target pixels), cut to
-    // `clip` and to the target. `opaque`: the source's alpha byte counts as 255. `tint`:
-    // colour and alpha modulation (255 = unchanged).
+    // `clip` and to the target. `opaque`: the source has no alpha to read (XRGB pictures,
+    // or fully opaque ones): its alpha byte counts as 255. `tint`: colour and alpha
+    // modulation, each channel multiplied (255 = unchanged). `mode` as SDL_BlendMode
+    // (NONE, BLEND, ADD, MOD, MUL; anything else as BLEND).
     void blit(const PixelView& target, const SDL_Rect& clip, const ConstPixelView& source,
               const SDL_Rect& from, SDL_Point at, bool opaque, SDL_Color tint,
               SDL_BlendMode mode) const;
-    // `rect` (cut to clip and target) filled with `color` composed with `mode`.
+
+    // `rect` (cut to clip and target) filled with `color` composed with `mode`, as
+    // SDL_RenderFillRect would on the software renderer (NONE writes the colour).
     void fill(const PixelView& target, const SDL_Rect& clip, const SDL_Rect& rect, SDL_Color color,
               SDL_BlendMode mode) const;
 
+    const PixelLayout& layout() const { return m_layout; }
+
 private:
     PixelLayout m_layout;
+    bool m_vector = false;
 };
 
 } // namespace engine::sdl
