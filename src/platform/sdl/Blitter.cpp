@@ -149,9 +149,9 @@ void copyRowPortable(Pixel* dst, const Pixel* src, int n, Pixel orMask) {
 
 #if defined(__SSE2__)
 
-// ---- SSE2: four pixels at a time, each channel widened to 16 bits. mul8's rounding
-// ((t + (t >> 8)) >> 8 with t = x * y + 128) equals the high half of t * 257, so one
-// multiply-high does the division exactly.
+// ---- SSE2: four pixels at a time, each channel widened to 16 bits. mul8's division
+// (x * y / 255 rounded down) equals the high half of (x * y + 1) * 257 for every product
+// of bytes, so one multiply-high does it exactly.
 
 struct Lanes {
     __m128i lo, hi;
@@ -167,7 +167,7 @@ inline __m128i narrow(const Lanes& v) {
 }
 
 inline __m128i mul8x(__m128i x, __m128i y) {
-    const __m128i t = _mm_add_epi16(_mm_mullo_epi16(x, y), _mm_set1_epi16(128));
+    const __m128i t = _mm_add_epi16(_mm_mullo_epi16(x, y), _mm_set1_epi16(1));
     return _mm_mulhi_epu16(t, _mm_set1_epi16(257));
 }
 

@@ -218,9 +218,9 @@ void SdlRenderer::runDirect(const PixelView& target, std::size_t from, std::size
     const SDL_Rect all{0, 0, target.width, target.height};
     for (std::size_t i = from; i < to; ++i) {
         const DrawCommand& c = m_list.commands()[i];
-        const bool direct = c.kind == DrawCommand::Kind::Clear ||
-                            (c.isPlainBlit() && c.picture && c.picture->pixels);
-        if (!direct) {
+        const SDL_Surface* s = c.picture ? c.picture->pixels : nullptr;
+        if (c.kind != DrawCommand::Kind::Clear && c.picture && !s) {
+            // A picture only the device has.
             runSdl(c);
             m_sdlPending = true;
             continue;
@@ -229,17 +229,76 @@ void SdlRenderer::runDirect(const PixelView& target, std::size_t from, std::size
             SDL_RenderFlush(m_renderer);
             m_sdlPending = false;
         }
-        if (c.kind == DrawCommand::Kind::Clear) {
+        const ConstPixelView source =
+            s ? ConstPixelView{static_cast<const std::uint32_t*>(s->pixels), s->pitch / 4, s->w,
+                               s->h}
+              : ConstPixelView{};
+        switch (c.kind) {
+        case DrawCommand::Kind::Clear:
             m_blitter.fill(target, all, all, c.color, SDL_BLENDMODE_NONE);
-            continue;
+            break;
+        case DrawCommand::Kind::Copy:
+            if (c.isPlainBlit()) {
+                m_blitter.blit(target, m_clip, source, c.src,
+                               {static_cast<int>(c.dst.x), static_cast<int>(c.dst.y)}, c.opaque,
+                               c.color, c.blend);
+            } else {
+                drawTurnedCopy(target, source, c);
+            }
+            break;
+        case DrawCommand::Kind::Triangles: {
+            const SDL_Vertex* v = m_list.vertices(c);
+            m_corners.resize(c.count);
+            const float w = static_cast<float>(source.width);
+            const float h = static_cast<float>(source.height);
+            for (std::uint32_t k = 0; k < c.count; ++k) {
+                m_corners[k] = {v[k].position.x,      v[k].position.y, v[k].tex_coord.x * w,
+                                v[k].tex_coord.y * h, v[k].color.r,    v[k].color.g,
+                                v[k].color.b,         v[k].color.a};
+            }
+            m_raster.drawTriangles(target, m_clip, s ? &source : nullptr, c.opaque,
+                                   m_corners.data(), static_cast<int>(c.count), m_list.indices(c),
+                                   static_cast<int>(c.indexCount), c.blend);
+            break;
         }
-        const SDL_Surface* s = c.picture->pixels;
-        const ConstPixelView source{static_cast<const std::uint32_t*>(s->pixels), s->pitch / 4,
-                                    s->w, s->h};
-        m_blitter.blit(target, m_clip, source, c.src,
-                       {static_cast<int>(c.dst.x), static_cast<int>(c.dst.y)}, c.opaque, c.color,
-                       c.blend);
+        }
     }
+}
+
+void SdlRenderer::drawTurnedCopy(const PixelView& target, const ConstPixelView& source,
+                                 const DrawCommand& c) {
+    // The rect turned clockwise about its centre, the picture mirrored as asked: the same
+    // two triangles SDL's copy would fill.
+    const double rad = c.angle * 0.017453292519943295;
+    const float cosA = static_cast<float>(std::cos(rad));
+    const float sinA = static_cast<float>(std::sin(rad));
+    const float cx = c.dst.x + c.dst.w * 0.5f, cy = c.dst.y + c.dst.h * 0.5f;
+    float u0 = static_cast<float>(c.src.x), u1 = static_cast<float>(c.src.x + c.src.w);
+    float v0 = static_cast<float>(c.src.y), v1 = static_cast<float>(c.src.y + c.src.h);
+    if (c.flip & SDL_FLIP_HORIZONTAL) {
+        std::swap(u0, u1);
+    }
+    if (c.flip & SDL_FLIP_VERTICAL) {
+        std::swap(v0, v1);
+    }
+    const float hw = c.dst.w * 0.5f, hh = c.dst.h * 0.5f;
+    const float dx[4] = {-hw, hw, hw, -hw};
+    const float dy[4] = {-hh, -hh, hh, hh};
+    const float us[4] = {u0, u1, u1, u0};
+    const float vs[4] = {v0, v0, v1, v1};
+    RasterVertex quad[4];
+    for (int k = 0; k < 4; ++k) {
+        quad[k] = {cx + dx[k] * cosA - dy[k] * sinA,
+                   cy + dx[k] * sinA + dy[k] * cosA,
+                   us[k],
+                   vs[k],
+                   c.color.r,
+                   c.color.g,
+                   c.color.b,
+                   c.color.a};
+    }
+    static constexpr int kQuad[6] = {0, 1, 2, 0, 2, 3};
+    m_raster.drawTriangles(target, m_clip, &source, c.opaque, quad, 4, kQuad, 6, c.blend);
 }
 
 void SdlRenderer::runSdl(const DrawCommand& c) {

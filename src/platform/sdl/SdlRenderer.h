@@ -122,6 +122,9 @@ private:
     void drawDirect(const PixelView& target);
     // Commands [from, to) of the frame drawn into `target`.
     void runDirect(const PixelView& target, std::size_t from, std::size_t to);
+    // A turned, mirrored or resized copy, as two triangles.
+    void drawTurnedCopy(const PixelView& target, const ConstPixelView& source,
+                        const DrawCommand& command);
     // A command through the SDL renderer.
     void runSdl(const DrawCommand& command);
     // Takes the command just listed: drawn at once unless the frame is being listed.
