@@ -180,21 +180,37 @@ void SdlRenderer::drawDirect(const PixelView& target) {
     const std::size_t total = m_list.size();
     const std::size_t common = sameTarget ? m_list.commonPrefix(m_last) : 0;
     m_repeated = sameTarget && common == total && m_last.size() == total;
+    m_lastCommands = total;
+    if (m_retained && m_repeated) {
+        // The target still holds this very frame.
+        m_lastReused = total;
+        m_last.swap(m_list);
+        return;
+    }
+    if (!m_retained || !sameTarget) {
+        m_kept.valid = false;
+    }
+    // Something the kept picture holds changed: mended where it changed, if that is
+    // cheaper than drawing it all again.
+    if (m_kept.valid && m_kept.commands > common && !mendKept(common)) {
+        m_kept.valid = false;
+    }
     const std::size_t rowBytes = static_cast<std::size_t>(target.width) * 4;
     std::size_t from = 0;
-    if (m_retained && sameTarget && m_kept.valid && m_kept.commands <= common) {
+    if (m_kept.valid) {
         for (int y = 0; y < target.height; ++y) {
             std::memcpy(target.pixels + static_cast<std::ptrdiff_t>(y) * target.pitch,
                         m_kept.pixels.data() + static_cast<std::size_t>(y) * target.width,
                         rowBytes);
         }
         from = m_kept.commands;
-    } else {
-        m_kept.valid = false;
     }
     m_lastReused = from;
-    if (m_retained && common > from) {
-        // What this frame shares with the last one is kept for the next.
+    // What this frame shares with the last one is kept for the next, unless it is only the
+    // clear (copying it back costs what clearing does).
+    const bool worthKeeping =
+        common > 1 || (common == 1 && m_list.commands()[0].kind != DrawCommand::Kind::Clear);
+    if (m_retained && common > from && worthKeeping) {
         runDirect(target, from, common);
         SDL_RenderFlush(m_renderer);
         m_sdlPending = false;
@@ -210,8 +226,215 @@ void SdlRenderer::drawDirect(const PixelView& target) {
     runDirect(target, from, total);
     SDL_RenderFlush(m_renderer);
     m_sdlPending = false;
-    m_lastCommands = total;
     m_last.swap(m_list);
+}
+
+namespace {
+
+// The pixels a command may touch (target pixels, whole, a pixel's margin for the
+// rasteriser's rounding), not cut to anything.
+SDL_Rect boundsOf(const DrawList& list, const DrawCommand& c, const SDL_Rect& all) {
+    const auto box = [](float x0, float y0, float x1, float y1) {
+        const float limit = 1.0e6f;
+        const auto lo = [&](float v) {
+            return static_cast<int>(std::floor(std::clamp(v, -limit, limit))) - 1;
+        };
+        const auto hi = [&](float v) {
+            return static_cast<int>(std::ceil(std::clamp(v, -limit, limit))) + 1;
+        };
+        return SDL_Rect{lo(x0), lo(y0), hi(x1) - lo(x0), hi(y1) - lo(y0)};
+    };
+    switch (c.kind) {
+    case DrawCommand::Kind::Clear:
+        return all;
+    case DrawCommand::Kind::Copy: {
+        if (c.angle == 0.0) {
+            return box(c.dst.x, c.dst.y, c.dst.x + c.dst.w, c.dst.y + c.dst.h);
+        }
+        // Turned about its centre: within the circle through its corners.
+        const float r = 0.5f * std::hypot(c.dst.w, c.dst.h);
+        const float cx = c.dst.x + c.dst.w * 0.5f, cy = c.dst.y + c.dst.h * 0.5f;
+        return box(cx - r, cy - r, cx + r, cy + r);
+    }
+    case DrawCommand::Kind::Triangles: {
+        const SDL_Vertex* v = list.vertices(c);
+        float x0 = v[0].position.x, y0 = v[0].position.y, x1 = x0, y1 = y0;
+        for (std::uint32_t k = 1; k < c.count; ++k) {
+            x0 = std::min(x0, v[k].position.x);
+            y0 = std::min(y0, v[k].position.y);
+            x1 = std::max(x1, v[k].position.x);
+            y1 = std::max(y1, v[k].position.y);
+        }
+        return box(x0, y0, x1, y1);
+    }
+    }
+    return all;
+}
+
+} // namespace
+
+void SdlRenderer::Damage::reset(const SDL_Rect& view) {
+    area = view;
+    columns = (view.w + kTile - 1) / kTile;
+    rows = (view.h + kTile - 1) / kTile;
+    tiles.assign(static_cast<std::size_t>(std::max(columns, 0)) * std::max(rows, 0), 0);
+    marked = 0;
+}
+
+void SdlRenderer::Damage::mark(const SDL_Rect& r) {
+    SDL_Rect seen{};
+    if (!SDL_IntersectRect(&r, &area, &seen)) {
+        return;
+    }
+    const int c0 = (seen.x - area.x) / kTile, c1 = (seen.x + seen.w - 1 - area.x) / kTile;
+    const int r0 = (seen.y - area.y) / kTile, r1 = (seen.y + seen.h - 1 - area.y) / kTile;
+    for (int row = r0; row <= r1; ++row) {
+        for (int col = c0; col <= c1; ++col) {
+            std::uint8_t& t = tiles[static_cast<std::size_t>(row) * columns + col];
+            marked += t ? 0 : 1;
+            t = 1;
+        }
+    }
+}
+
+void SdlRenderer::markChanged(const DrawList& list, std::size_t i, const SDL_Rect& all) {
+    const DrawCommand& c = list.commands()[i];
+    if (c.kind != DrawCommand::Kind::Triangles) {
+        m_damage.mark(boundsOf(list, c, all));
+        return;
+    }
+    // Triangle by triangle: a few particles moving across the view mark only their
+    // own places.
+    const SDL_Vertex* v = list.vertices(c);
+    const int* idx = list.indices(c);
+    for (std::uint32_t k = 0; k + 2 < c.indexCount; k += 3) {
+        float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
+        for (std::uint32_t j = 0; j < 3; ++j) {
+            const int n = idx[k + j];
+            if (n < 0 || static_cast<std::uint32_t>(n) >= c.count) {
+                continue;
+            }
+            x0 = std::min(x0, v[n].position.x);
+            y0 = std::min(y0, v[n].position.y);
+            x1 = std::max(x1, v[n].position.x);
+            y1 = std::max(y1, v[n].position.y);
+        }
+        if (x0 <= x1 && y0 <= y1) {
+            DrawCommand one = c;
+            one.angle = 0.0;
+            one.kind = DrawCommand::Kind::Copy;
+            one.dst = {x0, y0, x1 - x0, y1 - y0};
+            m_damage.mark(boundsOf(list, one, all));
+        }
+    }
+}
+
+bool SdlRenderer::mendKept(std::size_t common) {
+    const std::size_t count = m_kept.commands;
+    if (m_list.size() < count || m_last.size() < count) {
+        return false;
+    }
+    const SDL_Rect all{0, 0, m_lastPlacement.width, m_lastPlacement.height};
+    m_damage.reset(m_clip);
+    if (m_damage.tiles.empty()) {
+        return false;
+    }
+    const std::size_t limit = m_damage.tiles.size() * 2 / 5;
+    for (std::size_t i = common; i < count; ++i) {
+        if (m_list.same(i, m_last, i)) {
+            continue;
+        }
+        const DrawCommand& now = m_list.commands()[i];
+        if (now.kind == DrawCommand::Kind::Clear ||
+            m_last.commands()[i].kind == DrawCommand::Kind::Clear) {
+            return false;
+        }
+        markChanged(m_list, i, all);
+        markChanged(m_last, i, all);
+        if (m_damage.marked > limit) {
+            return false;
+        }
+    }
+    const SDL_Rect view = m_clip;
+    m_bounds.resize(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        const DrawCommand& c = m_list.commands()[i];
+        // The kept picture is in memory: only what draws there can mend it.
+        if (c.picture && !c.picture->pixels) {
+            return false;
+        }
+        m_bounds[i] = boundsOf(m_list, c, all);
+    }
+    const auto overlap = [](const SDL_Rect& a, const SDL_Rect& b) {
+        SDL_Rect both{};
+        return SDL_IntersectRect(&a, &b, &both) ? static_cast<double>(both.w) * both.h : 0.0;
+    };
+    // The runs of marked tiles along each row, joined with the run above when they have
+    // the same columns.
+    m_runs.clear();
+    for (int row = 0; row < m_damage.rows; ++row) {
+        const std::uint8_t* tiles =
+            m_damage.tiles.data() + static_cast<std::size_t>(row) * m_damage.columns;
+        for (int col = 0; col < m_damage.columns;) {
+            if (!tiles[col]) {
+                ++col;
+                continue;
+            }
+            const int start = col;
+            while (col < m_damage.columns && tiles[col]) {
+                ++col;
+            }
+            const SDL_Rect run{view.x + start * Damage::kTile, view.y + row * Damage::kTile,
+                               (col - start) * Damage::kTile, Damage::kTile};
+            SDL_Rect part{};
+            if (!SDL_IntersectRect(&run, &view, &part)) {
+                continue;
+            }
+            bool joined = false;
+            for (SDL_Rect& r : m_runs) {
+                if (r.x == part.x && r.w == part.w && r.y + r.h == part.y) {
+                    r.h += part.h;
+                    joined = true;
+                    break;
+                }
+            }
+            if (!joined) {
+                m_runs.push_back(part);
+            }
+        }
+    }
+    // Pixels drawn either way: the runs with every kept command reaching into them, or
+    // every kept command whole.
+    constexpr double kPerPiece = 400.0;
+    double mend = 0.0;
+    double again = 0.0;
+    for (std::size_t i = 0; i < count; ++i) {
+        again += overlap(m_bounds[i], view);
+        for (const SDL_Rect& run : m_runs) {
+            const double px = overlap(m_bounds[i], run);
+            mend += px > 0.0 ? px + kPerPiece : 0.0;
+        }
+    }
+    if (mend * 2.0 >= again) {
+        return false;
+    }
+    // Each run is drawn again from the first command, which clears it or covers it
+    // opaquely, so it ends as the whole picture drawn afresh would.
+    const PixelView kept{m_kept.pixels.data(), m_lastPlacement.width, m_lastPlacement.width,
+                         m_lastPlacement.height};
+    m_redrawing = true;
+    for (const SDL_Rect& run : m_runs) {
+        m_clip = run;
+        for (std::size_t i = 0; i < count; ++i) {
+            SDL_Rect touched{};
+            if (SDL_IntersectRect(&m_bounds[i], &run, &touched)) {
+                runDirect(kept, i, i + 1);
+            }
+        }
+    }
+    m_clip = view;
+    m_redrawing = false;
+    return true;
 }
 
 void SdlRenderer::runDirect(const PixelView& target, std::size_t from, std::size_t to) {
@@ -235,7 +458,8 @@ void SdlRenderer::runDirect(const PixelView& target, std::size_t from, std::size
               : ConstPixelView{};
         switch (c.kind) {
         case DrawCommand::Kind::Clear:
-            m_blitter.fill(target, all, all, c.color, SDL_BLENDMODE_NONE);
+            // The letter-box too, unless only part of the view is being drawn again.
+            m_blitter.fill(target, m_redrawing ? m_clip : all, all, c.color, SDL_BLENDMODE_NONE);
             break;
         case DrawCommand::Kind::Copy:
             if (c.isPlainBlit()) {
@@ -256,9 +480,39 @@ void SdlRenderer::runDirect(const PixelView& target, std::size_t from, std::size
                                 v[k].tex_coord.y * h, v[k].color.r,    v[k].color.g,
                                 v[k].color.b,         v[k].color.a};
             }
+            const int* indices = m_list.indices(c);
+            int indexCount = static_cast<int>(c.indexCount);
+            if (m_redrawing) {
+                // Only the triangles reaching into the part drawn again.
+                m_subset.clear();
+                const float left = static_cast<float>(m_clip.x) - 1.f;
+                const float top = static_cast<float>(m_clip.y) - 1.f;
+                const float right = static_cast<float>(m_clip.x + m_clip.w) + 1.f;
+                const float bottom = static_cast<float>(m_clip.y + m_clip.h) + 1.f;
+                for (int k = 0; k + 2 < indexCount; k += 3) {
+                    float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
+                    for (int j = 0; j < 3; ++j) {
+                        const int n = indices[k + j];
+                        if (n >= 0 && static_cast<std::uint32_t>(n) < c.count) {
+                            x0 = std::min(x0, v[n].position.x);
+                            y0 = std::min(y0, v[n].position.y);
+                            x1 = std::max(x1, v[n].position.x);
+                            y1 = std::max(y1, v[n].position.y);
+                        }
+                    }
+                    if (x1 >= left && x0 <= right && y1 >= top && y0 <= bottom) {
+                        m_subset.insert(m_subset.end(), indices + k, indices + k + 3);
+                    }
+                }
+                if (m_subset.empty()) {
+                    break;
+                }
+                indices = m_subset.data();
+                indexCount = static_cast<int>(m_subset.size());
+            }
             m_raster.drawTriangles(target, m_clip, s ? &source : nullptr, c.opaque,
-                                   m_corners.data(), static_cast<int>(c.count), m_list.indices(c),
-                                   static_cast<int>(c.indexCount), c.blend);
+                                   m_corners.data(), static_cast<int>(c.count), indices, indexCount,
+                                   c.blend);
             break;
         }
         }

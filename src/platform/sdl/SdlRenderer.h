@@ -117,6 +117,23 @@ private:
         }
     };
 
+    // Which parts of the view a frame drew differently from the last, in square tiles.
+    struct Damage {
+        static constexpr int kTile = 32;
+        SDL_Rect area{};
+        int columns = 0;
+        int rows = 0;
+        std::vector<std::uint8_t> tiles;
+        std::size_t marked = 0;
+        void reset(const SDL_Rect& view);
+        void mark(const SDL_Rect& r);
+    };
+
+    // The kept picture, whose commands this frame changes from `common` on, drawn again
+    // where they changed; false (nothing drawn) when that is not the cheaper way.
+    bool mendKept(std::size_t common);
+    // Marks where command `i` of `list` draws.
+    void markChanged(const DrawList& list, std::size_t i, const SDL_Rect& all);
     // The frame's commands drawn straight into `target`, from the kept picture onwards
     // when it still holds.
     void drawDirect(const PixelView& target);
@@ -160,6 +177,11 @@ private:
     std::size_t m_lastReused = 0;
     std::function<SDL_Surface*()> m_directTarget;
     Kept m_kept;
+    Damage m_damage;
+    std::vector<SDL_Rect> m_bounds;
+    std::vector<SDL_Rect> m_runs;
+    std::vector<int> m_subset; // indices of the triangles drawn again
+    bool m_redrawing = false;  // drawing again only part of the view (m_clip)
     Placement m_lastPlacement;
     Blitter m_blitter;
     SoftwareRaster m_raster;

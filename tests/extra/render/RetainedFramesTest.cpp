@@ -218,6 +218,33 @@ INSTANTIATE_TEST_SUITE_P(Kinds, RetainedChanges,
                              return name;
                          });
 
+// Sparks flow on top every frame, so the picture kept holds everything under them; now and
+// then a sprite under them changes, and the kept picture is mended where it did rather than
+// drawn again.
+TEST(RetainedFrames, AKeptPictureMendedWhereSomethingUnderItChanged) {
+    RenderFixture f({192.f, 256.f});
+    Scenery s = makeScenery(f);
+    s.top->removeFromParent();
+    // Turned, it is drawn as triangles: cut to the mended places they must fill the same
+    // pixels with the same samples as drawn whole.
+    s.middle->setRotation(27.f);
+    s.middle->setScale(1.4f);
+    f.run(s.scene);
+    Twins twins(192, 256);
+    bool mended = false;
+    for (int i = 0; i < 12; ++i) {
+        if (i % 3 == 2) {
+            s.low->setPositionX(s.low->getPositionX() + 2.f);
+            s.middle->setColor({255, static_cast<std::uint8_t>(200 - i * 10), 255});
+        }
+        f.frames(1);
+        twins.same(s.scene, "frame " + std::to_string(i));
+        // The low sprite is the second command; more than that came from the kept picture.
+        mended = mended || (i % 3 == 2 && twins.kept().renderer().lastReusedCommands() > 2);
+    }
+    EXPECT_TRUE(mended);
+}
+
 // A new letter-box colour shows at once, though nothing in the scene changed.
 TEST(RetainedFrames, AClearColourChangeIsDrawn) {
     RenderFixture f({64.f, 64.f}, {32.f, 64.f});
