@@ -190,12 +190,20 @@ void SdlRenderer::drawDirect(const PixelView& target) {
     if (!m_retained || !sameTarget) {
         m_kept.valid = false;
     }
+    m_mended.clear();
     // Something the kept picture holds changed: mended where it changed, if that is
     // cheaper than drawing it all again.
     if (m_kept.valid && m_kept.commands > common && !mendKept(common)) {
         m_kept.valid = false;
     }
     const std::size_t rowBytes = static_cast<std::size_t>(target.width) * 4;
+    // The target holds the last frame: only where either frame drew after the kept
+    // commands (or the kept picture was mended) is it copied back and drawn again.
+    if (m_kept.valid && sameTarget && common <= m_kept.commands && drawTail(target)) {
+        m_lastReused = m_kept.commands;
+        m_last.swap(m_list);
+        return;
+    }
     std::size_t from = 0;
     if (m_kept.valid) {
         for (int y = 0; y < target.height; ++y) {
@@ -297,6 +305,42 @@ void SdlRenderer::Damage::mark(const SDL_Rect& r) {
     }
 }
 
+void SdlRenderer::Damage::collectRuns(std::vector<SDL_Rect>& runs) const {
+    // The runs of marked tiles along each row, joined with the run above when they have
+    // the same columns.
+    runs.clear();
+    for (int row = 0; row < rows; ++row) {
+        const std::uint8_t* t = tiles.data() + static_cast<std::size_t>(row) * columns;
+        for (int col = 0; col < columns;) {
+            if (!t[col]) {
+                ++col;
+                continue;
+            }
+            const int start = col;
+            while (col < columns && t[col]) {
+                ++col;
+            }
+            const SDL_Rect run{area.x + start * kTile, area.y + row * kTile, (col - start) * kTile,
+                               kTile};
+            SDL_Rect part{};
+            if (!SDL_IntersectRect(&run, &area, &part)) {
+                continue;
+            }
+            bool joined = false;
+            for (SDL_Rect& r : runs) {
+                if (r.x == part.x && r.w == part.w && r.y + r.h == part.y) {
+                    r.h += part.h;
+                    joined = true;
+                    break;
+                }
+            }
+            if (!joined) {
+                runs.push_back(part);
+            }
+        }
+    }
+}
+
 void SdlRenderer::markChanged(const DrawList& list, std::size_t i, const SDL_Rect& all) {
     const DrawCommand& c = list.commands()[i];
     if (c.kind != DrawCommand::Kind::Triangles) {
@@ -327,6 +371,58 @@ void SdlRenderer::markChanged(const DrawList& list, std::size_t i, const SDL_Rec
             m_damage.mark(boundsOf(list, one, all));
         }
     }
+}
+
+bool SdlRenderer::drawTail(const PixelView& target) {
+    const std::size_t from = m_kept.commands;
+    const std::size_t total = m_list.size();
+    if (m_last.size() < from) {
+        return false;
+    }
+    const SDL_Rect all{0, 0, target.width, target.height};
+    m_damage.reset(m_clip);
+    if (m_damage.tiles.empty()) {
+        return false;
+    }
+    const std::size_t limit = m_damage.tiles.size() / 3;
+    for (const SDL_Rect& r : m_mended) {
+        m_damage.mark(r);
+    }
+    for (std::size_t i = from; i < m_last.size() && m_damage.marked <= limit; ++i) {
+        markChanged(m_last, i, all);
+    }
+    for (std::size_t i = from; i < total && m_damage.marked <= limit; ++i) {
+        markChanged(m_list, i, all);
+    }
+    if (m_damage.marked > limit) {
+        return false;
+    }
+    m_damage.collectRuns(m_runs);
+    m_bounds.resize(total);
+    for (std::size_t i = from; i < total; ++i) {
+        m_bounds[i] = boundsOf(m_list, m_list.commands()[i], all);
+    }
+    const SDL_Rect view = m_clip;
+    m_redrawing = true;
+    for (const SDL_Rect& run : m_runs) {
+        for (int y = run.y; y < run.y + run.h; ++y) {
+            std::memcpy(target.pixels + static_cast<std::ptrdiff_t>(y) * target.pitch + run.x,
+                        m_kept.pixels.data() + static_cast<std::size_t>(y) * target.width + run.x,
+                        static_cast<std::size_t>(run.w) * 4);
+        }
+        m_clip = run;
+        for (std::size_t i = from; i < total; ++i) {
+            SDL_Rect touched{};
+            if (SDL_IntersectRect(&m_bounds[i], &run, &touched)) {
+                runDirect(target, i, i + 1);
+            }
+        }
+    }
+    m_clip = view;
+    m_redrawing = false;
+    SDL_RenderFlush(m_renderer);
+    m_sdlPending = false;
+    return true;
 }
 
 bool SdlRenderer::mendKept(std::size_t common) {
@@ -369,40 +465,7 @@ bool SdlRenderer::mendKept(std::size_t common) {
         SDL_Rect both{};
         return SDL_IntersectRect(&a, &b, &both) ? static_cast<double>(both.w) * both.h : 0.0;
     };
-    // The runs of marked tiles along each row, joined with the run above when they have
-    // the same columns.
-    m_runs.clear();
-    for (int row = 0; row < m_damage.rows; ++row) {
-        const std::uint8_t* tiles =
-            m_damage.tiles.data() + static_cast<std::size_t>(row) * m_damage.columns;
-        for (int col = 0; col < m_damage.columns;) {
-            if (!tiles[col]) {
-                ++col;
-                continue;
-            }
-            const int start = col;
-            while (col < m_damage.columns && tiles[col]) {
-                ++col;
-            }
-            const SDL_Rect run{view.x + start * Damage::kTile, view.y + row * Damage::kTile,
-                               (col - start) * Damage::kTile, Damage::kTile};
-            SDL_Rect part{};
-            if (!SDL_IntersectRect(&run, &view, &part)) {
-                continue;
-            }
-            bool joined = false;
-            for (SDL_Rect& r : m_runs) {
-                if (r.x == part.x && r.w == part.w && r.y + r.h == part.y) {
-                    r.h += part.h;
-                    joined = true;
-                    break;
-                }
-            }
-            if (!joined) {
-                m_runs.push_back(part);
-            }
-        }
-    }
+    m_damage.collectRuns(m_runs);
     // Pixels drawn either way: the runs with every kept command reaching into them, or
     // every kept command whole.
     constexpr double kPerPiece = 400.0;
@@ -434,6 +497,7 @@ bool SdlRenderer::mendKept(std::size_t common) {
     }
     m_clip = view;
     m_redrawing = false;
+    m_mended = m_runs;
     return true;
 }
 

@@ -127,7 +127,14 @@ private:
         std::size_t marked = 0;
         void reset(const SDL_Rect& view);
         void mark(const SDL_Rect& r);
+        // The marked tiles as rects, cut to the area.
+        void collectRuns(std::vector<SDL_Rect>& runs) const;
     };
+
+    // On a target still holding the last frame, with the kept picture valid for this one:
+    // where either frame drew after the kept commands, the kept picture copied back and
+    // those commands drawn again; false (nothing drawn) when that covers too much.
+    bool drawTail(const PixelView& target);
 
     // The kept picture, whose commands this frame changes from `common` on, drawn again
     // where they changed; false (nothing drawn) when that is not the cheaper way.
@@ -180,8 +187,9 @@ private:
     Damage m_damage;
     std::vector<SDL_Rect> m_bounds;
     std::vector<SDL_Rect> m_runs;
-    std::vector<int> m_subset; // indices of the triangles drawn again
-    bool m_redrawing = false;  // drawing again only part of the view (m_clip)
+    std::vector<SDL_Rect> m_mended; // where the kept picture was mended this frame
+    std::vector<int> m_subset;      // indices of the triangles drawn again
+    bool m_redrawing = false;       // drawing again only part of the view (m_clip)
     Placement m_lastPlacement;
     Blitter m_blitter;
     SoftwareRaster m_raster;
