@@ -90,6 +90,7 @@ struct Params {
     Pixel alphaMask = 0;
     Pixel opaqueMask = 0;
     Pixel tint = 0;
+    bool fadeOnly = false; // the tint is white: only alpha changes
     SDL_Color color{255, 255, 255, 255};
 };
 
@@ -106,8 +107,29 @@ Pixel mulLanes(Pixel p, Pixel t) {
     return out;
 }
 
-// ---- The portable loops: blendPixel itself, pixel by pixel, with the skips that keep
-// transparent and opaque pixels cheap.
+// ---- The portable loops: pixel by pixel, BLEND and ADD two channels to a 32-bit word,
+// the other modes through blendPixel itself; transparent and opaque pixels cheap.
+
+// Each byte of `x` times `m`, /255 rounded as mul8 does. Two bytes share a word in 16-bit
+// halves: 255 * 255 + 128 and the rounding step stay below 65536, so nothing carries.
+Pixel mulBytes(Pixel x, std::uint32_t m) {
+    const auto half = [m](Pixel h) {
+        const Pixel t = h * m + 0x00800080u;
+        return ((t + ((t >> 8) & 0x00ff00ffu)) >> 8) & 0x00ff00ffu;
+    };
+    return half(x & 0x00ff00ffu) | half((x >> 8) & 0x00ff00ffu) << 8;
+}
+
+// Each byte of `x` plus the same byte of `y`, 255 at most.
+Pixel addBytesSaturated(Pixel x, Pixel y) {
+    const auto half = [](Pixel a, Pixel b) {
+        const Pixel sum = a + b;
+        const Pixel over = sum & 0x01000100u;
+        return (sum | (over - (over >> 8))) & 0x00ff00ffu;
+    };
+    return half(x & 0x00ff00ffu, y & 0x00ff00ffu) |
+           half((x >> 8) & 0x00ff00ffu, (y >> 8) & 0x00ff00ffu) << 8;
+}
 
 template <Mode M, bool Tinted>
 void blitRowPortable(Pixel* dst, const Pixel* src, int n, const Params& p) {
@@ -115,29 +137,45 @@ void blitRowPortable(Pixel* dst, const Pixel* src, int n, const Params& p) {
     for (int i = 0; i < n; ++i) {
         Pixel s = src[i] | p.opaqueMask;
         if constexpr (Tinted) {
-            s = mulLanes(s, p.tint);
+            // Faded alone (the usual tint) scales one byte; a colour scales all four.
+            s = p.fadeOnly ? (s & ~p.alphaMask) | mul8(lane(s, l.a), lane(p.tint, l.a)) << l.a
+                           : mulLanes(s, p.tint);
         }
         const std::uint32_t a = lane(s, l.a);
-        if constexpr (M == Mode::Blend || M == Mode::Add) {
+        if constexpr (M == Mode::Blend) {
             if (a == 0) {
                 continue;
             }
-        }
-        if constexpr (M == Mode::Blend) {
-            if (a == 255) {
-                dst[i] = s;
+            // rgb: s * a + d * (255 - a); alpha: 255 * a + da * (255 - a).
+            dst[i] = a == 255 ? s : mulBytes(s | p.alphaMask, a) + mulBytes(dst[i], 255u - a);
+        } else if constexpr (M == Mode::Add) {
+            if (a == 0) {
                 continue;
             }
+            // rgb: d + s * a, saturated; alpha: da + 0.
+            dst[i] = addBytesSaturated(dst[i], mulBytes(s & ~p.alphaMask, a));
+        } else {
+            dst[i] = blendPixel(dst[i], lane(s, l.r), lane(s, l.g), lane(s, l.b), a, sdlMode(M), l);
         }
-        dst[i] = blendPixel(dst[i], lane(s, l.r), lane(s, l.g), lane(s, l.b), a, sdlMode(M), l);
     }
 }
 
 template <Mode M>
 void fillRowPortable(Pixel* dst, int n, const Params& p) {
     const SDL_Color c = p.color;
-    for (int i = 0; i < n; ++i) {
-        dst[i] = blendPixel(dst[i], c.r, c.g, c.b, c.a, sdlMode(M), p.layout);
+    const PixelLayout& l = p.layout;
+    if constexpr (M == Mode::Blend || M == Mode::Add) {
+        const Pixel add =
+            l.pack(mul8(c.r, c.a), mul8(c.g, c.a), mul8(c.b, c.a), M == Mode::Blend ? c.a : 0u);
+        const std::uint32_t keep = 255u - c.a;
+        for (int i = 0; i < n; ++i) {
+            dst[i] =
+                M == Mode::Blend ? add + mulBytes(dst[i], keep) : addBytesSaturated(dst[i], add);
+        }
+    } else {
+        for (int i = 0; i < n; ++i) {
+            dst[i] = blendPixel(dst[i], c.r, c.g, c.b, c.a, sdlMode(M), l);
+        }
     }
 }
 
@@ -472,6 +510,7 @@ void Blitter::blit(const PixelView& target, const SDL_Rect& clip, const ConstPix
     p.alphaMask = 0xffu << m_layout.a;
     p.opaqueMask = opaque ? p.alphaMask : 0;
     p.tint = m_layout.pack(tint.r, tint.g, tint.b, tint.a);
+    p.fadeOnly = tint.r == 255 && tint.g == 255 && tint.b == 255;
     if (!tinted && (m == Mode::None || (m == Mode::Blend && opaque))) {
         // A plain copy; opaque sources get their alpha byte set to 255 on the way.
         for (int y = 0; y < area.h; ++y) {
