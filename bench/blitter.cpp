@@ -181,14 +181,17 @@ BENCHMARK(BM_OpaqueFrame)->ArgName("Portable")->Arg(0)->Arg(1)->Unit(benchmark::
 
 void BM_OpaqueFrameSdl(benchmark::State& state) {
     SdlFrame sdl;
-    SDL_Texture* t = sdl.texture(opaqueFrame(), kFrameFormat, SDL_BLENDMODE_BLEND);
+    // Left to blend, as textures are by default, SDL converts every pixel; without
+    // blending it copies rows.
+    SDL_Texture* t = sdl.texture(opaqueFrame(), kFrameFormat,
+                                 state.range(0) ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
     for (auto _ : state) {
         SDL_RenderCopy(sdl.renderer(), t, nullptr, nullptr);
         SDL_RenderFlush(sdl.renderer());
     }
     pixelsPerIteration(state, std::int64_t{kWidth} * kHeight);
 }
-BENCHMARK(BM_OpaqueFrameSdl)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_OpaqueFrameSdl)->ArgName("Blend")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 const SDL_Color kTintFaded{230, 200, 255, 180};
 
