@@ -335,9 +335,14 @@ void blitRowSse2(Pixel* dst, const Pixel* src, int n, const Vectors& v, const Pa
 void copyRowSse2(Pixel* dst, const Pixel* src, int n, Pixel orMask) {
     const __m128i mask = _mm_set1_epi32(static_cast<int>(orMask));
     int i = 0;
+    for (; i + 8 <= n; i += 8) {
+        const __m128i a = load4(src + i);
+        const __m128i b = load4(src + i + 4);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), _mm_or_si128(a, mask));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i + 4), _mm_or_si128(b, mask));
+    }
     for (; i + 4 <= n; i += 4) {
-        const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), _mm_or_si128(s, mask));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), _mm_or_si128(load4(src + i), mask));
     }
     for (; i < n; ++i) {
         dst[i] = src[i] | orMask;
