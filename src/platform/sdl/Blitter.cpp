@@ -90,6 +90,7 @@ struct Params {
     Pixel alphaMask = 0;
     Pixel opaqueMask = 0;
     Pixel tint = 0;
+    bool fadeOnly = false; // the tint is white: only alpha changes
     SDL_Color color{255, 255, 255, 255};
 };
 
@@ -106,8 +107,29 @@ Pixel mulLanes(Pixel p, Pixel t) {
     return out;
 }
 
-// ---- The portable loops: blendPixel itself, pixel by pixel, with the skips that keep
-// transparent and opaque pixels cheap.
+// ---- The portable loops: pixel by pixel, BLEND and ADD two channels to a 32-bit word,
+// the other modes through blendPixel itself; transparent and opaque pixels cheap.
+
+// Each byte of `x` times `m`, /255 rounded as mul8 does. Two bytes share a word in 16-bit
+// halves: 255 * 255 + 128 and the rounding step stay below 65536, so nothing carries.
+Pixel mulBytes(Pixel x, std::uint32_t m) {
+    const auto half = [m](Pixel h) {
+        const Pixel t = h * m + 0x00800080u;
+        return ((t + ((t >> 8) & 0x00ff00ffu)) >> 8) & 0x00ff00ffu;
+    };
+    return half(x & 0x00ff00ffu) | half((x >> 8) & 0x00ff00ffu) << 8;
+}
+
+// Each byte of `x` plus the same byte of `y`, 255 at most.
+Pixel addBytesSaturated(Pixel x, Pixel y) {
+    const auto half = [](Pixel a, Pixel b) {
+        const Pixel sum = a + b;
+        const Pixel over = sum & 0x01000100u;
+        return (sum | (over - (over >> 8))) & 0x00ff00ffu;
+    };
+    return half(x & 0x00ff00ffu, y & 0x00ff00ffu) |
+           half((x >> 8) & 0x00ff00ffu, (y >> 8) & 0x00ff00ffu) << 8;
+}
 
 template <Mode M, bool Tinted>
 void blitRowPortable(Pixel* dst, const Pixel* src, int n, const Params& p) {
@@ -115,29 +137,45 @@ void blitRowPortable(Pixel* dst, const Pixel* src, int n, const Params& p) {
     for (int i = 0; i < n; ++i) {
         Pixel s = src[i] | p.opaqueMask;
         if constexpr (Tinted) {
-            s = mulLanes(s, p.tint);
+            // Faded alone (the usual tint) scales one byte; a colour scales all four.
+            s = p.fadeOnly ? (s & ~p.alphaMask) | mul8(lane(s, l.a), lane(p.tint, l.a)) << l.a
+                           : mulLanes(s, p.tint);
         }
         const std::uint32_t a = lane(s, l.a);
-        if constexpr (M == Mode::Blend || M == Mode::Add) {
+        if constexpr (M == Mode::Blend) {
             if (a == 0) {
                 continue;
             }
-        }
-        if constexpr (M == Mode::Blend) {
-            if (a == 255) {
-                dst[i] = s;
+            // rgb: s * a + d * (255 - a); alpha: 255 * a + da * (255 - a).
+            dst[i] = a == 255 ? s : mulBytes(s | p.alphaMask, a) + mulBytes(dst[i], 255u - a);
+        } else if constexpr (M == Mode::Add) {
+            if (a == 0) {
                 continue;
             }
+            // rgb: d + s * a, saturated; alpha: da + 0.
+            dst[i] = addBytesSaturated(dst[i], mulBytes(s & ~p.alphaMask, a));
+        } else {
+            dst[i] = blendPixel(dst[i], lane(s, l.r), lane(s, l.g), lane(s, l.b), a, sdlMode(M), l);
         }
-        dst[i] = blendPixel(dst[i], lane(s, l.r), lane(s, l.g), lane(s, l.b), a, sdlMode(M), l);
     }
 }
 
 template <Mode M>
 void fillRowPortable(Pixel* dst, int n, const Params& p) {
     const SDL_Color c = p.color;
-    for (int i = 0; i < n; ++i) {
-        dst[i] = blendPixel(dst[i], c.r, c.g, c.b, c.a, sdlMode(M), p.layout);
+    const PixelLayout& l = p.layout;
+    if constexpr (M == Mode::Blend || M == Mode::Add) {
+        const Pixel add =
+            l.pack(mul8(c.r, c.a), mul8(c.g, c.a), mul8(c.b, c.a), M == Mode::Blend ? c.a : 0u);
+        const std::uint32_t keep = 255u - c.a;
+        for (int i = 0; i < n; ++i) {
+            dst[i] =
+                M == Mode::Blend ? add + mulBytes(dst[i], keep) : addBytesSaturated(dst[i], add);
+        }
+    } else {
+        for (int i = 0; i < n; ++i) {
+            dst[i] = blendPixel(dst[i], c.r, c.g, c.b, c.a, sdlMode(M), l);
+        }
     }
 }
 
@@ -179,103 +217,132 @@ inline Lanes add16(const Lanes& x, const Lanes& y) {
     return {_mm_add_epi16(x.lo, y.lo), _mm_add_epi16(x.hi, y.hi)};
 }
 
+inline Lanes orLanes(const Lanes& x, __m128i m) {
+    return {_mm_or_si128(x.lo, m), _mm_or_si128(x.hi, m)};
+}
+
+inline Lanes andNotLanes(__m128i m, const Lanes& x) {
+    return {_mm_andnot_si128(m, x.lo), _mm_andnot_si128(m, x.hi)};
+}
+
+inline Lanes xorLanes(const Lanes& x, __m128i m) {
+    return {_mm_xor_si128(x.lo, m), _mm_xor_si128(x.hi, m)};
+}
+
+inline bool allOf(__m128i a, __m128i b) {
+    return _mm_movemask_epi8(_mm_cmpeq_epi32(a, b)) == 0xffff;
+}
+
 struct Vectors {
-    __m128i alphaMask;
-    __m128i opaqueMask;
-    __m128i alphaShift; // a count for _mm_srl_epi32
-    Lanes tint;
+    __m128i alphaMask;  // the alpha byte of each pixel
+    __m128i alphaLane;  // 0x00ff at the alpha lane of each widened pixel
+    __m128i alphaShift; // from a widened pixel's alpha lane to its lowest, for srl_epi64
+    __m128i tint;       // the tint widened (two pixels)
+    bool opaqueTint;    // tint alpha 255: opaque source pixels stay opaque
 };
 
 Vectors vectorsOf(const Params& p) {
-    return {_mm_set1_epi32(static_cast<int>(p.alphaMask)),
-            _mm_set1_epi32(static_cast<int>(p.opaqueMask)), _mm_cvtsi32_si128(p.layout.a),
-            widen(_mm_set1_epi32(static_cast<int>(p.tint)))};
+    const auto splat = [](Pixel px) { return _mm_set1_epi32(static_cast<int>(px)); };
+    return {splat(p.alphaMask), widen(splat(p.alphaMask)).lo, _mm_cvtsi32_si128(p.layout.a * 2),
+            widen(splat(p.tint)).lo, lane(p.tint, p.layout.a) == 255};
 }
 
-// Every byte of a pixel set to its alpha.
+// Every lane of a widened pixel set to its alpha.
 inline __m128i spreadAlpha(__m128i s, const Vectors& v) {
-    __m128i a = _mm_and_si128(_mm_srl_epi32(s, v.alphaShift), _mm_set1_epi32(0xff));
-    a = _mm_or_si128(a, _mm_slli_epi32(a, 8));
-    return _mm_or_si128(a, _mm_slli_epi32(a, 16));
+    const __m128i a = _mm_srl_epi64(s, v.alphaShift);
+    return _mm_shufflehi_epi16(_mm_shufflelo_epi16(a, 0), 0);
 }
 
-// Four destination pixels with four (already tinted) source pixels composed over them:
-// the rules of blendPixel written per byte lane, the alpha lane folded into the same
+// Four destination pixels with four (already tinted) source pixels composed over them,
+// all widened: the rules of blendPixel per lane, the alpha lane folded into the same
 // arithmetic by choosing its factors (255 or 0) so it comes out as blendPixel has it.
 template <Mode M>
-inline __m128i compose(__m128i d, __m128i s, const Vectors& v) {
+inline Lanes compose(const Lanes& d, const Lanes& s, const Vectors& v) {
     if constexpr (M == Mode::None) {
         return s;
     } else if constexpr (M == Mode::Mod) {
-        return narrow(mul8x(widen(_mm_or_si128(s, v.alphaMask)), widen(d)));
+        return mul8x(orLanes(s, v.alphaLane), d);
     } else {
-        const __m128i a = spreadAlpha(s, v);
+        const Lanes a{spreadAlpha(s.lo, v), spreadAlpha(s.hi, v)};
+        const __m128i full = _mm_set1_epi16(255);
         if constexpr (M == Mode::Blend) {
             // rgb: s * a + d * (255 - a); alpha: sa * 255 + da * (255 - a).
-            const Lanes keep = widen(_mm_xor_si128(a, _mm_set1_epi32(-1)));
-            const Lanes take = widen(_mm_or_si128(a, v.alphaMask));
-            return narrow(add16(mul8x(widen(s), take), mul8x(widen(d), keep)));
+            return add16(mul8x(s, orLanes(a, v.alphaLane)), mul8x(d, xorLanes(a, full)));
         } else if constexpr (M == Mode::Add) {
             // rgb: d + s * a, saturated; alpha: da + sa * 0.
-            const Lanes take = widen(_mm_andnot_si128(v.alphaMask, a));
-            return _mm_adds_epu8(d, narrow(mul8x(widen(s), take)));
+            return add16(d, mul8x(s, andNotLanes(v.alphaLane, a)));
         } else {
             // rgb: s * d + d * (255 - a), saturated; alpha: 0 * da + da * 255.
-            const Lanes dd = widen(d);
-            const Lanes keep =
-                widen(_mm_or_si128(_mm_xor_si128(a, _mm_set1_epi32(-1)), v.alphaMask));
-            return narrow(
-                add16(mul8x(widen(_mm_andnot_si128(v.alphaMask, s)), dd), mul8x(dd, keep)));
+            return add16(mul8x(andNotLanes(v.alphaLane, s), d),
+                         mul8x(d, orLanes(xorLanes(a, full), v.alphaLane)));
         }
     }
 }
 
-template <Mode M, bool Tinted, bool Skips>
-inline void blitBlock(Pixel* dst, const Pixel* src, const Vectors& v) {
-    __m128i s = _mm_or_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(src)), v.opaqueMask);
-    if constexpr (Tinted) {
-        s = narrow(mul8x(widen(s), v.tint));
+// `d`: the four target pixels as they were before this row was drawn.
+template <Mode M, bool Tinted, bool Opaque>
+inline void blitBlock(Pixel* dst, const Pixel* src, __m128i d, const Vectors& v) {
+    __m128i raw = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src));
+    if constexpr (Opaque) {
+        raw = _mm_or_si128(raw, v.alphaMask);
     }
-    if constexpr (Skips) {
-        // Whole blocks of clear pixels leave the target as it is; opaque ones replace it.
-        const __m128i a = _mm_and_si128(s, v.alphaMask);
-        if (_mm_movemask_epi8(_mm_cmpeq_epi32(a, _mm_setzero_si128())) == 0xffff) {
+    auto* out = reinterpret_cast<__m128i*>(dst);
+    // Opaque sources all have the same alpha: nothing to skip per block.
+    if constexpr (!Opaque && (M == Mode::Blend || M == Mode::Add)) {
+        // Whole blocks of clear pixels leave the target as it is (tinting keeps them
+        // clear); opaque ones replace it unless the tint fades them.
+        const __m128i a = _mm_and_si128(raw, v.alphaMask);
+        if (allOf(a, _mm_setzero_si128())) {
             return;
         }
         if constexpr (M == Mode::Blend) {
-            if (_mm_movemask_epi8(_mm_cmpeq_epi32(a, v.alphaMask)) == 0xffff) {
-                _mm_storeu_si128(reinterpret_cast<__m128i*>(dst), s);
+            if (allOf(a, v.alphaMask) && (!Tinted || v.opaqueTint)) {
+                _mm_storeu_si128(out, Tinted ? narrow(mul8x(widen(raw), {v.tint, v.tint})) : raw);
                 return;
             }
         }
     }
-    auto* out = reinterpret_cast<__m128i*>(dst);
-    _mm_storeu_si128(out, compose<M>(_mm_loadu_si128(out), s, v));
+    Lanes s = widen(raw);
+    if constexpr (Tinted) {
+        s = mul8x(s, {v.tint, v.tint});
+    }
+    _mm_storeu_si128(out, narrow(compose<M>(widen(d), s, v)));
 }
 
-template <Mode M, bool Tinted, bool Skips>
-void blitRowSse2(Pixel* dst, const Pixel* src, int n, const Vectors& v) {
+inline __m128i load4(const Pixel* p) {
+    return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+}
+
+template <Mode M, bool Tinted, bool Opaque>
+void blitRowSse2(Pixel* dst, const Pixel* src, int n, const Vectors& v, const Params& p) {
+    if (n < 4) {
+        blitRowPortable<M, Tinted>(dst, src, n, p);
+        return;
+    }
+    // A row that is not whole blocks ends with a block that overlaps the one before it,
+    // drawn over the target as it was: the overlapped pixels come out the same twice.
+    const int last = n - 4;
+    const __m128i before = load4(dst + last);
     int i = 0;
     for (; i + 4 <= n; i += 4) {
-        blitBlock<M, Tinted, Skips>(dst + i, src + i, v);
+        blitBlock<M, Tinted, Opaque>(dst + i, src + i, load4(dst + i), v);
     }
     if (i < n) {
-        // The last one to three pixels go through a block of their own.
-        Pixel s[4] = {}, d[4] = {};
-        const auto rest = static_cast<std::size_t>(n - i) * sizeof(Pixel);
-        std::memcpy(s, src + i, rest);
-        std::memcpy(d, dst + i, rest);
-        blitBlock<M, Tinted, false>(d, s, v);
-        std::memcpy(dst + i, d, rest);
+        blitBlock<M, Tinted, Opaque>(dst + last, src + last, before, v);
     }
 }
 
 void copyRowSse2(Pixel* dst, const Pixel* src, int n, Pixel orMask) {
     const __m128i mask = _mm_set1_epi32(static_cast<int>(orMask));
     int i = 0;
+    for (; i + 8 <= n; i += 8) {
+        const __m128i a = load4(src + i);
+        const __m128i b = load4(src + i + 4);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), _mm_or_si128(a, mask));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i + 4), _mm_or_si128(b, mask));
+    }
     for (; i + 4 <= n; i += 4) {
-        const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), _mm_or_si128(s, mask));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), _mm_or_si128(load4(src + i), mask));
     }
     for (; i < n; ++i) {
         dst[i] = src[i] | orMask;
@@ -304,19 +371,20 @@ inline __m128i fillBlock(__m128i d, const FillVectors& f) {
 }
 
 template <Mode M>
-void fillRowSse2(Pixel* dst, int n, const FillVectors& f) {
+void fillRowSse2(Pixel* dst, int n, const FillVectors& f, const Params& p) {
+    if (n < 4) {
+        fillRowPortable<M>(dst, n, p);
+        return;
+    }
+    // As for blits: a last block overlapping the one before, over the pixels as they were.
+    const int last = n - 4;
+    const __m128i before = load4(dst + last);
     int i = 0;
     for (; i + 4 <= n; i += 4) {
-        auto* out = reinterpret_cast<__m128i*>(dst + i);
-        _mm_storeu_si128(out, fillBlock<M>(_mm_loadu_si128(out), f));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), fillBlock<M>(load4(dst + i), f));
     }
     if (i < n) {
-        Pixel d[4] = {};
-        const auto rest = static_cast<std::size_t>(n - i) * sizeof(Pixel);
-        std::memcpy(d, dst + i, rest);
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(d),
-                         fillBlock<M>(_mm_loadu_si128(reinterpret_cast<const __m128i*>(d)), f));
-        std::memcpy(dst + i, d, rest);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + last), fillBlock<M>(before, f));
     }
 }
 
@@ -343,15 +411,13 @@ void blitArea(const PixelView& target, const ConstPixelView& source, const Area&
 #if defined(__SSE2__)
     if (vector) {
         const Vectors v = vectorsOf(p);
-        // Opaque sources all have the same alpha: nothing to skip per block.
-        constexpr bool kSkips = M == Mode::Blend || M == Mode::Add;
         if (p.opaqueMask) {
-            eachRow(target, source, area, [&v](Pixel* d, const Pixel* s, int n) {
-                blitRowSse2<M, Tinted, false>(d, s, n, v);
+            eachRow(target, source, area, [&v, &p](Pixel* d, const Pixel* s, int n) {
+                blitRowSse2<M, Tinted, true>(d, s, n, v, p);
             });
         } else {
-            eachRow(target, source, area, [&v](Pixel* d, const Pixel* s, int n) {
-                blitRowSse2<M, Tinted, kSkips>(d, s, n, v);
+            eachRow(target, source, area, [&v, &p](Pixel* d, const Pixel* s, int n) {
+                blitRowSse2<M, Tinted, false>(d, s, n, v, p);
             });
         }
         return;
@@ -394,7 +460,7 @@ void fillArea(const PixelView& target, const Area& a, const Params& p, bool vect
             f.k2 = widen(splat(l.pack(keep, keep, keep, 255)));
         }
         for (int y = 0; y < a.h; ++y) {
-            fillRowSse2<M>(rowOf(target, a.x, a.y + y), a.w, f);
+            fillRowSse2<M>(rowOf(target, a.x, a.y + y), a.w, f, p);
         }
         return;
     }
@@ -449,6 +515,7 @@ void Blitter::blit(const PixelView& target, const SDL_Rect& clip, const ConstPix
     p.alphaMask = 0xffu << m_layout.a;
     p.opaqueMask = opaque ? p.alphaMask : 0;
     p.tint = m_layout.pack(tint.r, tint.g, tint.b, tint.a);
+    p.fadeOnly = tint.r == 255 && tint.g == 255 && tint.b == 255;
     if (!tinted && (m == Mode::None || (m == Mode::Blend && opaque))) {
         // A plain copy; opaque sources get their alpha byte set to 255 on the way.
         for (int y = 0; y < area.h; ++y) {

@@ -34,10 +34,11 @@ struct Picture {
         : width(w), height(h), pitch(w + pad),
           px(static_cast<std::size_t>(pitch) * static_cast<std::size_t>(h), kBorder) {}
 
-    std::uint32_t& at(int x, int y) {
-        return px[static_cast<std::size_t>(y) * static_cast<std::size_t>(pitch) +
-                  static_cast<std::size_t>(x)];
+    std::size_t index(int x, int y) const {
+        return static_cast<std::size_t>(y) * static_cast<std::size_t>(pitch) +
+               static_cast<std::size_t>(x);
     }
+    std::uint32_t& at(int x, int y) { return px[index(x, y)]; }
     PixelView view() { return {px.data(), pitch, width, height}; }
     ConstPixelView source() const { return {px.data(), pitch, width, height}; }
 };
@@ -179,7 +180,7 @@ TEST_P(BlitCases, EveryPixelAsBlendPixel) {
                          c.opaque, c.tint.color, c.mode.mode);
             for (int y = 0; y < dst.height; ++y) {
                 for (int x = 0; x < dst.pitch; ++x) {
-                    const std::size_t i = static_cast<std::size_t>(y * dst.pitch + x);
+                    const std::size_t i = dst.index(x, y);
                     std::uint32_t want = before.px[i];
                     const int sx = x - at.x, sy = y - at.y;
                     if (x < dst.width && sx >= 0 && sx < width && sy >= 0 && sy < src.height) {
@@ -211,8 +212,7 @@ public:
         }
         for (int y = 0; y < start.height; ++y) {
             std::memcpy(static_cast<std::uint8_t*>(m_surface->pixels) + y * m_surface->pitch,
-                        &start.px[static_cast<std::size_t>(y * start.pitch)],
-                        static_cast<std::size_t>(start.width) * 4);
+                        &start.px[start.index(0, y)], static_cast<std::size_t>(start.width) * 4);
         }
         m_renderer.reset(SDL_CreateSoftwareRenderer(m_surface.get()));
     }
@@ -379,7 +379,7 @@ TEST_P(BlitPlacements, DrawsExactlyTheCoveredPixels) {
                 .blit(dst.view(), c.clip, src.source(), c.from, c.at, d.opaque, d.tint, d.mode);
             for (int y = 0; y < dst.height; ++y) {
                 for (int x = 0; x < dst.pitch; ++x) {
-                    const std::size_t i = static_cast<std::size_t>(y * dst.pitch + x);
+                    const std::size_t i = dst.index(x, y);
                     const std::int64_t sx = std::int64_t{x} - c.at.x + c.from.x;
                     const std::int64_t sy = std::int64_t{y} - c.at.y + c.from.y;
                     const auto within = [](std::int64_t v, std::int64_t start, std::int64_t size) {
@@ -488,7 +488,7 @@ TEST_P(FillCases, EveryPixelAsBlendPixel) {
             blitter.fill(dst.view(), {0, 0, dst.width, dst.height}, rect, c.color, c.mode.mode);
             for (int y = 0; y < dst.height; ++y) {
                 for (int x = 0; x < dst.pitch; ++x) {
-                    const std::size_t i = static_cast<std::size_t>(y * dst.pitch + x);
+                    const std::size_t i = dst.index(x, y);
                     std::uint32_t want = before.px[i];
                     if (x < dst.width && x >= rect.x && x < rect.x + rect.w && y >= rect.y &&
                         y < rect.y + rect.h) {
