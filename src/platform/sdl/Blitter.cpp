@@ -110,12 +110,12 @@ Pixel mulLanes(Pixel p, Pixel t) {
 // ---- The portable loops: pixel by pixel, BLEND and ADD two channels to a 32-bit word,
 // the other modes through blendPixel itself; transparent and opaque pixels cheap.
 
-// Each byte of `x` times `m`, /255 rounded as mul8 does. Two bytes share a word in 16-bit
-// halves: 255 * 255 + 128 and the rounding step stay below 65536, so nothing carries.
+// Each byte of `x` times `m`, /255 rounded down as mul8 does. Two bytes share a word in
+// 16-bit halves: 255 * 255 and the rounding step stay below 65536, so nothing carries.
 Pixel mulBytes(Pixel x, std::uint32_t m) {
     const auto half = [m](Pixel h) {
-        const Pixel t = h * m + 0x00800080u;
-        return ((t + ((t >> 8) & 0x00ff00ffu)) >> 8) & 0x00ff00ffu;
+        const Pixel t = h * m;
+        return ((t + 0x00010001u + ((t >> 8) & 0x00ff00ffu)) >> 8) & 0x00ff00ffu;
     };
     return half(x & 0x00ff00ffu) | half((x >> 8) & 0x00ff00ffu) << 8;
 }
