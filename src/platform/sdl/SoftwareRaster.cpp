@@ -94,6 +94,7 @@ struct Span {
     Ramp c[4];
 };
 
+// The next sample as it is stored (the caller adds forceAlpha).
 template <Sample S>
 std::uint32_t fetch(const Paint& p, Span& s) {
     if constexpr (S == Sample::Texture) {
@@ -101,7 +102,7 @@ std::uint32_t fetch(const Paint& p, Span& s) {
             p.pixels[static_cast<std::ptrdiff_t>(s.v.at >> kFrac) * p.pitch + (s.u.at >> kFrac)];
         s.u.next();
         s.v.next();
-        return px | p.forceAlpha;
+        return px;
     } else {
         return p.colour;
     }
@@ -126,7 +127,7 @@ void spanScalar(std::uint32_t* out, int n, const Paint& p, Span& s) {
         if constexpr (S == Sample::Colour && T == Shade::Smooth) {
             px = smoothColour(p, s);
         } else {
-            px = fetch<S>(p, s);
+            px = fetch<S>(p, s) | p.forceAlpha;
         }
         if constexpr (S == Sample::Texture && T == Shade::Smooth) {
             for (int k = 0; k < 4; ++k) {
@@ -169,10 +170,11 @@ struct Lanes {
     }
 };
 
-// mul8 on every 16-bit lane of bytes.
+// mul8 on every 16-bit lane of bytes: (t + (t >> 8)) >> 8 equals t * 257 >> 16 for any
+// t = x * y + 128 below 65536.
 inline __m128i mul8x(__m128i x, __m128i y) {
     const __m128i t = _mm_add_epi16(_mm_mullo_epi16(x, y), _mm_set1_epi16(128));
-    return _mm_srli_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), 8);
+    return _mm_mulhi_epu16(t, _mm_set1_epi16(257));
 }
 
 inline __m128i select(__m128i mask, __m128i yes, __m128i no) {
@@ -238,8 +240,9 @@ inline void gather(const Paint& p, Span& s, int count, __m128i& src, __m128i& ti
             }
         }
     }
-    src = _mm_set_epi32(static_cast<int>(c[3]), static_cast<int>(c[2]), static_cast<int>(c[1]),
-                        static_cast<int>(c[0]));
+    src = _mm_or_si128(_mm_set_epi32(static_cast<int>(c[3]), static_cast<int>(c[2]),
+                                     static_cast<int>(c[1]), static_cast<int>(c[0])),
+                       _mm_set1_epi32(static_cast<int>(p.forceAlpha)));
     if constexpr (T == Shade::Smooth) {
         tint = _mm_set_epi32(static_cast<int>(t[3]), static_cast<int>(t[2]), static_cast<int>(t[1]),
                              static_cast<int>(t[0]));
@@ -247,7 +250,11 @@ inline void gather(const Paint& p, Span& s, int count, __m128i& src, __m128i& ti
 }
 
 template <SDL_BlendMode M, Sample S, Shade T>
-void spanFast(std::uint32_t* out, int n, const Paint& p, const Lanes& k, Span& s) {
+void spanFast(std::uint32_t* out, int n, const Paint& paint, const Lanes& lanes, const Span& span) {
+    // Copies the stores into `out` cannot touch, so they stay in registers.
+    const Paint p = paint;
+    const Lanes k = lanes;
+    Span s = span;
     constexpr bool kSkipClear =
         S == Sample::Texture && (M == SDL_BLENDMODE_BLEND || M == SDL_BLENDMODE_ADD);
     const bool sourceAlpha = !p.forceAlpha;
@@ -323,16 +330,18 @@ struct Bound {
     float at(float yc) const { return x + slope * (yc - y); }
 };
 
-// A triangle's pixels by rows, each row's span passed to `span(y, x0, n, xc, yc)` with the
-// centre of its first pixel. Pixel centres on a left or a top edge belong to the triangle,
-// those on a right or a bottom edge do not.
+// The pixels of a triangle, or of a parallelogram (`corners` 3 or 4, all turning the same
+// way), by rows, each row's span passed to `span(y, x0, n, xc, yc)` with the centre of its
+// first pixel. Pixel centres on a left or a top edge belong to it, those on a right or a
+// bottom edge do not.
 template <class SpanFn>
-void walkRows(const SDL_Rect& box, const RasterVertex* const* v, float side, SpanFn&& span) {
-    Bound lower[3], upper[3];
+void walkRows(const SDL_Rect& box, const RasterVertex* const* v, int corners, float side,
+              SpanFn&& span) {
+    Bound lower[4], upper[4];
     int lowers = 0, uppers = 0;
-    for (int e = 0; e < 3; ++e) {
+    for (int e = 0; e < corners; ++e) {
         const RasterVertex& p = *v[e];
-        const RasterVertex& q = *v[(e + 1) % 3];
+        const RasterVertex& q = *v[(e + 1) % corners];
         const float dy = q.y - p.y;
         if (dy == 0.f) {
             continue; // a top or bottom edge: the row range below keeps to it
@@ -355,8 +364,13 @@ void walkRows(const SDL_Rect& box, const RasterVertex* const* v, float side, Spa
     const float right = static_cast<float>(box.x + box.w) + 1.f;
     const float top = static_cast<float>(box.y) - 1.f;
     const float bottom = static_cast<float>(box.y + box.h) + 1.f;
-    const float minY = clampTo(std::min({v[0]->y, v[1]->y, v[2]->y}), top, bottom);
-    const float maxY = clampTo(std::max({v[0]->y, v[1]->y, v[2]->y}), top, bottom);
+    float minY = v[0]->y, maxY = v[0]->y;
+    for (int k = 1; k < corners; ++k) {
+        minY = std::min(minY, v[k]->y);
+        maxY = std::max(maxY, v[k]->y);
+    }
+    minY = clampTo(minY, top, bottom);
+    maxY = clampTo(maxY, top, bottom);
     // Rows whose centres lie at or below the top and above the bottom.
     const int y0 = std::max(box.y, ceilOf(minY - 0.5f));
     const int y1 = std::min(box.y + box.h, ceilOf(maxY - 0.5f));
@@ -383,7 +397,7 @@ void walkRows(const SDL_Rect& box, const RasterVertex* const* v, float side, Spa
 
 template <SDL_BlendMode M, Sample S, Shade T>
 void blendTriangle(const PixelView& target, const SDL_Rect& box, const Paint& paint,
-                   const RasterVertex* const* v, float area) {
+                   const RasterVertex* const* v, int corners, float area) {
     const float inverse = 1.f / area;
     const auto gradient = [&](float f0, float f1, float f2) {
         return Gradient{
@@ -405,24 +419,25 @@ void blendTriangle(const PixelView& target, const SDL_Rect& box, const Paint& pa
     }
     constexpr std::int64_t kMaxColour = (std::int64_t{256} << kFrac) - 1;
     const Lanes lanes(paint);
-    walkRows(box, v, area > 0.f ? 1.f : -1.f, [&](int y, int x0, int n, float xc, float yc) {
-        Span s;
-        if constexpr (S == Sample::Texture) {
-            s.u = Ramp::over(gu.at(xc, yc), gu.dx, n, paint.maxU);
-            s.v = Ramp::over(gv.at(xc, yc), gv.dx, n, paint.maxV);
-        }
-        if constexpr (T == Shade::Smooth) {
-            for (int k = 0; k < 4; ++k) {
-                s.c[k] = Ramp::over(gc[k].at(xc, yc), gc[k].dx, n, kMaxColour);
+    walkRows(
+        box, v, corners, area > 0.f ? 1.f : -1.f, [&](int y, int x0, int n, float xc, float yc) {
+            Span s;
+            if constexpr (S == Sample::Texture) {
+                s.u = Ramp::over(gu.at(xc, yc), gu.dx, n, paint.maxU);
+                s.v = Ramp::over(gv.at(xc, yc), gv.dx, n, paint.maxV);
             }
-        }
-        std::uint32_t* out = target.pixels + static_cast<std::ptrdiff_t>(y) * target.pitch + x0;
-        spanOf<M, S, T>(out, n, paint, lanes, s);
-    });
+            if constexpr (T == Shade::Smooth) {
+                for (int k = 0; k < 4; ++k) {
+                    s.c[k] = Ramp::over(gc[k].at(xc, yc), gc[k].dx, n, kMaxColour);
+                }
+            }
+            std::uint32_t* out = target.pixels + static_cast<std::ptrdiff_t>(y) * target.pitch + x0;
+            spanOf<M, S, T>(out, n, paint, lanes, s);
+        });
 }
 
 using TriangleFn = void (*)(const PixelView&, const SDL_Rect&, const Paint&,
-                            const RasterVertex* const*, float);
+                            const RasterVertex* const*, int, float);
 
 template <SDL_BlendMode M>
 TriangleFn pick(Sample sample, Shade tint) {
@@ -641,26 +656,27 @@ void SoftwareRaster::drawTriangles(const PixelView& target, const SDL_Rect& clip
     const float left = static_cast<float>(box.x), right = static_cast<float>(box.x + box.w);
     const float top = static_cast<float>(box.y), bottom = static_cast<float>(box.y + box.h);
     const int count = indices ? indexCount / 3 : vertexCount / 3;
+    // Corner k of triangle t, or null when its index is out of range or it is not finite.
+    const auto corner = [&](int t, int k) -> const RasterVertex* {
+        const int i = indices ? indices[t * 3 + k] : t * 3 + k;
+        if (i < 0 || i >= vertexCount) {
+            return nullptr;
+        }
+        const RasterVertex* c = vertices + i;
+        const bool finite = std::isfinite(c->x) && std::isfinite(c->y) &&
+                            (!textured || (std::isfinite(c->u) && std::isfinite(c->v)));
+        return finite ? c : nullptr;
+    };
+    const auto same = [](const RasterVertex& p, const RasterVertex& q) {
+        return p.r == q.r && p.g == q.g && p.b == q.b && p.a == q.a;
+    };
+    const auto equal = [&](const RasterVertex* p, const RasterVertex* q) {
+        return p == q ||
+               (p->x == q->x && p->y == q->y && p->u == q->u && p->v == q->v && same(*p, *q));
+    };
     for (int t = 0; t < count; ++t) {
-        const RasterVertex* v[3];
-        bool valid = true;
-        for (int k = 0; k < 3; ++k) {
-            const int i = indices ? indices[t * 3 + k] : t * 3 + k;
-            if (i < 0 || i >= vertexCount) {
-                valid = false;
-                break;
-            }
-            v[k] = vertices + i;
-            valid = valid && std::isfinite(v[k]->x) && std::isfinite(v[k]->y) &&
-                    (!textured || (std::isfinite(v[k]->u) && std::isfinite(v[k]->v)));
-        }
-        if (!valid) {
-            continue;
-        }
-        if (std::max({v[0]->x, v[1]->x, v[2]->x}) < left ||
-            std::min({v[0]->x, v[1]->x, v[2]->x}) >= right ||
-            std::max({v[0]->y, v[1]->y, v[2]->y}) < top ||
-            std::min({v[0]->y, v[1]->y, v[2]->y}) >= bottom) {
+        const RasterVertex* v[4] = {corner(t, 0), corner(t, 1), corner(t, 2), nullptr};
+        if (!v[0] || !v[1] || !v[2]) {
             continue;
         }
         const float area =
@@ -668,9 +684,37 @@ void SoftwareRaster::drawTriangles(const PixelView& target, const SDL_Rect& clip
         if (!(std::fabs(area) > 1e-6f) || !std::isfinite(area)) {
             continue;
         }
-        const auto same = [](const RasterVertex& p, const RasterVertex& q) {
-            return p.r == q.r && p.g == q.g && p.b == q.b && p.a == q.a;
-        };
+        // A picture's two triangles on its diagonal, (a, b, c) then (a, c, d) with d = a + c
+        // - b, are drawn as one parallelogram: a span a row instead of two. Pixel centres on
+        // the diagonal went to one of the triangles and go to the parallelogram.
+        int corners = 3;
+        if (t + 1 < count) {
+            const RasterVertex* a = corner(t + 1, 0);
+            const RasterVertex* c = corner(t + 1, 1);
+            const RasterVertex* d = corner(t + 1, 2);
+            constexpr float kNear = 1.f / 256.f;
+            const auto near = [&](float dv, float av, float bv, float cv) {
+                return std::fabs(dv - (av + cv - bv)) <= kNear;
+            };
+            if (a && c && d && equal(a, v[0]) && equal(c, v[2]) && same(*v[0], *v[1]) &&
+                same(*v[0], *v[2]) && same(*v[0], *d) && near(d->x, a->x, v[1]->x, c->x) &&
+                near(d->y, a->y, v[1]->y, c->y) && near(d->u, a->u, v[1]->u, c->u) &&
+                near(d->v, a->v, v[1]->v, c->v)) {
+                v[3] = d;
+                corners = 4;
+                ++t;
+            }
+        }
+        float minX = v[0]->x, maxX = v[0]->x, minY = v[0]->y, maxY = v[0]->y;
+        for (int k = 1; k < corners; ++k) {
+            minX = std::min(minX, v[k]->x);
+            maxX = std::max(maxX, v[k]->x);
+            minY = std::min(minY, v[k]->y);
+            maxY = std::max(maxY, v[k]->y);
+        }
+        if (maxX < left || minX >= right || maxY < top || minY >= bottom) {
+            continue;
+        }
         const RasterVertex& c = *v[0];
         Shade tint = Shade::Smooth;
         if (same(c, *v[1]) && same(c, *v[2])) {
@@ -687,7 +731,8 @@ void SoftwareRaster::drawTriangles(const PixelView& target, const SDL_Rect& clip
         paint.tint[1] = c.g;
         paint.tint[2] = c.b;
         paint.tint[3] = c.a;
-        pick(mode, textured ? Sample::Texture : Sample::Colour, tint)(target, box, paint, v, area);
+        pick(mode, textured ? Sample::Texture : Sample::Colour, tint)(target, box, paint, v,
+                                                                      corners, area);
     }
 }
 
