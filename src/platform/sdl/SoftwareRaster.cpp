@@ -36,9 +36,15 @@ struct Plane {
 constexpr int kFrac = 16;
 constexpr float kOne = 65536.f;
 
-// NaN goes to `lo`.
+// NaN goes to `lo`. Without branches: std::max(lo, x) is lo unless lo < x.
 float clampTo(float x, float lo, float hi) {
-    return x > lo ? (x < hi ? x : hi) : lo;
+    return std::min(std::max(lo, x), hi);
+}
+
+// The smallest whole number at or above `x`, for x well inside int's range.
+int ceilOf(float x) {
+    const int i = static_cast<int>(x);
+    return i + (static_cast<float>(i) < x ? 1 : 0);
 }
 
 // A value stepped across a span: at its first pixel, and its change per pixel. Both ends
@@ -88,6 +94,7 @@ struct Span {
     Ramp c[4];
 };
 
+// The next sample as it is stored (the caller adds forceAlpha).
 template <Sample S>
 std::uint32_t fetch(const Paint& p, Span& s) {
     if constexpr (S == Sample::Texture) {
@@ -95,7 +102,7 @@ std::uint32_t fetch(const Paint& p, Span& s) {
             p.pixels[static_cast<std::ptrdiff_t>(s.v.at >> kFrac) * p.pitch + (s.u.at >> kFrac)];
         s.u.next();
         s.v.next();
-        return px | p.forceAlpha;
+        return px;
     } else {
         return p.colour;
     }
@@ -120,7 +127,7 @@ void spanScalar(std::uint32_t* out, int n, const Paint& p, Span& s) {
         if constexpr (S == Sample::Colour && T == Shade::Smooth) {
             px = smoothColour(p, s);
         } else {
-            px = fetch<S>(p, s);
+            px = fetch<S>(p, s) | p.forceAlpha;
         }
         if constexpr (S == Sample::Texture && T == Shade::Smooth) {
             for (int k = 0; k < 4; ++k) {
@@ -215,77 +222,95 @@ inline __m128i composeFour(__m128i src, __m128i tint, __m128i dst, const Lanes& 
     return _mm_packus_epi16(lo, hi);
 }
 
-// Up to four samples (and tints) of the span; the rest are zero.
+// The next `count` (1 to 4) samples of the span, and their tints when they are blended
+// across the triangle, in lanes 0 up; the lanes past them are zero.
 template <Sample S, Shade T>
-inline void gather(const Paint& p, Span& s, int count, std::uint32_t* src, std::uint32_t* tint) {
-    for (int i = 0; i < count; ++i) {
-        if constexpr (S == Sample::Colour && T == Shade::Smooth) {
-            src[i] = smoothColour(p, s);
-        } else {
-            src[i] = fetch<S>(p, s);
-            if constexpr (T == Shade::Smooth) {
-                tint[i] = smoothColour(p, s);
+inline void gather(const Paint& p, Span& s, int count, __m128i& src, __m128i& tint) {
+    std::uint32_t c[4] = {};
+    std::uint32_t t[4] = {};
+    for (int i = 0; i < 4; ++i) {
+        if (i < count) {
+            if constexpr (S == Sample::Colour && T == Shade::Smooth) {
+                c[i] = smoothColour(p, s);
+            } else {
+                c[i] = fetch<S>(p, s);
+                if constexpr (T == Shade::Smooth) {
+                    t[i] = smoothColour(p, s);
+                }
             }
         }
+    }
+    src = _mm_or_si128(_mm_set_epi32(static_cast<int>(c[3]), static_cast<int>(c[2]),
+                                     static_cast<int>(c[1]), static_cast<int>(c[0])),
+                       _mm_set1_epi32(static_cast<int>(p.forceAlpha)));
+    if constexpr (T == Shade::Smooth) {
+        tint = _mm_set_epi32(static_cast<int>(t[3]), static_cast<int>(t[2]), static_cast<int>(t[1]),
+                             static_cast<int>(t[0]));
     }
 }
 
 template <SDL_BlendMode M, Sample S, Shade T>
-void spanFast(std::uint32_t* out, int n, const Paint& p, Span& s) {
-    const Lanes k(p);
+void spanFast(std::uint32_t* out, int n, const Paint& paint, const Lanes& lanes, const Span& span) {
+    // Copies the stores into `out` cannot touch, so they stay in registers.
+    const Paint p = paint;
+    const Lanes k = lanes;
+    Span s = span;
     constexpr bool kSkipClear =
         S == Sample::Texture && (M == SDL_BLENDMODE_BLEND || M == SDL_BLENDMODE_ADD);
     const bool sourceAlpha = !p.forceAlpha;
-    alignas(16) std::uint32_t src[4] = {};
-    alignas(16) std::uint32_t tint[4] = {};
     const __m128i zero = _mm_setzero_si128();
+    __m128i src = zero, tint = zero;
     int i = 0;
     for (; i + 4 <= n; i += 4) {
         gather<S, T>(p, s, 4, src, tint);
-        const __m128i sv = _mm_load_si128(reinterpret_cast<const __m128i*>(src));
         auto* at = reinterpret_cast<__m128i*>(out + i);
         if constexpr (kSkipClear) {
             if (sourceAlpha) {
-                const int clear =
-                    _mm_movemask_epi8(_mm_cmpeq_epi32(_mm_and_si128(sv, k.alpha32), zero));
-                if (clear == 0xffff) {
+                const __m128i alpha = _mm_and_si128(src, k.alpha32);
+                if (_mm_movemask_epi8(_mm_cmpeq_epi32(alpha, zero)) == 0xffff) {
                     continue; // nothing of these four shows
                 }
                 if constexpr (M == SDL_BLENDMODE_BLEND && T == Shade::None) {
-                    const int solid =
-                        _mm_movemask_epi8(_mm_cmpeq_epi32(_mm_and_si128(sv, k.alpha32), k.alpha32));
-                    if (solid == 0xffff) {
-                        _mm_storeu_si128(at, sv); // covers what is there
+                    if (_mm_movemask_epi8(_mm_cmpeq_epi32(alpha, k.alpha32)) == 0xffff) {
+                        _mm_storeu_si128(at, src); // covers what is there
                         continue;
                     }
                 }
             }
         }
-        const __m128i tv = _mm_load_si128(reinterpret_cast<const __m128i*>(tint));
-        _mm_storeu_si128(at, composeFour<M, S, T>(sv, tv, _mm_loadu_si128(at), k));
+        _mm_storeu_si128(at, composeFour<M, S, T>(src, tint, _mm_loadu_si128(at), k));
     }
-    if (i < n) {
-        const int rest = n - i;
-        std::uint32_t dst[4] = {};
-        std::memcpy(dst, out + i, static_cast<std::size_t>(rest) * 4);
-        src[0] = src[1] = src[2] = src[3] = 0;
+    const int rest = n - i;
+    if (rest > 0) {
+        // The last one to three pixels, read and written one by one.
+        std::uint32_t* at = out + i;
         gather<S, T>(p, s, rest, src, tint);
-        const __m128i r =
-            composeFour<M, S, T>(_mm_load_si128(reinterpret_cast<const __m128i*>(src)),
-                                 _mm_load_si128(reinterpret_cast<const __m128i*>(tint)),
-                                 _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst)), k);
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(dst), r);
-        std::memcpy(out + i, dst, static_cast<std::size_t>(rest) * 4);
+        const __m128i dst =
+            _mm_set_epi32(0, rest > 2 ? static_cast<int>(at[2]) : 0,
+                          rest > 1 ? static_cast<int>(at[1]) : 0, static_cast<int>(at[0]));
+        __m128i r = composeFour<M, S, T>(src, tint, dst, k);
+        for (int j = 0; j < rest; ++j) {
+            at[j] = static_cast<std::uint32_t>(_mm_cvtsi128_si32(r));
+            r = _mm_srli_si128(r, 4);
+        }
     }
 }
+
+#else
+
+// Nothing to keep in registers.
+struct Lanes {
+    explicit Lanes(const Paint&) {}
+};
 
 #endif
 
 template <SDL_BlendMode M, Sample S, Shade T>
-void spanOf(std::uint32_t* out, int n, const Paint& p, Span& s) {
+void spanOf(std::uint32_t* out, int n, const Paint& p, const Lanes& k, Span& s) {
 #if defined(__SSE2__)
-    spanFast<M, S, T>(out, n, p, s);
+    spanFast<M, S, T>(out, n, p, k, s);
 #else
+    (void)k;
     spanScalar<M, S, T>(out, n, p, s);
 #endif
 }
@@ -305,16 +330,18 @@ struct Bound {
     float at(float yc) const { return x + slope * (yc - y); }
 };
 
-// A triangle's pixels by rows, each row's span passed to `span(y, x0, n, xc, yc)` with the
-// centre of its first pixel. Pixel centres on a left or a top edge belong to the triangle,
-// those on a right or a bottom edge do not.
+// The pixels of a triangle, or of a parallelogram (`corners` 3 or 4, all turning the same
+// way), by rows, each row's span passed to `span(y, x0, n, xc, yc)` with the centre of its
+// first pixel. Pixel centres on a left or a top edge belong to it, those on a right or a
+// bottom edge do not.
 template <class SpanFn>
-void walkRows(const SDL_Rect& box, const RasterVertex* const* v, float side, SpanFn&& span) {
-    Bound lower[3], upper[3];
+void walkRows(const SDL_Rect& box, const RasterVertex* const* v, int corners, float side,
+              SpanFn&& span) {
+    Bound lower[4], upper[4];
     int lowers = 0, uppers = 0;
-    for (int e = 0; e < 3; ++e) {
+    for (int e = 0; e < corners; ++e) {
         const RasterVertex& p = *v[e];
-        const RasterVertex& q = *v[(e + 1) % 3];
+        const RasterVertex& q = *v[(e + 1) % corners];
         const float dy = q.y - p.y;
         if (dy == 0.f) {
             continue; // a top or bottom edge: the row range below keeps to it
@@ -322,6 +349,9 @@ void walkRows(const SDL_Rect& box, const RasterVertex* const* v, float side, Spa
         const RasterVertex& up = dy > 0.f ? p : q;
         const RasterVertex& down = dy > 0.f ? q : p;
         const Bound b{up.x, up.y, (down.x - up.x) / (down.y - up.y)};
+        if (!std::isfinite(b.slope)) {
+            continue; // as good as flat
+        }
         // Inside lies where side * cross(q - p, c - p) > 0, which grows with x when
         // -side * dy > 0: then the edge is on the left.
         if (-side * dy > 0.f) {
@@ -334,27 +364,31 @@ void walkRows(const SDL_Rect& box, const RasterVertex* const* v, float side, Spa
     const float right = static_cast<float>(box.x + box.w) + 1.f;
     const float top = static_cast<float>(box.y) - 1.f;
     const float bottom = static_cast<float>(box.y + box.h) + 1.f;
-    const float minY = clampTo(std::min({v[0]->y, v[1]->y, v[2]->y}), top, bottom);
-    const float maxY = clampTo(std::max({v[0]->y, v[1]->y, v[2]->y}), top, bottom);
+    float minY = v[0]->y, maxY = v[0]->y;
+    for (int k = 1; k < corners; ++k) {
+        minY = std::min(minY, v[k]->y);
+        maxY = std::max(maxY, v[k]->y);
+    }
+    minY = clampTo(minY, top, bottom);
+    maxY = clampTo(maxY, top, bottom);
     // Rows whose centres lie at or below the top and above the bottom.
-    const int y0 = std::max(box.y, static_cast<int>(std::ceil(minY - 0.5f)));
-    const int y1 = std::min(box.y + box.h, static_cast<int>(std::ceil(maxY - 0.5f)));
+    const int y0 = std::max(box.y, ceilOf(minY - 0.5f));
+    const int y1 = std::min(box.y + box.h, ceilOf(maxY - 0.5f));
     for (int y = y0; y < y1; ++y) {
         const float yc = static_cast<float>(y) + 0.5f;
+        // Finite slopes from finite corners: no NaN here, at most an infinity.
         float xl = left, xr = right;
         for (int i = 0; i < lowers; ++i) {
-            const float x = lower[i].at(yc);
-            xl = x > xl ? x : xl;
+            xl = std::max(xl, lower[i].at(yc));
         }
         for (int i = 0; i < uppers; ++i) {
-            const float x = upper[i].at(yc);
-            xr = x < xr ? x : xr;
+            xr = std::min(xr, upper[i].at(yc));
         }
         xl = std::min(xl, right);
         xr = std::max(xr, left);
         // Centres x + 0.5 with xl <= centre < xr.
-        const int x0 = std::max(box.x, static_cast<int>(std::ceil(xl - 0.5f)));
-        const int x1 = std::min(box.x + box.w, static_cast<int>(std::ceil(xr - 0.5f)));
+        const int x0 = std::max(box.x, ceilOf(xl - 0.5f));
+        const int x1 = std::min(box.x + box.w, ceilOf(xr - 0.5f));
         if (x0 < x1) {
             span(y, x0, x1 - x0, static_cast<float>(x0) + 0.5f, yc);
         }
@@ -363,12 +397,13 @@ void walkRows(const SDL_Rect& box, const RasterVertex* const* v, float side, Spa
 
 template <SDL_BlendMode M, Sample S, Shade T>
 void blendTriangle(const PixelView& target, const SDL_Rect& box, const Paint& paint,
-                   const RasterVertex* const* v, float area) {
+                   const RasterVertex* const* v, int corners, float area) {
+    const float inverse = 1.f / area;
     const auto gradient = [&](float f0, float f1, float f2) {
-        return Gradient{f0,
-                        ((f1 - f0) * (v[2]->y - v[0]->y) - (f2 - f0) * (v[1]->y - v[0]->y)) / area,
-                        ((f2 - f0) * (v[1]->x - v[0]->x) - (f1 - f0) * (v[2]->x - v[0]->x)) / area,
-                        v[0]->x, v[0]->y};
+        return Gradient{
+            f0, ((f1 - f0) * (v[2]->y - v[0]->y) - (f2 - f0) * (v[1]->y - v[0]->y)) * inverse,
+            ((f2 - f0) * (v[1]->x - v[0]->x) - (f1 - f0) * (v[2]->x - v[0]->x)) * inverse, v[0]->x,
+            v[0]->y};
     };
     Gradient gu, gv, gc[4];
     if constexpr (S == Sample::Texture) {
@@ -383,24 +418,26 @@ void blendTriangle(const PixelView& target, const SDL_Rect& box, const Paint& pa
         gc[3] = gradient(v[0]->a + 0.5f, v[1]->a + 0.5f, v[2]->a + 0.5f);
     }
     constexpr std::int64_t kMaxColour = (std::int64_t{256} << kFrac) - 1;
-    walkRows(box, v, area > 0.f ? 1.f : -1.f, [&](int y, int x0, int n, float xc, float yc) {
-        Span s;
-        if constexpr (S == Sample::Texture) {
-            s.u = Ramp::over(gu.at(xc, yc), gu.dx, n, paint.maxU);
-            s.v = Ramp::over(gv.at(xc, yc), gv.dx, n, paint.maxV);
-        }
-        if constexpr (T == Shade::Smooth) {
-            for (int k = 0; k < 4; ++k) {
-                s.c[k] = Ramp::over(gc[k].at(xc, yc), gc[k].dx, n, kMaxColour);
+    const Lanes lanes(paint);
+    walkRows(
+        box, v, corners, area > 0.f ? 1.f : -1.f, [&](int y, int x0, int n, float xc, float yc) {
+            Span s;
+            if constexpr (S == Sample::Texture) {
+                s.u = Ramp::over(gu.at(xc, yc), gu.dx, n, paint.maxU);
+                s.v = Ramp::over(gv.at(xc, yc), gv.dx, n, paint.maxV);
             }
-        }
-        spanOf<M, S, T>(target.pixels + static_cast<std::ptrdiff_t>(y) * target.pitch + x0, n,
-                        paint, s);
-    });
+            if constexpr (T == Shade::Smooth) {
+                for (int k = 0; k < 4; ++k) {
+                    s.c[k] = Ramp::over(gc[k].at(xc, yc), gc[k].dx, n, kMaxColour);
+                }
+            }
+            std::uint32_t* out = target.pixels + static_cast<std::ptrdiff_t>(y) * target.pitch + x0;
+            spanOf<M, S, T>(out, n, paint, lanes, s);
+        });
 }
 
 using TriangleFn = void (*)(const PixelView&, const SDL_Rect&, const Paint&,
-                            const RasterVertex* const*, float);
+                            const RasterVertex* const*, int, float);
 
 template <SDL_BlendMode M>
 TriangleFn pick(Sample sample, Shade tint) {
@@ -619,26 +656,27 @@ void SoftwareRaster::drawTriangles(const PixelView& target, const SDL_Rect& clip
     const float left = static_cast<float>(box.x), right = static_cast<float>(box.x + box.w);
     const float top = static_cast<float>(box.y), bottom = static_cast<float>(box.y + box.h);
     const int count = indices ? indexCount / 3 : vertexCount / 3;
+    // Corner k of triangle t, or null when its index is out of range or it is not finite.
+    const auto corner = [&](int t, int k) -> const RasterVertex* {
+        const int i = indices ? indices[t * 3 + k] : t * 3 + k;
+        if (i < 0 || i >= vertexCount) {
+            return nullptr;
+        }
+        const RasterVertex* c = vertices + i;
+        const bool finite = std::isfinite(c->x) && std::isfinite(c->y) &&
+                            (!textured || (std::isfinite(c->u) && std::isfinite(c->v)));
+        return finite ? c : nullptr;
+    };
+    const auto same = [](const RasterVertex& p, const RasterVertex& q) {
+        return p.r == q.r && p.g == q.g && p.b == q.b && p.a == q.a;
+    };
+    const auto equal = [&](const RasterVertex* p, const RasterVertex* q) {
+        return p == q ||
+               (p->x == q->x && p->y == q->y && p->u == q->u && p->v == q->v && same(*p, *q));
+    };
     for (int t = 0; t < count; ++t) {
-        const RasterVertex* v[3];
-        bool valid = true;
-        for (int k = 0; k < 3; ++k) {
-            const int i = indices ? indices[t * 3 + k] : t * 3 + k;
-            if (i < 0 || i >= vertexCount) {
-                valid = false;
-                break;
-            }
-            v[k] = vertices + i;
-            valid = valid && std::isfinite(v[k]->x) && std::isfinite(v[k]->y) &&
-                    (!textured || (std::isfinite(v[k]->u) && std::isfinite(v[k]->v)));
-        }
-        if (!valid) {
-            continue;
-        }
-        if (std::max({v[0]->x, v[1]->x, v[2]->x}) < left ||
-            std::min({v[0]->x, v[1]->x, v[2]->x}) >= right ||
-            std::max({v[0]->y, v[1]->y, v[2]->y}) < top ||
-            std::min({v[0]->y, v[1]->y, v[2]->y}) >= bottom) {
+        const RasterVertex* v[4] = {corner(t, 0), corner(t, 1), corner(t, 2), nullptr};
+        if (!v[0] || !v[1] || !v[2]) {
             continue;
         }
         const float area =
@@ -646,9 +684,37 @@ void SoftwareRaster::drawTriangles(const PixelView& target, const SDL_Rect& clip
         if (!(std::fabs(area) > 1e-6f) || !std::isfinite(area)) {
             continue;
         }
-        const auto same = [](const RasterVertex& p, const RasterVertex& q) {
-            return p.r == q.r && p.g == q.g && p.b == q.b && p.a == q.a;
-        };
+        // A picture's two triangles on its diagonal, (a, b, c) then (a, c, d) with d = a + c
+        // - b, are drawn as one parallelogram: a span a row instead of two. Pixel centres on
+        // the diagonal went to one of the triangles and go to the parallelogram.
+        int corners = 3;
+        if (t + 1 < count) {
+            const RasterVertex* a = corner(t + 1, 0);
+            const RasterVertex* c = corner(t + 1, 1);
+            const RasterVertex* d = corner(t + 1, 2);
+            constexpr float kNear = 1.f / 256.f;
+            const auto near = [&](float dv, float av, float bv, float cv) {
+                return std::fabs(dv - (av + cv - bv)) <= kNear;
+            };
+            if (a && c && d && equal(a, v[0]) && equal(c, v[2]) && same(*v[0], *v[1]) &&
+                same(*v[0], *v[2]) && same(*v[0], *d) && near(d->x, a->x, v[1]->x, c->x) &&
+                near(d->y, a->y, v[1]->y, c->y) && near(d->u, a->u, v[1]->u, c->u) &&
+                near(d->v, a->v, v[1]->v, c->v)) {
+                v[3] = d;
+                corners = 4;
+                ++t;
+            }
+        }
+        float minX = v[0]->x, maxX = v[0]->x, minY = v[0]->y, maxY = v[0]->y;
+        for (int k = 1; k < corners; ++k) {
+            minX = std::min(minX, v[k]->x);
+            maxX = std::max(maxX, v[k]->x);
+            minY = std::min(minY, v[k]->y);
+            maxY = std::max(maxY, v[k]->y);
+        }
+        if (maxX < left || minX >= right || maxY < top || minY >= bottom) {
+            continue;
+        }
         const RasterVertex& c = *v[0];
         Shade tint = Shade::Smooth;
         if (same(c, *v[1]) && same(c, *v[2])) {
@@ -665,7 +731,8 @@ void SoftwareRaster::drawTriangles(const PixelView& target, const SDL_Rect& clip
         paint.tint[1] = c.g;
         paint.tint[2] = c.b;
         paint.tint[3] = c.a;
-        pick(mode, textured ? Sample::Texture : Sample::Colour, tint)(target, box, paint, v, area);
+        pick(mode, textured ? Sample::Texture : Sample::Colour, tint)(target, box, paint, v,
+                                                                      corners, area);
     }
 }
 

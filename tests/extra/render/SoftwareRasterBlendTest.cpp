@@ -39,7 +39,9 @@ struct Picture {
 // (0, 0)-(uw, vh), as two triangles on its diagonal.
 struct Quad {
     std::array<RasterVertex, 4> corners;
+    // As a sprite's quad is given (drawn as one), and as two triangles that do not follow on.
     static constexpr std::array<int, 6> kIndices{0, 1, 2, 0, 2, 3};
+    static constexpr std::array<int, 6> kApart{0, 1, 2, 2, 3, 0};
 
     Quad(float cx, float cy, float w, float h, float angle, float uw, float vh,
          SDL_Color c = {255, 255, 255, 255}) {
@@ -60,9 +62,9 @@ struct Quad {
         }
     }
     void draw(const SoftwareRaster& raster, Picture& target, const ConstPixelView* source,
-              SDL_BlendMode mode, bool opaque = false) const {
+              SDL_BlendMode mode, bool opaque = false, bool apart = false) const {
         raster.drawTriangles(target.view(), {0, 0, target.width, target.height}, source, opaque,
-                             corners.data(), 4, kIndices.data(), 6, mode);
+                             corners.data(), 4, (apart ? kApart : kIndices).data(), 6, mode);
     }
 };
 
@@ -100,20 +102,21 @@ TEST(SoftwareRasterBlend, EveryModeAndTintComposesAsTheReference) {
         }
         for (const SDL_BlendMode mode : kModes) {
             for (const SDL_Color tint : kTints) {
-                for (int kind = 0; kind < 3; ++kind) { // textured, opaque, colour alone
+                for (int kind = 0; kind < 6; ++kind) { // textured, opaque, colour alone; apart
                     Picture target = ground;
                     // Corners at whole pixels: the quad covers x 3..15, y 2..6.
                     const Quad quad(3.f + 6.5f, 2.f + 2.5f, 13.f, 5.f, 0.f, 13.f, 5.f, tint);
                     const ConstPixelView src = source.read();
-                    quad.draw(raster, target, kind == 2 ? nullptr : &src, mode, kind == 1);
+                    quad.draw(raster, target, kind % 3 == 2 ? nullptr : &src, mode, kind % 3 == 1,
+                              kind >= 3);
                     for (int y = 0; y < 10; ++y) {
                         for (int x = 0; x < 20; ++x) {
                             const std::uint32_t d = ground.at(x, y);
                             std::uint32_t want = d;
                             if (x >= 3 && x < 16 && y >= 2 && y < 7) {
-                                std::uint32_t s = kind == 2 ? l.pack(255, 255, 255, 255)
-                                                            : source.at(x - 3, y - 2);
-                                if (kind == 1) {
+                                std::uint32_t s = kind % 3 == 2 ? l.pack(255, 255, 255, 255)
+                                                                : source.at(x - 3, y - 2);
+                                if (kind % 3 == 1) {
                                     s |= 0xffu << l.a;
                                 }
                                 want = blendPixel(d, mul8(channel(s, l.r), tint.r),
@@ -134,9 +137,10 @@ TEST(SoftwareRasterBlend, EveryModeAndTintComposesAsTheReference) {
     }
 }
 
-// A half-transparent quad, and a 3 by 3 grid of them sharing corners, at odd positions and
-// turned by several angles (some put pixel centres exactly on the shared edges): each pixel
-// is blended once or not at all, with no gap inside and no spill outside.
+// A 3 by 3 grid of half-transparent quads sharing corners, given as quads (drawn whole) or
+// as triangles apart (each drawn alone), at odd positions and turned by several angles
+// (some put pixel centres exactly on the shared edges): each pixel is blended once or not
+// at all, with no gap inside and no spill outside.
 TEST(SoftwareRasterBlend, TrianglesSharingEdgesBlendEachPixelOnce) {
     const SoftwareRaster raster(SDL_PIXELFORMAT_RGBA32);
     const PixelLayout l = PixelLayout::of(SDL_PIXELFORMAT_RGBA32);
@@ -146,51 +150,90 @@ TEST(SoftwareRasterBlend, TrianglesSharingEdgesBlendEachPixelOnce) {
     const float centres[][2] = {{32.f, 32.f}, {31.5f, 32.5f}, {30.3f, 33.7f}, {32.25f, 31.75f}};
     for (const float degrees : angles) {
         for (const auto& c : centres) {
-            const float a = degrees * kPi / 180.f;
-            const float cs = std::cos(a), sn = std::sin(a);
-            // Grid corners, shared by the quads around them.
-            std::vector<RasterVertex> corners;
-            for (int j = 0; j <= 3; ++j) {
-                for (int i = 0; i <= 3; ++i) {
-                    const float x = static_cast<float>(i) * 11.f - 16.5f;
-                    const float y = static_cast<float>(j) * 9.f - 13.5f;
-                    corners.push_back(
-                        {c[0] + x * cs - y * sn, c[1] + x * sn + y * cs, 0, 0, 255, 255, 255, 128});
-                }
-            }
-            std::vector<int> indices;
-            for (int j = 0; j < 3; ++j) {
-                for (int i = 0; i < 3; ++i) {
-                    const int k = j * 4 + i;
-                    indices.insert(indices.end(), {k, k + 1, k + 5, k, k + 5, k + 4});
-                }
-            }
-            Picture target(64, 64, kGround);
-            raster.drawTriangles(target.view(), {0, 0, 64, 64}, nullptr, false, corners.data(),
-                                 static_cast<int>(corners.size()), indices.data(),
-                                 static_cast<int>(indices.size()), SDL_BLENDMODE_BLEND);
-            int covered = 0;
-            for (int y = 0; y < 64; ++y) {
-                for (int x = 0; x < 64; ++x) {
-                    const std::uint32_t px = target.at(x, y);
-                    ASSERT_TRUE(px == kGround || px == once)
-                        << "blended more than once at " << x << "," << y << ", " << degrees
-                        << " degrees, centre " << c[0] << "," << c[1];
-                    covered += px == once ? 1 : 0;
-                    // No gap inside, no spill outside.
-                    const float dx = static_cast<float>(x) + 0.5f - c[0];
-                    const float dy = static_cast<float>(y) + 0.5f - c[1];
-                    const float along = std::fabs(dx * cs + dy * sn) - 16.5f;
-                    const float across = std::fabs(-dx * sn + dy * cs) - 13.5f;
-                    if (along < -0.75f && across < -0.75f) {
-                        ASSERT_EQ(px, once) << "a gap at " << x << "," << y << ", " << degrees;
-                    } else if (along > 0.75f || across > 0.75f) {
-                        ASSERT_EQ(px, kGround) << "a spill at " << x << "," << y << ", " << degrees;
+            for (const bool apart : {false, true}) {
+                const float a = degrees * kPi / 180.f;
+                const float cs = std::cos(a), sn = std::sin(a);
+                // Grid corners, shared by the quads around them.
+                std::vector<RasterVertex> corners;
+                for (int j = 0; j <= 3; ++j) {
+                    for (int i = 0; i <= 3; ++i) {
+                        const float x = static_cast<float>(i) * 11.f - 16.5f;
+                        const float y = static_cast<float>(j) * 9.f - 13.5f;
+                        corners.push_back({c[0] + x * cs - y * sn, c[1] + x * sn + y * cs, 0, 0,
+                                           255, 255, 255, 128});
                     }
                 }
+                std::vector<int> indices;
+                for (int j = 0; j < 3; ++j) {
+                    for (int i = 0; i < 3; ++i) {
+                        const int k = j * 4 + i;
+                        if (apart) {
+                            indices.insert(indices.end(), {k, k + 1, k + 5, k + 5, k + 4, k});
+                        } else {
+                            indices.insert(indices.end(), {k, k + 1, k + 5, k, k + 5, k + 4});
+                        }
+                    }
+                }
+                Picture target(64, 64, kGround);
+                raster.drawTriangles(target.view(), {0, 0, 64, 64}, nullptr, false, corners.data(),
+                                     static_cast<int>(corners.size()), indices.data(),
+                                     static_cast<int>(indices.size()), SDL_BLENDMODE_BLEND);
+                int covered = 0;
+                for (int y = 0; y < 64; ++y) {
+                    for (int x = 0; x < 64; ++x) {
+                        const std::uint32_t px = target.at(x, y);
+                        ASSERT_TRUE(px == kGround || px == once)
+                            << "blended more than once at " << x << "," << y << ", " << degrees
+                            << " degrees, centre " << c[0] << "," << c[1];
+                        covered += px == once ? 1 : 0;
+                        // No gap inside, no spill outside.
+                        const float dx = static_cast<float>(x) + 0.5f - c[0];
+                        const float dy = static_cast<float>(y) + 0.5f - c[1];
+                        const float along = std::fabs(dx * cs + dy * sn) - 16.5f;
+                        const float across = std::fabs(-dx * sn + dy * cs) - 13.5f;
+                        if (along < -0.75f && across < -0.75f) {
+                            ASSERT_EQ(px, once) << "a gap at " << x << "," << y << ", " << degrees;
+                        } else if (along > 0.75f || across > 0.75f) {
+                            ASSERT_EQ(px, kGround)
+                                << "a spill at " << x << "," << y << ", " << degrees;
+                        }
+                    }
+                }
+                EXPECT_GT(covered, 0);
             }
-            EXPECT_GT(covered, 0);
         }
+    }
+}
+
+// Two triangles given as a quad are drawn whole only when they make a parallelogram of one
+// colour; a kite, or corners of different colours, come out as the two triangles drawn
+// apart do.
+TEST(SoftwareRasterBlend, OnlyParallelogramsOfOneColourAreDrawnWhole) {
+    const SoftwareRaster raster(SDL_PIXELFORMAT_RGBA32);
+    const PixelLayout l = PixelLayout::of(SDL_PIXELFORMAT_RGBA32);
+    Picture source(8, 8);
+    for (int i = 0; i < 64; ++i) {
+        source.pixels[static_cast<std::size_t>(i)] = l.pack(i * 4, 255 - i * 3, 90, 100 + i);
+    }
+    const ConstPixelView src = source.read();
+    Quad kite(20.3f, 19.6f, 24.f, 30.f, 0.4f, 8.f, 8.f, {200, 180, 160, 150});
+    kite.corners[2].x += 5.f;
+    Quad colours(20.3f, 19.6f, 24.f, 30.f, 0.4f, 8.f, 8.f, {200, 180, 160, 150});
+    colours.corners[3].g = 20;
+    Quad plain(20.3f, 19.6f, 24.f, 30.f, 0.4f, 8.f, 8.f, {200, 180, 160, 150});
+    for (const Quad* quad : {&kite, &colours, &plain}) {
+        Picture whole(40, 40, 0xff336699u), apart(40, 40, 0xff336699u);
+        quad->draw(raster, whole, &src, SDL_BLENDMODE_BLEND, false, false);
+        quad->draw(raster, apart, &src, SDL_BLENDMODE_BLEND, false, true);
+        int differing = 0;
+        for (std::size_t i = 0; i < whole.pixels.size(); ++i) {
+            differing += whole.pixels[i] != apart.pixels[i] ? 1 : 0;
+            ASSERT_EQ(whole.pixels[i] == 0xff336699u, apart.pixels[i] == 0xff336699u)
+                << "the same pixels covered, at " << i % 40 << "," << i / 40;
+        }
+        // Drawn whole, a parallelogram samples from one triangle's mapping; at most a texel
+        // boundary falls the other way for a pixel or two.
+        EXPECT_LE(differing, quad == &plain ? 2 : 0);
     }
 }
 
