@@ -8,6 +8,8 @@
 // there by a plain SDL2 program (PlainDrawer.h). `BM_TenThousandParticles` steps and draws 10,000
 // soft dots of 8 to 24 pixels over the whole XRGB frame, unturned or each turned its own way.
 
+#include "ReusedFixture.h"
+
 #include <benchmark/benchmark.h>
 
 #ifdef SALON_HAVE_SDL
@@ -26,6 +28,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace {
@@ -67,8 +70,14 @@ void reuseCounters(benchmark::State& state, const engine::sdl::SdlRenderer& rend
     state.counters["reused"] = static_cast<double>(renderer.lastReusedCommands());
 }
 
+bench::ReusedFixture<TitleScreen> g_title;
+
+TitleScreen& titleScreen(const std::string& key, Uint32 format = SDL_PIXELFORMAT_RGBA32) {
+    return g_title.get(key, [format] { return std::make_unique<TitleScreen>(format); });
+}
+
 void BM_TitleScreenFrame(benchmark::State& state, Uint32 format) {
-    TitleScreen title(format);
+    TitleScreen& title = titleScreen("frame-" + std::to_string(format), format);
     for (auto _ : state) {
         title.engine->director().mainLoop();
         title.canvas->renderer().drawScene(title.scene());
@@ -81,7 +90,7 @@ BENCHMARK_CAPTURE(BM_TitleScreenFrame, Xrgb, SDL_PIXELFORMAT_RGB888)->Unit(bench
 
 // The same frames drawn by a plain SDL2 program into the XRGB surface, for the ratio.
 void BM_TitleScreenFramePlain(benchmark::State& state) {
-    TitleScreen title(SDL_PIXELFORMAT_RGB888);
+    TitleScreen& title = titleScreen("plain", SDL_PIXELFORMAT_RGB888);
     bench::PlainDrawer plain(title.canvas->renderer().sdlRenderer(), 1024);
     for (auto _ : state) {
         title.engine->director().mainLoop();
@@ -91,7 +100,7 @@ void BM_TitleScreenFramePlain(benchmark::State& state) {
 BENCHMARK(BM_TitleScreenFramePlain)->Unit(benchmark::kMillisecond);
 
 void BM_TitleScreenDrawOnly(benchmark::State& state) {
-    TitleScreen title;
+    TitleScreen& title = titleScreen("draw-only");
     for (auto _ : state) {
         title.canvas->renderer().drawScene(title.scene());
         SDL_RenderFlush(title.canvas->renderer().sdlRenderer());
@@ -153,4 +162,10 @@ BENCHMARK_CAPTURE(BM_TenThousandParticles, Turned, true)->Unit(benchmark::kMilli
 
 #endif
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+#ifdef SALON_HAVE_SDL
+    return bench::runThenDrop(argc, argv, [] { g_title.drop(); });
+#else
+    return bench::runThenDrop(argc, argv, [] {});
+#endif
+}

@@ -11,6 +11,8 @@
 // the back spa's foam and the steamer over it; the hair salon's dryer fan over the head;
 // the dress-up with its category bar sliding in.
 
+#include "ReusedFixture.h"
+
 #include <benchmark/benchmark.h>
 
 #ifdef SALON_HAVE_SDL
@@ -47,6 +49,7 @@
 #include <cmath>
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -250,10 +253,19 @@ void spritesUnder(const engine::Node* node, const engine::AffineTransform& paren
     }
 }
 
-void frames(benchmark::State& state, const Moment& moment, bool plain) {
-    Activity activity(moment.make);
-    moment.setUp(activity);
+// A moment set up once for all runs of one benchmark; its frames carry on from run to run.
+struct Busy {
+    explicit Busy(const Moment& moment) : activity(moment.make) { moment.setUp(activity); }
+    Activity activity;
     int frame = 0;
+};
+
+bench::ReusedFixture<Busy, std::pair<const Moment*, bool>> g_busy;
+
+void frames(benchmark::State& state, const Moment& moment, bool plain) {
+    Busy& busy = g_busy.get({&moment, plain}, [&moment] { return std::make_unique<Busy>(moment); });
+    Activity& activity = busy.activity;
+    int& frame = busy.frame;
     for (auto _ : state) {
         if (moment.perFrame) {
             moment.perFrame(activity, frame++);
@@ -303,4 +315,10 @@ SCENE_BENCH(DressUpBar, kDressUpBar);
 
 #endif
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+#ifdef SALON_HAVE_SDL
+    return bench::runThenDrop(argc, argv, [] { g_busy.drop(); });
+#else
+    return bench::runThenDrop(argc, argv, [] {});
+#endif
+}

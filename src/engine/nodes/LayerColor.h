@@ -17,7 +17,7 @@ public:
     const char* typeName() const override { return "LayerColor"; }
 
 protected:
-    LayerColor() = default;
+    LayerColor() { setDrawKind(DrawKind::LayerColor); }
 };
 
 } // namespace engine

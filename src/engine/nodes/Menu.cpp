@@ -6,6 +6,7 @@
 namespace engine {
 
 Menu::Menu() {
+    setPassesLookOn(true);
     setTouchMode(TouchMode::OneByOne);
     setTouchPriority(kDefaultPriority);
     setSwallowsTouches(true);

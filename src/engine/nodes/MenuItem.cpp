@@ -3,6 +3,7 @@
 namespace engine {
 
 MenuItem::MenuItem() {
+    setPassesLookOn(true);
     setAnchorPoint({0.5f, 0.5f});
 }
 

@@ -12,6 +12,7 @@
 namespace engine {
 
 class Action;
+class CustomDrawing;
 class GridBase;
 
 // A scene-graph node: transform, children and lifecycle. Actions and timers are kept by
@@ -150,6 +151,24 @@ public:
     void pauseSchedulerAndActions();
     void resumeSchedulerAndActions();
 
+    // --- drawing ---------------------------------------------------------------------
+    // What a renderer draws for the node itself, besides its children. Set once by the
+    // constructor of the engine class that draws it (subclasses inherit it), so drawing a
+    // tree asks each node with a load, not a cast.
+    enum class DrawKind : std::uint8_t {
+        None,           // only its children
+        Sprite,         // a Sprite: static_cast<const Sprite&> is safe
+        LayerColor,     // a LayerColor
+        ParticleSystem, // a ParticleSystem
+        Custom,         // draws itself and its children through customDrawing()
+    };
+    DrawKind drawKind() const { return m_drawKind; }
+    // Whether the node's opacity and colour carry on to its children (menus and menu
+    // items, so that fading or tinting a button fades or tints its pictures).
+    bool passesLookOn() const { return m_passesLookOn; }
+    // The node's own drawing when drawKind() is Custom (a scene transition); null otherwise.
+    CustomDrawing* customDrawing() const { return m_customDrawing; }
+
     // --- identity --------------------------------------------------------------------
     // The engine class name ("Node", "Sprite", ...), for the journal's tree dump.
     virtual const char* typeName() const { return "Node"; }
@@ -159,6 +178,15 @@ public:
 protected:
     Node();
     ~Node() override;
+
+    // For the constructors of the drawing classes.
+    void setDrawKind(DrawKind kind) { m_drawKind = kind; }
+    void setPassesLookOn(bool passes) { m_passesLookOn = passes; }
+    // `self` is this node; makes its drawKind() Custom.
+    void setCustomDrawing(CustomDrawing* self) {
+        m_customDrawing = self;
+        m_drawKind = self ? DrawKind::Custom : DrawKind::None;
+    }
 
 private:
     void insertChild(Node* child);
@@ -182,7 +210,10 @@ private:
 
     Color3B m_color;
     RefPtr<GridBase> m_grid;
+    CustomDrawing* m_customDrawing = nullptr;
     std::uint8_t m_opacity = 255;
+    DrawKind m_drawKind = DrawKind::None;
+    bool m_passesLookOn = false;
     bool m_visible = true;
     bool m_running = false;
     bool m_ignoreAnchorPointForPosition = false;

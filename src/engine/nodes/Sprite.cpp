@@ -7,6 +7,7 @@
 namespace engine {
 
 Sprite::Sprite() {
+    setDrawKind(DrawKind::Sprite);
     setAnchorPoint({0.5f, 0.5f});
 }
 

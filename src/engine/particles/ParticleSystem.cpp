@@ -94,6 +94,7 @@ Texture2D* snowFlakeTexture() {
 } // namespace
 
 ParticleSystem::ParticleSystem(const ParticleConfig& config) : m_emitter(config, engineVariance) {
+    setDrawKind(DrawKind::ParticleSystem);
     setPosition(config.sourcePosition);
 }
 

@@ -12,6 +12,9 @@ public:
     virtual void drawScene(Node* scene) = 0;
     // The graphics context was lost and recreated: cached device state must be rebuilt.
     virtual void invalidateDeviceObjects() {}
+    // Whether the last drawScene left the target showing exactly the picture the one
+    // before it left, so a window need not be presented again. False when not known.
+    virtual bool lastFrameUnchanged() const { return false; }
 };
 
 } // namespace engine

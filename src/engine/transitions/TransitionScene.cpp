@@ -19,7 +19,9 @@ constexpr float kEndSlack = 1e-5f;
 
 TransitionScene::TransitionScene(float duration, Scene* inScene)
     : m_in(inScene), m_out(Engine::current().director().getRunningScene()),
-      m_duration(duration > 0.f ? duration : 0.f) {}
+      m_duration(duration > 0.f ? duration : 0.f) {
+    setCustomDrawing(this);
+}
 
 bool TransitionScene::canStart(Scene* inScene) {
     if (!inScene) {

@@ -12,6 +12,7 @@
 #include "platform/sdl/FramePacer.h"
 #include "platform/sdl/InputTranslator.h"
 #include "platform/sdl/OffscreenFrameCapture.h"
+#include "platform/sdl/PresentGate.h"
 #include "platform/sdl/SdlAudioEngine.h"
 #include "platform/sdl/SdlMessageBox.h"
 #include "platform/sdl/SdlRenderer.h"
@@ -96,6 +97,19 @@ bool hasGpuDevice() {
     return false;
 }
 
+// Window events after which the window may no longer show the last frame presented.
+bool showsAgain(Uint8 windowEvent) {
+    switch (windowEvent) {
+    case SDL_WINDOWEVENT_SHOWN:
+    case SDL_WINDOWEVENT_EXPOSED:
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+        return true;
+    default:
+        return false;
+    }
+}
+
 double seconds(std::uint64_t counter, std::uint64_t frequency) {
     return static_cast<double>(counter) / static_cast<double>(frequency);
 }
@@ -142,6 +156,7 @@ private:
     SdlRenderer* m_renderer = nullptr;
     std::unique_ptr<InputTranslator> m_input;
     FramePacer m_pacer;
+    PresentGate m_presents;
     OffscreenFrameCapture m_capture;
     bool m_background = false;
     bool m_quit = false;
@@ -273,9 +288,11 @@ int FrontEnd::run(const std::string& defaultAssets) {
             for (const InputAction& action : m_input->translate(event)) {
                 apply(action);
             }
-            if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_EXPOSED &&
-                m_background) {
-                drawOnly();
+            if (event.type == SDL_WINDOWEVENT && showsAgain(event.window.event)) {
+                m_presents.windowLost();
+                if (m_background && event.window.event == SDL_WINDOWEVENT_EXPOSED) {
+                    drawOnly();
+                }
             }
         }
         if (m_quit) {
@@ -291,8 +308,10 @@ int FrontEnd::run(const std::string& defaultAssets) {
         const int due = m_pacer.framesDue(now);
         for (int i = 0; i < due && !director.hasEnded(); ++i) {
             director.mainLoop();
+            m_presents.frameDrawn(m_renderer->lastFrameUnchanged());
         }
-        if (due > 0) {
+        // Only after drawing: a GPU renderer's back buffer is undefined after a present.
+        if (due > 0 && m_presents.takePresent()) {
             SDL_RenderPresent(m_sdl.renderer);
         }
         const double wait =
@@ -338,6 +357,7 @@ void FrontEnd::apply(const InputAction& action) {
         goForeground();
         break;
     case InputAction::Kind::SurfaceReset:
+        m_presents.windowLost();
         // The device dropped its textures: the second kind of renderer initialisation
         // invalidates the renderer's cache; the scene carries on.
         if (m_host.rendererInit) {
@@ -370,6 +390,7 @@ void FrontEnd::goForeground() {
     if (m_host.enterForeground) {
         m_host.enterForeground();
     }
+    m_presents.windowLost();
     // The time away is not made up for.
     m_pacer.reset(seconds(SDL_GetPerformanceCounter(), SDL_GetPerformanceFrequency()));
 }

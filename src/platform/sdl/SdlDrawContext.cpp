@@ -130,7 +130,7 @@ bool SdlDrawContext::divert(Node* node, const AffineTransform& parentToPixels, s
                             Color3B color) {
     GridBase* grid = node->getGrid();
     const bool gridded = grid && grid->isActive() && node != m_plain;
-    auto* custom = gridded ? nullptr : dynamic_cast<CustomDrawing*>(node);
+    CustomDrawing* custom = gridded ? nullptr : node->customDrawing();
     if (!gridded && !custom) {
         return false;
     }

@@ -3,8 +3,6 @@
 #include "engine/Engine.h"
 #include "engine/director/Director.h"
 #include "engine/nodes/LayerColor.h"
-#include "engine/nodes/Menu.h"
-#include "engine/nodes/MenuItem.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/textures/Texture2D.h"
@@ -29,12 +27,6 @@ std::uint8_t unitTo8(float v) {
 
 SDL_FPoint toPoint(const Vec2& v) {
     return {v.x, v.y};
-}
-
-// Menus pass their look on to their items, and items to their images, so that fading or
-// tinting a button fades or tints what it shows.
-bool passesLookOn(const Node& node) {
-    return dynamic_cast<const Menu*>(&node) || dynamic_cast<const MenuItem*>(&node);
 }
 
 } // namespace
@@ -721,7 +713,9 @@ void SdlRenderer::visit(Node* node, const AffineTransform& parentToPixels,
     const Color3B color{mul8(own.r, inheritedColor.r), mul8(own.g, inheritedColor.g),
                         mul8(own.b, inheritedColor.b)};
 
-    const bool passOn = passesLookOn(*node);
+    // Menus pass their look on to their items, and items to their images, so that fading
+    // or tinting a button fades or tints what it shows.
+    const bool passOn = node->passesLookOn();
     const std::uint8_t childOpacity = passOn ? opacity : 255;
     const Color3B childColor = passOn ? color : Color3B{};
 
@@ -733,12 +727,19 @@ void SdlRenderer::visit(Node* node, const AffineTransform& parentToPixels,
     }
 
     const SDL_Color vertexColor{color.r, color.g, color.b, opacity};
-    if (const auto* sprite = dynamic_cast<const Sprite*>(node)) {
-        drawSprite(*sprite, toPixels, vertexColor);
-    } else if (const auto* layer = dynamic_cast<const LayerColor*>(node)) {
-        drawColorLayer(*layer, toPixels, vertexColor);
-    } else if (const auto* system = dynamic_cast<const ParticleSystem*>(node)) {
-        drawParticles(*system, toPixels);
+    switch (node->drawKind()) {
+    case Node::DrawKind::Sprite:
+        drawSprite(static_cast<const Sprite&>(*node), toPixels, vertexColor);
+        break;
+    case Node::DrawKind::LayerColor:
+        drawColorLayer(static_cast<const LayerColor&>(*node), toPixels, vertexColor);
+        break;
+    case Node::DrawKind::ParticleSystem:
+        drawParticles(static_cast<const ParticleSystem&>(*node), toPixels);
+        break;
+    case Node::DrawKind::None:
+    case Node::DrawKind::Custom: // drawn by the effects, above
+        break;
     }
 
     for (; i < children.size(); ++i) {

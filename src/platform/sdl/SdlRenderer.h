@@ -81,6 +81,7 @@ public:
     // The last frame drew exactly what the one before it drew, into the same target,
     // straight into memory: the target holds the same pixels as after that frame.
     bool lastFrameRepeated() const { return m_repeated; }
+    bool lastFrameUnchanged() const override { return m_repeated; }
     // Commands of the last frame, and how many of them were taken from the kept picture.
     std::size_t lastCommandCount() const { return m_lastCommands; }
     std::size_t lastReusedCommands() const { return m_lastReused; }

@@ -1,14 +1,18 @@
 #include "platform/sdl/FramePacer.h"
 #include "platform/sdl/InputTranslator.h"
+#include "platform/sdl/PresentGate.h"
 #include "platform/sdl/WindowFit.h"
 
 #include <gtest/gtest.h>
+
+#include <string>
 
 namespace {
 
 using engine::sdl::FramePacer;
 using engine::sdl::InputAction;
 using engine::sdl::InputTranslator;
+using engine::sdl::PresentGate;
 using engine::sdl::WindowFit;
 using Kind = InputAction::Kind;
 
@@ -155,6 +159,47 @@ TEST(FramePacer, StepsWholeFramesAndDropsALongBacklog) {
     EXPECT_EQ(pacer.framesDue(1.045), 0);
     EXPECT_EQ(pacer.framesDue(1.0501), 1);
 }
+
+struct PresentCase {
+    const char* name;
+    // One turn of the frame loop after a present: 'c' a changed frame drawn, 'u' an
+    // unchanged one, 'l' the window lost its picture.
+    const char* turn;
+    bool presents;
+};
+
+class PresentGateTurn : public ::testing::TestWithParam<PresentCase> {};
+
+TEST_P(PresentGateTurn, PresentsOnlyWhatTheWindowDoesNotShowYet) {
+    PresentGate gate;
+    // A new window shows nothing: its first frame is presented even if unchanged.
+    gate.frameDrawn(true);
+    ASSERT_TRUE(gate.takePresent());
+    for (const char* c = GetParam().turn; *c; ++c) {
+        if (*c == 'l') {
+            gate.windowLost();
+        } else {
+            gate.frameDrawn(*c == 'u');
+        }
+    }
+    EXPECT_EQ(gate.takePresent(), GetParam().presents);
+    // Presented or not, the next unchanged frame has nothing new to show.
+    gate.frameDrawn(true);
+    EXPECT_FALSE(gate.takePresent());
+}
+
+INSTANTIATE_TEST_SUITE_P(Turns, PresentGateTurn,
+                         ::testing::Values(PresentCase{"Changed", "c", true},
+                                           PresentCase{"Unchanged", "u", false},
+                                           // Catching up: a changed frame followed by an unchanged
+                                           // one is still not on the window.
+                                           PresentCase{"ChangedThenUnchanged", "cu", true},
+                                           PresentCase{"UnchangedTwice", "uu", false},
+                                           PresentCase{"ExposedThenUnchanged", "lu", true},
+                                           PresentCase{"UnchangedThenExposed", "ul", true}),
+                         [](const ::testing::TestParamInfo<PresentCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 TEST(WindowFit, KeepsAFittingFrameAndShrinksALargeOne) {
     const WindowFit fits = WindowFit::compute(768, 1024, 1920, 1080 + 200);
