@@ -110,6 +110,8 @@ void BM_TitleScreenDrawOnly(benchmark::State& state) {
 BENCHMARK(BM_TitleScreenDrawOnly)->Unit(benchmark::kMillisecond);
 
 void BM_TenThousandParticles(benchmark::State& state, bool turned) {
+    // One engine at a time: the title screens kept for their benchmarks go first.
+    g_title.drop();
     engine::Engine engine{engine::Platform{}};
     engine.log().addSink([](const std::string&) {});
     engine::Director& director = engine.director();
