@@ -396,6 +396,7 @@ bool SdlRenderer::drawTail(const PixelView& target) {
     }
     const SDL_Rect view = m_clip;
     m_redrawing = true;
+    m_reach = view;
     for (const SDL_Rect& run : m_runs) {
         for (int y = run.y; y < run.y + run.h; ++y) {
             std::memcpy(target.pixels + static_cast<std::ptrdiff_t>(y) * target.pitch + run.x,
@@ -478,6 +479,7 @@ bool SdlRenderer::mendKept(std::size_t common) {
     const PixelView kept{m_kept.pixels.data(), m_lastPlacement.width, m_lastPlacement.width,
                          m_lastPlacement.height};
     m_redrawing = true;
+    m_reach = view;
     for (const SDL_Rect& run : m_runs) {
         m_clip = run;
         for (std::size_t i = 0; i < count; ++i) {
@@ -568,7 +570,7 @@ void SdlRenderer::runDirect(const PixelView& target, std::size_t from, std::size
             }
             m_raster.drawTriangles(target, m_clip, s ? &source : nullptr, c.opaque,
                                    m_corners.data(), static_cast<int>(c.count), indices, indexCount,
-                                   c.blend);
+                                   c.blend, m_redrawing ? &m_reach : nullptr);
             break;
         }
         }
@@ -608,7 +610,8 @@ void SdlRenderer::drawTurnedCopy(const PixelView& target, const ConstPixelView& 
                    c.color.a};
     }
     static constexpr int kQuad[6] = {0, 1, 2, 0, 2, 3};
-    m_raster.drawTriangles(target, m_clip, &source, c.opaque, quad, 4, kQuad, 6, c.blend);
+    m_raster.drawTriangles(target, m_clip, &source, c.opaque, quad, 4, kQuad, 6, c.blend,
+                           m_redrawing ? &m_reach : nullptr);
 }
 
 void SdlRenderer::runSdl(const DrawCommand& c) {

@@ -191,6 +191,7 @@ private:
     std::vector<SDL_Rect> m_mended; // where the kept picture was mended this frame
     std::vector<int> m_subset;      // indices of the triangles drawn again
     bool m_redrawing = false;       // drawing again only part of the view (m_clip)
+    SDL_Rect m_reach{};             // then the whole view, which triangles are drawn within
     Placement m_lastPlacement;
     Blitter m_blitter;
     SoftwareRaster m_raster;

@@ -69,6 +69,7 @@ struct Ramp {
     }
     std::uint32_t value() const { return static_cast<std::uint32_t>(at >> kFrac); }
     void next() { at += step; }
+    void skip(int pixels) { at += step * pixels; }
 };
 
 // Where the sampled colour comes from, and what multiplies it (nothing, one colour, or
@@ -331,12 +332,14 @@ struct Bound {
 };
 
 // The pixels of a triangle, or of a parallelogram (`corners` 3 or 4, all turning the same
-// way), by rows, each row's span passed to `span(y, x0, n, xc, yc)` with the centre of its
-// first pixel. Pixel centres on a left or a top edge belong to it, those on a right or a
-// bottom edge do not.
+// way), by rows. Each row's span within `reach` is passed to `span(y, x0, n, xc, yc, skip,
+// count)` with the centre of its first pixel, and of it the `count` pixels from `skip` on
+// lie within `box` (inside `reach`). Spans are worked out within `reach` alone, so drawing
+// a triangle in pieces (boxes) fills every pixel as drawing it whole does. Pixel centres on
+// a left or a top edge belong to it, those on a right or a bottom edge do not.
 template <class SpanFn>
-void walkRows(const SDL_Rect& box, const RasterVertex* const* v, int corners, float side,
-              SpanFn&& span) {
+void walkRows(const SDL_Rect& box, const SDL_Rect& reach, const RasterVertex* const* v, int corners,
+              float side, SpanFn&& span) {
     Bound lower[4], upper[4];
     int lowers = 0, uppers = 0;
     for (int e = 0; e < corners; ++e) {
@@ -360,10 +363,10 @@ void walkRows(const SDL_Rect& box, const RasterVertex* const* v, int corners, fl
             upper[uppers++] = b;
         }
     }
-    const float left = static_cast<float>(box.x) - 1.f;
-    const float right = static_cast<float>(box.x + box.w) + 1.f;
-    const float top = static_cast<float>(box.y) - 1.f;
-    const float bottom = static_cast<float>(box.y + box.h) + 1.f;
+    const float left = static_cast<float>(reach.x) - 1.f;
+    const float right = static_cast<float>(reach.x + reach.w) + 1.f;
+    const float top = static_cast<float>(reach.y) - 1.f;
+    const float bottom = static_cast<float>(reach.y + reach.h) + 1.f;
     float minY = v[0]->y, maxY = v[0]->y;
     for (int k = 1; k < corners; ++k) {
         minY = std::min(minY, v[k]->y);
@@ -387,17 +390,19 @@ void walkRows(const SDL_Rect& box, const RasterVertex* const* v, int corners, fl
         xl = std::min(xl, right);
         xr = std::max(xr, left);
         // Centres x + 0.5 with xl <= centre < xr.
-        const int x0 = std::max(box.x, ceilOf(xl - 0.5f));
-        const int x1 = std::min(box.x + box.w, ceilOf(xr - 0.5f));
-        if (x0 < x1) {
-            span(y, x0, x1 - x0, static_cast<float>(x0) + 0.5f, yc);
+        const int x0 = std::max(reach.x, ceilOf(xl - 0.5f));
+        const int x1 = std::min(reach.x + reach.w, ceilOf(xr - 0.5f));
+        const int from = std::max(x0, box.x);
+        const int to = std::min(x1, box.x + box.w);
+        if (from < to) {
+            span(y, x0, x1 - x0, static_cast<float>(x0) + 0.5f, yc, from - x0, to - from);
         }
     }
 }
 
 template <SDL_BlendMode M, Sample S, Shade T>
-void blendTriangle(const PixelView& target, const SDL_Rect& box, const Paint& paint,
-                   const RasterVertex* const* v, int corners, float area) {
+void blendTriangle(const PixelView& target, const SDL_Rect& box, const SDL_Rect& reach,
+                   const Paint& paint, const RasterVertex* const* v, int corners, float area) {
     const float inverse = 1.f / area;
     const auto gradient = [&](float f0, float f1, float f2) {
         return Gradient{
@@ -419,24 +424,28 @@ void blendTriangle(const PixelView& target, const SDL_Rect& box, const Paint& pa
     }
     constexpr std::int64_t kMaxColour = (std::int64_t{256} << kFrac) - 1;
     const Lanes lanes(paint);
-    walkRows(
-        box, v, corners, area > 0.f ? 1.f : -1.f, [&](int y, int x0, int n, float xc, float yc) {
-            Span s;
-            if constexpr (S == Sample::Texture) {
-                s.u = Ramp::over(gu.at(xc, yc), gu.dx, n, paint.maxU);
-                s.v = Ramp::over(gv.at(xc, yc), gv.dx, n, paint.maxV);
-            }
-            if constexpr (T == Shade::Smooth) {
-                for (int k = 0; k < 4; ++k) {
-                    s.c[k] = Ramp::over(gc[k].at(xc, yc), gc[k].dx, n, kMaxColour);
-                }
-            }
-            std::uint32_t* out = target.pixels + static_cast<std::ptrdiff_t>(y) * target.pitch + x0;
-            spanOf<M, S, T>(out, n, paint, lanes, s);
-        });
+    walkRows(box, reach, v, corners, area > 0.f ? 1.f : -1.f,
+             [&](int y, int x0, int n, float xc, float yc, int skip, int count) {
+                 Span s;
+                 if constexpr (S == Sample::Texture) {
+                     s.u = Ramp::over(gu.at(xc, yc), gu.dx, n, paint.maxU);
+                     s.v = Ramp::over(gv.at(xc, yc), gv.dx, n, paint.maxV);
+                     s.u.skip(skip);
+                     s.v.skip(skip);
+                 }
+                 if constexpr (T == Shade::Smooth) {
+                     for (int k = 0; k < 4; ++k) {
+                         s.c[k] = Ramp::over(gc[k].at(xc, yc), gc[k].dx, n, kMaxColour);
+                         s.c[k].skip(skip);
+                     }
+                 }
+                 std::uint32_t* out =
+                     target.pixels + static_cast<std::ptrdiff_t>(y) * target.pitch + x0 + skip;
+                 spanOf<M, S, T>(out, count, paint, lanes, s);
+             });
 }
 
-using TriangleFn = void (*)(const PixelView&, const SDL_Rect&, const Paint&,
+using TriangleFn = void (*)(const PixelView&, const SDL_Rect&, const SDL_Rect&, const Paint&,
                             const RasterVertex* const*, int, float);
 
 template <SDL_BlendMode M>
@@ -628,7 +637,8 @@ namespace engine::sdl {
 void SoftwareRaster::drawTriangles(const PixelView& target, const SDL_Rect& clip,
                                    const ConstPixelView* source, bool opaque,
                                    const RasterVertex* vertices, int vertexCount,
-                                   const int* indices, int indexCount, SDL_BlendMode mode) const {
+                                   const int* indices, int indexCount, SDL_BlendMode mode,
+                                   const SDL_Rect* reach) const {
     if (!target.pixels || !vertices || vertexCount < 3) {
         return;
     }
@@ -639,6 +649,10 @@ void SoftwareRaster::drawTriangles(const PixelView& target, const SDL_Rect& clip
     SDL_Rect box;
     const SDL_Rect whole{0, 0, target.width, target.height};
     if (!SDL_IntersectRect(&clip, &whole, &box)) {
+        return;
+    }
+    SDL_Rect reachBox = box;
+    if (reach && !SDL_IntersectRect(reach, &whole, &reachBox)) {
         return;
     }
     Paint paint;
@@ -731,8 +745,8 @@ void SoftwareRaster::drawTriangles(const PixelView& target, const SDL_Rect& clip
         paint.tint[1] = c.g;
         paint.tint[2] = c.b;
         paint.tint[3] = c.a;
-        pick(mode, textured ? Sample::Texture : Sample::Colour, tint)(target, box, paint, v,
-                                                                      corners, area);
+        pick(mode, textured ? Sample::Texture : Sample::Colour, tint)(target, box, reachBox, paint,
+                                                                      v, corners, area);
     }
 }
 

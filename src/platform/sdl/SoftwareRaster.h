@@ -55,9 +55,13 @@ public:
     // threes (a triangle with an index out of range is left out); none: `vertices` in
     // threes. A pixel belongs to a triangle when its centre lies inside, or on a top or a
     // left edge, so triangles sharing an edge cover each pixel along it once.
+    // `reach`, when given, is the clip the triangles are drawn whole within, and `clip` a
+    // part of it: the pixels inside `clip` come out exactly as drawing them within `reach`
+    // makes them (a picture mended piece by piece).
     void drawTriangles(const PixelView& target, const SDL_Rect& clip, const ConstPixelView* source,
                        bool opaque, const RasterVertex* vertices, int vertexCount,
-                       const int* indices, int indexCount, SDL_BlendMode mode) const;
+                       const int* indices, int indexCount, SDL_BlendMode mode,
+                       const SDL_Rect* reach = nullptr) const;
 
     // `count` pixels copied with their alpha scaled by `alpha` (a faded copy at 1:1).
     void copyFaded(const std::uint32_t* from, std::uint32_t* to, int count,

@@ -366,6 +366,49 @@ TEST(SoftwareRasterBlend, AgreesWithSdlsOwnRendererInsideTheOutline) {
 // Not-a-number, infinite and absurdly far corners, no area, indices out of range, counts
 // not in threes, sampling far outside the source, clips off or partly off the target: no
 // crash, nothing outside the clip touched, and a sound triangle among broken ones drawn.
+// A picture mended in pieces: triangles drawn within a whole view but cut to small boxes
+// (odd sizes, every box of a grid) fill every pixel exactly as drawing them whole does,
+// samples, corner colours and blends alike, however they are turned.
+TEST(SoftwareRasterBlend, DrawnInPiecesWithinTheirReachTheyMatchDrawnWhole) {
+    const SoftwareRaster raster{SDL_PIXELFORMAT_RGBA32};
+    Picture source(23, 37);
+    for (int y = 0; y < source.height; ++y) {
+        for (int x = 0; x < source.width; ++x) {
+            source.at(x, y) = static_cast<std::uint32_t>(x * 11) |
+                              static_cast<std::uint32_t>(y * 7) << 8 | 0x40u << 16 |
+                              static_cast<std::uint32_t>((x * y * 5) & 0xff) << 24;
+        }
+    }
+    const ConstPixelView picture = source.read();
+    const SDL_Rect view{3, 2, 120, 90};
+    for (const float angle : {0.f, 0.21f, 1.1f, 2.7f}) {
+        const std::array<RasterVertex, 4> plain =
+            Quad(60.5f, 47.3f, 71.f, 49.f, angle, 23.f, 37.f).corners;
+        std::array<RasterVertex, 4> smooth =
+            Quad(60.5f, 47.3f, 71.f, 49.f, angle, 23.f, 37.f).corners;
+        smooth[1].r = 30;
+        smooth[2].g = 90;
+        smooth[3].a = 120;
+        for (const bool tinted : {false, true}) {
+            const RasterVertex* corners = tinted ? smooth.data() : plain.data();
+            Picture whole(128, 96, 0xff336699u);
+            raster.drawTriangles(whole.view(), view, &picture, false, corners, 4,
+                                 Quad::kIndices.data(), 6, SDL_BLENDMODE_BLEND);
+            Picture pieces(128, 96, 0xff336699u);
+            for (int y = view.y; y < view.y + view.h; y += 13) {
+                for (int x = view.x; x < view.x + view.w; x += 17) {
+                    const SDL_Rect box{x, y, std::min(17, view.x + view.w - x),
+                                       std::min(13, view.y + view.h - y)};
+                    raster.drawTriangles(pieces.view(), box, &picture, false, corners, 4,
+                                         Quad::kIndices.data(), 6, SDL_BLENDMODE_BLEND, &view);
+                }
+            }
+            EXPECT_EQ(whole.pixels, pieces.pixels)
+                << "angle " << angle << (tinted ? " tinted" : "");
+        }
+    }
+}
+
 TEST(SoftwareRasterBlend, BrokenInputDrawsNothingWrongAndNeverCrashes) {
     const SoftwareRaster raster(SDL_PIXELFORMAT_RGBA32);
     constexpr float kNan = std::numeric_limits<float>::quiet_NaN();
