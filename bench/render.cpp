@@ -78,12 +78,17 @@ TitleScreen& titleScreen(const std::string& key, Uint32 format = SDL_PIXELFORMAT
 
 void BM_TitleScreenFrame(benchmark::State& state, Uint32 format) {
     TitleScreen& title = titleScreen("frame-" + std::to_string(format), format);
+    const std::uint64_t copies = title.canvas->renderer().textures().scaledCopies();
     for (auto _ : state) {
         title.engine->director().mainLoop();
         title.canvas->renderer().drawScene(title.scene());
         SDL_RenderFlush(title.canvas->renderer().sdlRenderer());
     }
     reuseCounters(state, title.canvas->renderer());
+    // Resampled copies made a frame: pictures drawn at sizes no longer kept.
+    state.counters["resampled"] = benchmark::Counter(
+        static_cast<double>(title.canvas->renderer().textures().scaledCopies() - copies),
+        benchmark::Counter::kAvgIterations);
 }
 BENCHMARK_CAPTURE(BM_TitleScreenFrame, Rgba, SDL_PIXELFORMAT_RGBA32)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_TitleScreenFrame, Xrgb, SDL_PIXELFORMAT_RGB888)->Unit(benchmark::kMillisecond);

@@ -95,8 +95,9 @@ public:
     static constexpr std::uint64_t kSweepInterval = 600;
     // Enough for a breathing or pulsing picture's sizes, or a particle's whole range.
     static constexpr std::size_t kScaledPerTexture = 64;
-    // 16 MB of copies per texture: a few frame-sized ones, or many small ones.
-    static constexpr std::int64_t kScaledPixelsPerTexture = 4 * 1024 * 1024;
+    // 32 MB of copies per texture: a few frame-sized ones, or many small ones; enough
+    // for every size a breathing girl of the title takes.
+    static constexpr std::int64_t kScaledPixelsPerTexture = 8 * 1024 * 1024;
     // Copies above this many pixels are not kept (a sprite blown up far past the frame).
     static constexpr std::int64_t kMaxScaledPixels = 4096 * 4096;
 

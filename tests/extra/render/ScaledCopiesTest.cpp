@@ -138,10 +138,10 @@ TEST(ScaledCopies, LargeCopiesAreBoundedByTheirPixels) {
     RenderFixture f;
     engine::Sprite* sprite = patternAlone(f);
     const auto& store = f.canvas().renderer().textures();
-    // 40 by 30 at 50 and 51 times: each over half the pixel budget.
-    static_assert(2000 * 1500 * 2 > engine::sdl::SdlTextureStore::kScaledPixelsPerTexture);
+    // 40 by 30 at 60 and 61 times: each over half the pixel budget.
+    static_assert(2400 * 1800 * 2 > engine::sdl::SdlTextureStore::kScaledPixelsPerTexture);
     for (int i = 0; i < 4; ++i) {
-        sprite->setScale(i % 2 ? 50.f : 51.f);
+        sprite->setScale(i % 2 ? 60.f : 61.f);
         f.render();
     }
     EXPECT_EQ(store.scaledCopies(), 4u);
