@@ -403,16 +403,11 @@ bool SdlRenderer::drawTail(const PixelView& target) {
                         m_kept.pixels.data() + static_cast<std::size_t>(y) * target.width + run.x,
                         static_cast<std::size_t>(run.w) * 4);
         }
-        m_clip = run;
-        for (std::size_t i = from; i < total; ++i) {
-            SDL_Rect touched{};
-            if (SDL_IntersectRect(&m_bounds[i], &run, &touched)) {
-                runDirect(target, i, i + 1);
-            }
-        }
     }
+    drawInRuns(target, from, total);
     m_clip = view;
     m_redrawing = false;
+    m_boxesOf = nullptr;
     SDL_RenderFlush(m_renderer);
     m_sdlPending = false;
     return true;
@@ -480,19 +475,27 @@ bool SdlRenderer::mendKept(std::size_t common) {
                          m_lastPlacement.height};
     m_redrawing = true;
     m_reach = view;
-    for (const SDL_Rect& run : m_runs) {
-        m_clip = run;
-        for (std::size_t i = 0; i < count; ++i) {
+    drawInRuns(kept, 0, count);
+    m_clip = view;
+    m_redrawing = false;
+    m_boxesOf = nullptr;
+    m_mended = m_runs;
+    return true;
+}
+
+void SdlRenderer::drawInRuns(const PixelView& target, std::size_t from, std::size_t to) {
+    // The runs do not overlap, so command by command over every run draws each pixel as
+    // run by run does; a command's triangles are then sorted out once for all runs.
+    m_boxesOf = nullptr;
+    for (std::size_t i = from; i < to; ++i) {
+        for (const SDL_Rect& run : m_runs) {
             SDL_Rect touched{};
             if (SDL_IntersectRect(&m_bounds[i], &run, &touched)) {
-                runDirect(kept, i, i + 1);
+                m_clip = run;
+                runDirect(target, i, i + 1);
             }
         }
     }
-    m_clip = view;
-    m_redrawing = false;
-    m_mended = m_runs;
-    return true;
 }
 
 void SdlRenderer::runDirect(const PixelView& target, std::size_t from, std::size_t to) {
@@ -541,25 +544,35 @@ void SdlRenderer::runDirect(const PixelView& target, std::size_t from, std::size
             const int* indices = m_list.indices(c);
             int indexCount = static_cast<int>(c.indexCount);
             if (m_redrawing) {
-                // Only the triangles reaching into the part drawn again.
+                // Only the triangles reaching into the part drawn again; their boxes are
+                // worked out once a command.
+                if (m_boxesOf != &c) {
+                    m_boxesOf = &c;
+                    m_triangleBoxes.clear();
+                    for (int k = 0; k + 2 < indexCount; k += 3) {
+                        SDL_FRect box{1e30f, 1e30f, -1e30f, -1e30f}; // x0, y0, x1, y1
+                        for (int j = 0; j < 3; ++j) {
+                            const int n = indices[k + j];
+                            if (n >= 0 && static_cast<std::uint32_t>(n) < c.count) {
+                                box.x = std::min(box.x, v[n].position.x);
+                                box.y = std::min(box.y, v[n].position.y);
+                                box.w = std::max(box.w, v[n].position.x);
+                                box.h = std::max(box.h, v[n].position.y);
+                            }
+                        }
+                        m_triangleBoxes.push_back(box);
+                    }
+                }
                 m_subset.clear();
                 const float left = static_cast<float>(m_clip.x) - 1.f;
                 const float top = static_cast<float>(m_clip.y) - 1.f;
                 const float right = static_cast<float>(m_clip.x + m_clip.w) + 1.f;
                 const float bottom = static_cast<float>(m_clip.y + m_clip.h) + 1.f;
-                for (int k = 0; k + 2 < indexCount; k += 3) {
-                    float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
-                    for (int j = 0; j < 3; ++j) {
-                        const int n = indices[k + j];
-                        if (n >= 0 && static_cast<std::uint32_t>(n) < c.count) {
-                            x0 = std::min(x0, v[n].position.x);
-                            y0 = std::min(y0, v[n].position.y);
-                            x1 = std::max(x1, v[n].position.x);
-                            y1 = std::max(y1, v[n].position.y);
-                        }
-                    }
-                    if (x1 >= left && x0 <= right && y1 >= top && y0 <= bottom) {
-                        m_subset.insert(m_subset.end(), indices + k, indices + k + 3);
+                for (std::size_t t = 0; t < m_triangleBoxes.size(); ++t) {
+                    const SDL_FRect& b = m_triangleBoxes[t];
+                    if (b.w >= left && b.x <= right && b.h >= top && b.y <= bottom) {
+                        const int* first = indices + t * 3;
+                        m_subset.insert(m_subset.end(), first, first + 3);
                     }
                 }
                 if (m_subset.empty()) {

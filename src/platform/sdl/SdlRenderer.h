@@ -150,6 +150,8 @@ private:
     // A turned, mirrored or resized copy, as two triangles.
     void drawTurnedCopy(const PixelView& target, const ConstPixelView& source,
                         const DrawCommand& command);
+    // Commands [from, to) drawn again into each of m_runs (m_bounds their reach).
+    void drawInRuns(const PixelView& target, std::size_t from, std::size_t to);
     // A command through the SDL renderer.
     void runSdl(const DrawCommand& command);
     // Takes the command just listed: drawn at once unless the frame is being listed.
@@ -190,8 +192,11 @@ private:
     std::vector<SDL_Rect> m_runs;
     std::vector<SDL_Rect> m_mended; // where the kept picture was mended this frame
     std::vector<int> m_subset;      // indices of the triangles drawn again
-    bool m_redrawing = false;       // drawing again only part of the view (m_clip)
-    SDL_Rect m_reach{};             // then the whole view, which triangles are drawn within
+    // The boxes of the triangles of one command being drawn again (x0, y0, x1, y1).
+    const DrawCommand* m_boxesOf = nullptr;
+    std::vector<SDL_FRect> m_triangleBoxes;
+    bool m_redrawing = false; // drawing again only part of the view (m_clip)
+    SDL_Rect m_reach{};       // then the whole view, which triangles are drawn within
     Placement m_lastPlacement;
     Blitter m_blitter;
     SoftwareRaster m_raster;
