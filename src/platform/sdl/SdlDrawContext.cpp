@@ -123,7 +123,7 @@ SDL_Texture* SdlDrawContext::makeTarget(SDL_TextureAccess access) {
 
 bool SdlDrawContext::diverts(Node* node) const {
     GridBase* grid = node->getGrid();
-    return (grid && grid->isActive() && node != m_plain) || dynamic_cast<CustomDrawing*>(node);
+    return (grid && grid->isActive() && node != m_plain) || node->customDrawing();
 }
 
 bool SdlDrawContext::divert(Node* node, const AffineTransform& parentToPixels, std::uint8_t opacity,

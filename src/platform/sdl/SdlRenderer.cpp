@@ -25,6 +25,16 @@ std::uint8_t unitTo8(float v) {
     return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.f, 1.f) * 255.f));
 }
 
+// `rect` of one picture in memory copied to the same place in another (pitches in pixels).
+void copyRect(const std::uint32_t* from, int fromPitch, std::uint32_t* to, int toPitch,
+              const SDL_Rect& rect) {
+    for (int y = rect.y; y < rect.y + rect.h; ++y) {
+        std::memcpy(to + static_cast<std::ptrdiff_t>(y) * toPitch + rect.x,
+                    from + static_cast<std::ptrdiff_t>(y) * fromPitch + rect.x,
+                    static_cast<std::size_t>(rect.w) * 4);
+    }
+}
+
 SDL_FPoint toPoint(const Vec2& v) {
     return {v.x, v.y};
 }
@@ -117,7 +127,6 @@ void SdlRenderer::draw(Node* scene, const ViewMapping& view) {
     // Outside the design area is letter-box: nodes parked off screen must not show there.
     m_clip = view.viewportPixels();
     m_output = {0, 0, static_cast<int>(view.output.width), static_cast<int>(view.output.height)};
-    m_list.clear();
     m_repeated = false;
     SDL_Surface* direct = directSurface();
     bool listed = false;
@@ -188,7 +197,7 @@ void SdlRenderer::drawDirect(const PixelView& target) {
     if (m_kept.valid && m_kept.commands > common && !mendKept(common)) {
         m_kept.valid = false;
     }
-    const std::size_t rowBytes = static_cast<std::size_t>(target.width) * 4;
+    const SDL_Rect all{0, 0, target.width, target.height};
     // The target holds the last frame: only where either frame drew after the kept
     // commands (or the kept picture was mended) is it copied back and drawn again.
     if (m_kept.valid && sameTarget && common <= m_kept.commands && drawTail(target)) {
@@ -198,11 +207,7 @@ void SdlRenderer::drawDirect(const PixelView& target) {
     }
     std::size_t from = 0;
     if (m_kept.valid) {
-        for (int y = 0; y < target.height; ++y) {
-            std::memcpy(target.pixels + static_cast<std::ptrdiff_t>(y) * target.pitch,
-                        m_kept.pixels.data() + static_cast<std::size_t>(y) * target.width,
-                        rowBytes);
-        }
+        copyRect(m_kept.pixels.data(), target.width, target.pixels, target.pitch, all);
         from = m_kept.commands;
     }
     m_lastReused = from;
@@ -215,10 +220,7 @@ void SdlRenderer::drawDirect(const PixelView& target) {
         SDL_RenderFlush(m_renderer);
         m_sdlPending = false;
         m_kept.pixels.resize(static_cast<std::size_t>(target.width) * target.height);
-        for (int y = 0; y < target.height; ++y) {
-            std::memcpy(m_kept.pixels.data() + static_cast<std::size_t>(y) * target.width,
-                        target.pixels + static_cast<std::ptrdiff_t>(y) * target.pitch, rowBytes);
-        }
+        copyRect(target.pixels, target.pitch, m_kept.pixels.data(), target.width, all);
         m_kept.commands = common;
         m_kept.valid = true;
         from = common;
@@ -233,28 +235,46 @@ namespace {
 
 // The pixels a command may touch (target pixels, whole, a pixel's margin for the
 // rasteriser's rounding), not cut to anything.
-SDL_Rect boundsOf(const DrawList& list, const DrawCommand& c, const SDL_Rect& all) {
-    const auto box = [](float x0, float y0, float x1, float y1) {
-        const float limit = 1.0e6f;
-        const auto lo = [&](float v) {
-            return static_cast<int>(std::floor(std::clamp(v, -limit, limit))) - 1;
-        };
-        const auto hi = [&](float v) {
-            return static_cast<int>(std::ceil(std::clamp(v, -limit, limit))) + 1;
-        };
-        return SDL_Rect{lo(x0), lo(y0), hi(x1) - lo(x0), hi(y1) - lo(y0)};
+// Whole pixels around (x0, y0)-(x1, y1), a pixel's margin for the rasteriser's rounding.
+SDL_Rect pixelBox(float x0, float y0, float x1, float y1) {
+    const float limit = 1.0e6f;
+    const auto lo = [&](float v) {
+        return static_cast<int>(std::floor(std::clamp(v, -limit, limit))) - 1;
     };
+    const auto hi = [&](float v) {
+        return static_cast<int>(std::ceil(std::clamp(v, -limit, limit))) + 1;
+    };
+    return SDL_Rect{lo(x0), lo(y0), hi(x1) - lo(x0), hi(y1) - lo(y0)};
+}
+
+// The corners' box (x0, y0, x1, y1) of the triangle whose indices start at `k`; empty
+// (x0 > x1) when none of its indices is in range.
+SDL_FRect triangleBox(const SDL_Vertex* v, std::uint32_t count, const int* idx, std::size_t k) {
+    SDL_FRect box{1e30f, 1e30f, -1e30f, -1e30f};
+    for (std::size_t j = 0; j < 3; ++j) {
+        const int n = idx[k + j];
+        if (n >= 0 && static_cast<std::uint32_t>(n) < count) {
+            box.x = std::min(box.x, v[n].position.x);
+            box.y = std::min(box.y, v[n].position.y);
+            box.w = std::max(box.w, v[n].position.x);
+            box.h = std::max(box.h, v[n].position.y);
+        }
+    }
+    return box;
+}
+
+SDL_Rect boundsOf(const DrawList& list, const DrawCommand& c, const SDL_Rect& all) {
     switch (c.kind) {
     case DrawCommand::Kind::Clear:
         return all;
     case DrawCommand::Kind::Copy: {
         if (c.angle == 0.0) {
-            return box(c.dst.x, c.dst.y, c.dst.x + c.dst.w, c.dst.y + c.dst.h);
+            return pixelBox(c.dst.x, c.dst.y, c.dst.x + c.dst.w, c.dst.y + c.dst.h);
         }
         // Turned about its centre: within the circle through its corners.
         const float r = 0.5f * std::hypot(c.dst.w, c.dst.h);
         const float cx = c.dst.x + c.dst.w * 0.5f, cy = c.dst.y + c.dst.h * 0.5f;
-        return box(cx - r, cy - r, cx + r, cy + r);
+        return pixelBox(cx - r, cy - r, cx + r, cy + r);
     }
     case DrawCommand::Kind::Triangles: {
         const SDL_Vertex* v = list.vertices(c);
@@ -265,7 +285,7 @@ SDL_Rect boundsOf(const DrawList& list, const DrawCommand& c, const SDL_Rect& al
             x1 = std::max(x1, v[k].position.x);
             y1 = std::max(y1, v[k].position.y);
         }
-        return box(x0, y0, x1, y1);
+        return pixelBox(x0, y0, x1, y1);
     }
     }
     return all;
@@ -344,23 +364,9 @@ void SdlRenderer::markChanged(const DrawList& list, std::size_t i, const SDL_Rec
     const SDL_Vertex* v = list.vertices(c);
     const int* idx = list.indices(c);
     for (std::uint32_t k = 0; k + 2 < c.indexCount; k += 3) {
-        float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
-        for (std::uint32_t j = 0; j < 3; ++j) {
-            const int n = idx[k + j];
-            if (n < 0 || static_cast<std::uint32_t>(n) >= c.count) {
-                continue;
-            }
-            x0 = std::min(x0, v[n].position.x);
-            y0 = std::min(y0, v[n].position.y);
-            x1 = std::max(x1, v[n].position.x);
-            y1 = std::max(y1, v[n].position.y);
-        }
-        if (x0 <= x1 && y0 <= y1) {
-            DrawCommand one = c;
-            one.angle = 0.0;
-            one.kind = DrawCommand::Kind::Copy;
-            one.dst = {x0, y0, x1 - x0, y1 - y0};
-            m_damage.mark(boundsOf(list, one, all));
+        const SDL_FRect b = triangleBox(v, c.count, idx, k);
+        if (b.x <= b.w && b.y <= b.h) {
+            m_damage.mark(pixelBox(b.x, b.y, b.w, b.h));
         }
     }
 }
@@ -398,11 +404,7 @@ bool SdlRenderer::drawTail(const PixelView& target) {
     m_redrawing = true;
     m_reach = view;
     for (const SDL_Rect& run : m_runs) {
-        for (int y = run.y; y < run.y + run.h; ++y) {
-            std::memcpy(target.pixels + static_cast<std::ptrdiff_t>(y) * target.pitch + run.x,
-                        m_kept.pixels.data() + static_cast<std::size_t>(y) * target.width + run.x,
-                        static_cast<std::size_t>(run.w) * 4);
-        }
+        copyRect(m_kept.pixels.data(), target.width, target.pixels, target.pitch, run);
     }
     drawInRuns(target, from, total);
     m_clip = view;
@@ -550,17 +552,8 @@ void SdlRenderer::runDirect(const PixelView& target, std::size_t from, std::size
                     m_boxesOf = &c;
                     m_triangleBoxes.clear();
                     for (int k = 0; k + 2 < indexCount; k += 3) {
-                        SDL_FRect box{1e30f, 1e30f, -1e30f, -1e30f}; // x0, y0, x1, y1
-                        for (int j = 0; j < 3; ++j) {
-                            const int n = indices[k + j];
-                            if (n >= 0 && static_cast<std::uint32_t>(n) < c.count) {
-                                box.x = std::min(box.x, v[n].position.x);
-                                box.y = std::min(box.y, v[n].position.y);
-                                box.w = std::max(box.w, v[n].position.x);
-                                box.h = std::max(box.h, v[n].position.y);
-                            }
-                        }
-                        m_triangleBoxes.push_back(box);
+                        m_triangleBoxes.push_back(
+                            triangleBox(v, c.count, indices, static_cast<std::size_t>(k)));
                     }
                 }
                 m_subset.clear();

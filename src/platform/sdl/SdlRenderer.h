@@ -80,7 +80,6 @@ public:
     void setRetained(bool on);
     // The last frame drew exactly what the one before it drew, into the same target,
     // straight into memory: the target holds the same pixels as after that frame.
-    bool lastFrameRepeated() const { return m_repeated; }
     bool lastFrameUnchanged() const override { return m_repeated; }
     // Commands of the last frame, and how many of them were taken from the kept picture.
     std::size_t lastCommandCount() const { return m_lastCommands; }

@@ -125,7 +125,7 @@ TEST_P(RetainedChanges, FramesMatchARendererKeepingNothing) {
     for (int i = 0; i < 3; ++i) {
         twins.same(s.scene, "still frame " + std::to_string(i));
     }
-    EXPECT_TRUE(twins.kept().renderer().lastFrameRepeated());
+    EXPECT_TRUE(twins.kept().renderer().lastFrameUnchanged());
     EXPECT_EQ(twins.kept().renderer().lastReusedCommands(),
               twins.kept().renderer().lastCommandCount());
     GetParam().apply(s, f, twins);
