@@ -5,7 +5,8 @@
 // `BM_TitleScreenFrame/Rgba` is one whole frame (tick and draw); `BM_TitleScreenDrawOnly` the
 // draw alone. Target: at most 8 ms a frame. `BM_TitleScreenFrame/Xrgb` draws into an XRGB
 // surface, as a window's usually is, and `BM_TitleScreenFramePlain` the same frames drawn
-// there by a plain SDL2 program (PlainDrawer.h). `BM_TenThousandParticles` steps and draws 10,000
+// there by a plain SDL2 program (PlainDrawer.h); `BM_TitleScreenFrameSpaced` the XRGB frames 16 ms
+// apart, as a window draws them. `BM_TenThousandParticles` steps and draws 10,000
 // soft dots of 8 to 24 pixels over the whole XRGB frame, unturned or each turned its own way.
 
 #include "ReusedFixture.h"
@@ -26,9 +27,11 @@
 #include "platform/sdl/OffscreenCanvas.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -94,6 +97,23 @@ BENCHMARK_CAPTURE(BM_TitleScreenFrame, Rgba, SDL_PIXELFORMAT_RGBA32)->Unit(bench
 BENCHMARK_CAPTURE(BM_TitleScreenFrame, Xrgb, SDL_PIXELFORMAT_RGB888)->Unit(benchmark::kMillisecond);
 
 // The same frames drawn by a plain SDL2 program into the XRGB surface, for the ratio.
+// The same frames 16 ms apart, as a window at 60 fps draws them: caches and clocks are
+// cold again at every frame, which the back-to-back frames above hide.
+void BM_TitleScreenFrameSpaced(benchmark::State& state) {
+    TitleScreen& title =
+        titleScreen("frame-" + std::to_string(SDL_PIXELFORMAT_RGB888), SDL_PIXELFORMAT_RGB888);
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::this_thread::sleep_for(std::chrono::milliseconds(16));
+        state.ResumeTiming();
+        title.engine->director().mainLoop();
+        title.canvas->renderer().drawScene(title.scene());
+        SDL_RenderFlush(title.canvas->renderer().sdlRenderer());
+    }
+    reuseCounters(state, title.canvas->renderer());
+}
+BENCHMARK(BM_TitleScreenFrameSpaced)->Unit(benchmark::kMillisecond)->Iterations(360);
+
 void BM_TitleScreenFramePlain(benchmark::State& state) {
     TitleScreen& title = titleScreen("plain", SDL_PIXELFORMAT_RGB888);
     bench::PlainDrawer plain(title.canvas->renderer().sdlRenderer(), 1024);

@@ -179,9 +179,13 @@ void fillRowPortable(Pixel* dst, int n, const Params& p) {
     }
 }
 
-void copyRowPortable(Pixel* dst, const Pixel* src, int n, Pixel orMask) {
+void copyRowOpaque(Pixel* dst, const Pixel* src, int n, Pixel orMask) {
+    // Copied first, then marked opaque in place: a loop that loads a row and stores it
+    // elsewhere in one pass can run several times slower than memmove, when the two rows
+    // sit at the same offset in their pages.
+    std::memmove(dst, src, static_cast<std::size_t>(n) * sizeof(Pixel));
     for (int i = 0; i < n; ++i) {
-        dst[i] = src[i] | orMask;
+        dst[i] |= orMask;
     }
 }
 
@@ -329,23 +333,6 @@ void blitRowSse2(Pixel* dst, const Pixel* src, int n, const Vectors& v, const Pa
     }
     if (i < n) {
         blitBlock<M, Tinted, Opaque>(dst + last, src + last, before, v);
-    }
-}
-
-void copyRowSse2(Pixel* dst, const Pixel* src, int n, Pixel orMask) {
-    const __m128i mask = _mm_set1_epi32(static_cast<int>(orMask));
-    int i = 0;
-    for (; i + 8 <= n; i += 8) {
-        const __m128i a = load4(src + i);
-        const __m128i b = load4(src + i + 4);
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), _mm_or_si128(a, mask));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i + 4), _mm_or_si128(b, mask));
-    }
-    for (; i + 4 <= n; i += 4) {
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), _mm_or_si128(load4(src + i), mask));
-    }
-    for (; i < n; ++i) {
-        dst[i] = src[i] | orMask;
     }
 }
 
@@ -525,13 +512,7 @@ void Blitter::blit(const PixelView& target, const SDL_Rect& clip, const ConstPix
                 std::memmove(d, s, static_cast<std::size_t>(area.w) * sizeof(Pixel));
                 continue;
             }
-#if defined(__SSE2__)
-            if (m_vector) {
-                copyRowSse2(d, s, area.w, p.opaqueMask);
-                continue;
-            }
-#endif
-            copyRowPortable(d, s, area.w, p.opaqueMask);
+            copyRowOpaque(d, s, area.w, p.opaqueMask);
         }
         return;
     }

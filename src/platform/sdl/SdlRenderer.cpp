@@ -194,6 +194,7 @@ void SdlRenderer::drawDirect(const PixelView& target) {
     m_mended.clear();
     // Something the kept picture holds changed: mended where it changed, if that is
     // cheaper than drawing it all again.
+    const std::size_t keptBefore = m_retained && sameTarget && m_kept.valid ? m_kept.commands : 0;
     if (m_kept.valid && m_kept.commands > common && !mendKept(common)) {
         m_kept.valid = false;
     }
@@ -213,17 +214,21 @@ void SdlRenderer::drawDirect(const PixelView& target) {
     m_lastReused = from;
     // What this frame shares with the last one is kept for the next, unless it is only the
     // clear (copying it back costs what clearing does).
+    // A kept picture given up because what it held changed too much is kept again as far
+    // as it went: the back of a frame that changes now and then (a breathing girl) is still
+    // the back next frame, and keeping only what was common would copy the frame twice.
+    const std::size_t keep = std::max(common, std::min(keptBefore, total));
     const bool worthKeeping =
-        common > 1 || (common == 1 && m_list.commands()[0].kind != DrawCommand::Kind::Clear);
-    if (m_retained && common > from && worthKeeping) {
-        runDirect(target, from, common);
+        keep > 1 || (keep == 1 && m_list.commands()[0].kind != DrawCommand::Kind::Clear);
+    if (m_retained && keep > from && worthKeeping) {
+        runDirect(target, from, keep);
         SDL_RenderFlush(m_renderer);
         m_sdlPending = false;
         m_kept.pixels.resize(static_cast<std::size_t>(target.width) * target.height);
         copyRect(target.pixels, target.pitch, m_kept.pixels.data(), target.width, all);
-        m_kept.commands = common;
+        m_kept.commands = keep;
         m_kept.valid = true;
-        from = common;
+        from = keep;
     }
     runDirect(target, from, total);
     SDL_RenderFlush(m_renderer);
@@ -382,7 +387,8 @@ bool SdlRenderer::drawTail(const PixelView& target) {
     if (m_damage.tiles.empty()) {
         return false;
     }
-    const std::size_t limit = m_damage.tiles.size() / 3;
+    // Copying back most of the view costs about what copying all of it does.
+    const std::size_t limit = m_damage.tiles.size() * 3 / 4;
     for (const SDL_Rect& r : m_mended) {
         m_damage.mark(r);
     }
@@ -396,20 +402,12 @@ bool SdlRenderer::drawTail(const PixelView& target) {
         return false;
     }
     m_damage.collectRuns(m_runs);
-    m_bounds.resize(total);
-    for (std::size_t i = from; i < total; ++i) {
-        m_bounds[i] = boundsOf(m_list, m_list.commands()[i], all);
-    }
-    const SDL_Rect view = m_clip;
-    m_redrawing = true;
-    m_reach = view;
     for (const SDL_Rect& run : m_runs) {
         copyRect(m_kept.pixels.data(), target.width, target.pixels, target.pitch, run);
     }
-    drawInRuns(target, from, total);
-    m_clip = view;
-    m_redrawing = false;
-    m_boxesOf = nullptr;
+    // Everything this frame draws after the kept commands lies within the marked tiles,
+    // now as the kept picture has them: drawn whole, as a whole frame draws it.
+    runDirect(target, from, total);
     SDL_RenderFlush(m_renderer);
     m_sdlPending = false;
     return true;
@@ -425,7 +423,7 @@ bool SdlRenderer::mendKept(std::size_t common) {
     if (m_damage.tiles.empty()) {
         return false;
     }
-    const std::size_t limit = m_damage.tiles.size() * 2 / 5;
+    const std::size_t limit = m_damage.tiles.size() * 3 / 4;
     for (std::size_t i = common; i < count; ++i) {
         if (m_list.same(i, m_last, i)) {
             continue;
@@ -468,7 +466,9 @@ bool SdlRenderer::mendKept(std::size_t common) {
             mend += px > 0.0 ? px + kPerPiece : 0.0;
         }
     }
-    if (mend * 2.0 >= again) {
+    // Drawn again whole, the kept part is also copied back and kept again: mending wins
+    // whenever it draws fewer pixels.
+    if (mend >= again) {
         return false;
     }
     // Each run is drawn again from the first command, which clears it or covers it
@@ -526,9 +526,14 @@ void SdlRenderer::runDirect(const PixelView& target, std::size_t from, std::size
             break;
         case DrawCommand::Kind::Copy:
             if (c.isPlainBlit()) {
+                // An opaque picture's alpha bytes already say so in memory: copied untinted,
+                // its rows go as they are.
+                const bool asItIs =
+                    c.opaque && (c.blend == SDL_BLENDMODE_NONE || c.blend == SDL_BLENDMODE_BLEND) &&
+                    c.color.r == 255 && c.color.g == 255 && c.color.b == 255 && c.color.a == 255;
                 m_blitter.blit(target, m_clip, source, c.src,
-                               {static_cast<int>(c.dst.x), static_cast<int>(c.dst.y)}, c.opaque,
-                               c.color, c.blend);
+                               {static_cast<int>(c.dst.x), static_cast<int>(c.dst.y)},
+                               c.opaque && !asItIs, c.color, asItIs ? SDL_BLENDMODE_NONE : c.blend);
             } else {
                 drawTurnedCopy(target, source, c);
             }

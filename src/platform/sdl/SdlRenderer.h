@@ -119,7 +119,7 @@ private:
 
     // Which parts of the view a frame drew differently from the last, in square tiles.
     struct Damage {
-        static constexpr int kTile = 32;
+        static constexpr int kTile = 16;
         SDL_Rect area{};
         int columns = 0;
         int rows = 0;

@@ -74,6 +74,24 @@ void SdlTextureStore::destroy(StoredPicture* picture) {
     }
 }
 
+void SdlTextureStore::setOpaque(StoredPicture& picture, bool opaque) {
+    picture.opaque = opaque;
+    SDL_Surface* s = picture.pixels;
+    if (!opaque || !s || s->format->BytesPerPixel != 4) {
+        return;
+    }
+    // Conversion leaves the spare byte of a format without alpha at 0; set like an alpha
+    // of 255, an opaque copy of the picture needs no per-pixel work.
+    const Uint32 spare = ~(s->format->Rmask | s->format->Gmask | s->format->Bmask);
+    for (int y = 0; y < s->h; ++y) {
+        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) +
+                                              static_cast<std::ptrdiff_t>(y) * s->pitch);
+        for (int x = 0; x < s->w; ++x) {
+            row[x] |= spare;
+        }
+    }
+}
+
 SdlTextureStore::PicturePtr SdlTextureStore::makePicture(const void* rgba, int pitch, int width,
                                                          int height, Uint32 format,
                                                          SDL_ScaleMode mode) {
@@ -171,7 +189,7 @@ const StoredPicture* SdlTextureStore::picture(const Texture2D& texture) {
         m_failed[texture.id()] = true;
         return nullptr;
     }
-    picture->opaque = opaque;
+    setOpaque(*picture, opaque);
     picture->transparent = transparent;
     ++m_uploads;
     Entry& entry = m_entries[texture.id()];
@@ -238,7 +256,7 @@ const StoredPicture* SdlTextureStore::scaledPicture(const Texture2D& texture, co
     if (!copy) {
         return nullptr;
     }
-    copy->opaque = base.opaque;
+    setOpaque(*copy, base.opaque);
     copy->transparent = base.transparent;
     ++m_scaledCopies;
     // The least recently used copies make room, by count and by pixels.

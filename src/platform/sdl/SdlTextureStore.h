@@ -19,6 +19,8 @@ struct StoredPicture {
     std::uint64_t serial = 0;
     int width = 0;
     int height = 0;
+    // No transparent pixel. In memory, an opaque picture's alpha byte (the spare byte of a
+    // format without alpha) is 255 throughout, so it is copied as it is.
     bool opaque = false;
     bool transparent = false;
     // In memory, in the store's format (software renderers only): what drawing straight
@@ -123,6 +125,7 @@ private:
     PicturePtr makePicture(const void* rgba, int pitch, int width, int height, Uint32 format,
                            SDL_ScaleMode mode);
     static void destroy(StoredPicture* picture);
+    static void setOpaque(StoredPicture& picture, bool opaque);
 
     // Pictures dropped during a frame stay alive until its end: commands may refer to them.
     std::vector<PicturePtr> m_retired;

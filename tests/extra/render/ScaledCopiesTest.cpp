@@ -7,6 +7,7 @@
 #include "engine/textures/Texture2D.h"
 #include "platform/sdl/OffscreenCanvas.h"
 #include "platform/sdl/SdlRenderer.h"
+#include "platform/sdl/SdlTextureStore.h"
 
 #include <gtest/gtest.h>
 
@@ -194,6 +195,42 @@ TEST(SdlRendererFrames, TurnedSpriteReachingIntoTheViewIsDrawn) {
     const std::size_t i = (static_cast<std::size_t>(512) * frame.width + 4) * 4;
     EXPECT_EQ(frame.rgba[i], 255);
     EXPECT_EQ(frame.rgba[i + 1], 255);
+}
+
+// Opaque pictures are copied into the target as they are, so in memory their alpha byte
+// (the spare byte of a format without alpha) must already be 255, in resampled copies
+// too; a picture with transparency keeps its own alpha.
+TEST(StoredPictures, OpaqueOnesHoldAFullAlphaByte) {
+    RenderFixture f({64.f, 64.f});
+    const engine::Texture2D* opaque = f.solid("opaque", 8, 8, 0x336699ffu);
+    const engine::Texture2D* half = f.solid("half", 8, 8, 0x33669980u);
+    for (const Uint32 format : {SDL_PIXELFORMAT_RGBA32, SDL_PIXELFORMAT_RGB888}) {
+        engine::sdl::OffscreenCanvas canvas(64, 64, format);
+        engine::sdl::SdlTextureStore store(canvas.renderer().sdlRenderer(), format);
+        ASSERT_TRUE(store.prescales());
+        const std::pair<const char*, const engine::sdl::StoredPicture*> pictures[] = {
+            {"picture", store.picture(*opaque)},
+            {"resampled copy", store.scaledPicture(*opaque, {0, 0, 8, 8}, 20, 12, false, false)},
+            {"with transparency", store.picture(*half)},
+        };
+        for (const auto& [name, picture] : pictures) {
+            ASSERT_TRUE(picture && picture->pixels) << name;
+            const SDL_PixelFormat& pf = *picture->pixels->format;
+            const Uint32 spare = ~(pf.Rmask | pf.Gmask | pf.Bmask);
+            const Uint32 want = picture->opaque ? spare : (0x80u << pf.Ashift);
+            EXPECT_EQ(picture->opaque, picture != pictures[2].second) << name;
+            int wrong = 0;
+            for (int y = 0; y < picture->height; ++y) {
+                const auto* row = reinterpret_cast<const Uint32*>(
+                    static_cast<const Uint8*>(picture->pixels->pixels) +
+                    static_cast<std::ptrdiff_t>(y) * picture->pixels->pitch);
+                for (int x = 0; x < picture->width; ++x) {
+                    wrong += (row[x] & spare) != want ? 1 : 0;
+                }
+            }
+            EXPECT_EQ(wrong, 0) << name << " in " << SDL_GetPixelFormatName(format);
+        }
+    }
 }
 
 } // namespace
