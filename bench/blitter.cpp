@@ -5,7 +5,8 @@
 //   taskset -c 3 bench_blitter --benchmark_repetitions=5 --benchmark_report_aggregates_only
 //
 // OpaqueFrame: a whole-frame opaque picture copied. AlphaPicture: a 400 by 600 picture with
-// clear surroundings, an opaque body and soft edges, blended plain or tinted and faded.
+// clear surroundings, an opaque body and soft edges, blended plain or tinted and faded,
+// pixel by pixel or along its alpha runs (`/Runs:1`).
 // Particles: 10,000 soft dots of 8 to 24 pixels, each tinted and faded its own way, added or
 // blended. Fill: the whole frame under a translucent colour, or cleared. `/Portable` is the
 // loop every CPU without SSE2 (ARM) runs.
@@ -200,19 +201,26 @@ void BM_AlphaPicture(benchmark::State& state) {
     Picture frame(kWidth, kHeight);
     const Blitter blitter(kFrameFormat, kernelOf(state));
     const SDL_Color tint = state.range(1) ? kTintFaded : kPlain;
+    const engine::sdl::AlphaRuns runs =
+        state.range(2) ? engine::sdl::AlphaRuns::of(source.view(), blitter.layout())
+                       : engine::sdl::AlphaRuns{};
     for (auto _ : state) {
         blitter.blit(frame.view(), frame.rect(), source.view(), source.rect(), {184, 212}, false,
-                     tint, SDL_BLENDMODE_BLEND);
+                     tint, SDL_BLENDMODE_BLEND, &runs);
         benchmark::DoNotOptimize(frame.px.data());
     }
     pixelsPerIteration(state, 400 * 600);
 }
 BENCHMARK(BM_AlphaPicture)
-    ->ArgNames({"Portable", "Tinted"})
-    ->Args({0, 0})
-    ->Args({0, 1})
-    ->Args({1, 0})
-    ->Args({1, 1})
+    ->ArgNames({"Portable", "Tinted", "Runs"})
+    ->Args({0, 0, 0})
+    ->Args({0, 1, 0})
+    ->Args({1, 0, 0})
+    ->Args({1, 1, 0})
+    ->Args({0, 0, 1})
+    ->Args({0, 1, 1})
+    ->Args({1, 0, 1})
+    ->Args({1, 1, 1})
     ->Unit(benchmark::kMicrosecond);
 
 void BM_AlphaPictureSdl(benchmark::State& state) {

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <span>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -416,6 +417,48 @@ void blitArea(const PixelView& target, const ConstPixelView& source, const Area&
             [&p](Pixel* d, const Pixel* s, int n) { blitRowPortable<M, Tinted>(d, s, n, p); });
 }
 
+// Row by row along the source's alpha runs: clear runs are left as they are, which BLEND
+// and ADD do to clear pixels anyway, and untinted BLEND copies opaque runs, which it
+// composes to the source pixel itself; the rest is blended as usual.
+template <Mode M, bool Tinted>
+void blitRuns(const PixelView& target, const ConstPixelView& source, const Area& area,
+              const Params& p, bool vector, const AlphaRuns& runs) {
+    static_assert(M == Mode::Blend || M == Mode::Add);
+#if defined(__SSE2__)
+    const Vectors v = vectorsOf(p);
+#endif
+    const auto blend = [&](Pixel* d, const Pixel* s, int n) {
+#if defined(__SSE2__)
+        if (vector) {
+            blitRowSse2<M, Tinted, false>(d, s, n, v, p);
+            return;
+        }
+#else
+        (void)vector;
+#endif
+        blitRowPortable<M, Tinted>(d, s, n, p);
+    };
+    const int x0 = area.sx, x1 = area.sx + area.w;
+    for (int y = 0; y < area.h; ++y) {
+        Pixel* d = rowOf(target, area.x, area.y + y);
+        const Pixel* s = rowOf(source, x0, area.sy + y);
+        const std::span<const AlphaRuns::Run> row = runs.row(area.sy + y);
+        for (std::size_t k = 0; k < row.size() && row[k].x < x1; ++k) {
+            const int a = std::max(row[k].x, x0);
+            const int b = std::min(k + 1 < row.size() ? row[k + 1].x : runs.width(), x1);
+            if (a >= b || row[k].kind == AlphaRuns::Kind::Clear) {
+                continue;
+            }
+            if (M == Mode::Blend && !Tinted && row[k].kind == AlphaRuns::Kind::Opaque) {
+                std::memmove(d + (a - x0), s + (a - x0),
+                             static_cast<std::size_t>(b - a) * sizeof(Pixel));
+            } else {
+                blend(d + (a - x0), s + (a - x0), b - a);
+            }
+        }
+    }
+}
+
 template <Mode M>
 void blitMode(const PixelView& target, const ConstPixelView& source, const Area& area,
               const Params& p, bool tinted, bool vector) {
@@ -474,7 +517,7 @@ Blitter::Blitter(Uint32 format, Kernel kernel) : m_layout(PixelLayout::of(format
 
 void Blitter::blit(const PixelView& target, const SDL_Rect& clip, const ConstPixelView& source,
                    const SDL_Rect& from, SDL_Point at, bool opaque, SDL_Color tint,
-                   SDL_BlendMode mode) const {
+                   SDL_BlendMode mode, const AlphaRuns* runs) const {
     if (!usable(target) || !usable(source) || from.w <= 0 || from.h <= 0) {
         return;
     }
@@ -515,6 +558,19 @@ void Blitter::blit(const PixelView& target, const SDL_Rect& clip, const ConstPix
             copyRowOpaque(d, s, area.w, p.opaqueMask);
         }
         return;
+    }
+    if (runs && !runs->empty() && !opaque && runs->width() == source.width &&
+        runs->height() == source.height) {
+        if (m == Mode::Blend) {
+            tinted ? blitRuns<Mode::Blend, true>(target, source, area, p, m_vector, *runs)
+                   : blitRuns<Mode::Blend, false>(target, source, area, p, m_vector, *runs);
+            return;
+        }
+        if (m == Mode::Add) {
+            tinted ? blitRuns<Mode::Add, true>(target, source, area, p, m_vector, *runs)
+                   : blitRuns<Mode::Add, false>(target, source, area, p, m_vector, *runs);
+            return;
+        }
     }
     switch (m) {
     case Mode::None:

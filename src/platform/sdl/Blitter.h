@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/sdl/AlphaRuns.h"
 #include "platform/sdl/PixelBlend.h"
 #include "platform/sdl/SoftwareRaster.h"
 
@@ -28,10 +29,12 @@ public:
     // `clip` and to the target. `opaque`: the source has no alpha to read (XRGB pictures,
     // or fully opaque ones): its alpha byte counts as 255. `tint`: colour and alpha
     // modulation, each channel multiplied (255 = unchanged). `mode` as SDL_BlendMode
-    // (NONE, BLEND, ADD, MOD, MUL; anything else as BLEND).
+    // (NONE, BLEND, ADD, MOD, MUL; anything else as BLEND). `runs`, when given and of the
+    // source's size, are the source's alpha runs: BLEND and ADD then skip its clear runs
+    // and BLEND copies its opaque ones, with the same pixels as without.
     void blit(const PixelView& target, const SDL_Rect& clip, const ConstPixelView& source,
-              const SDL_Rect& from, SDL_Point at, bool opaque, SDL_Color tint,
-              SDL_BlendMode mode) const;
+              const SDL_Rect& from, SDL_Point at, bool opaque, SDL_Color tint, SDL_BlendMode mode,
+              const AlphaRuns* runs = nullptr) const;
 
     // `rect` (cut to clip and target) filled with `color` composed with `mode`, as
     // SDL_RenderFillRect would on the software renderer (NONE writes the colour).

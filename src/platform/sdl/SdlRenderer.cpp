@@ -533,7 +533,8 @@ void SdlRenderer::runDirect(const PixelView& target, std::size_t from, std::size
                     c.color.r == 255 && c.color.g == 255 && c.color.b == 255 && c.color.a == 255;
                 m_blitter.blit(target, m_clip, source, c.src,
                                {static_cast<int>(c.dst.x), static_cast<int>(c.dst.y)},
-                               c.opaque && !asItIs, c.color, asItIs ? SDL_BLENDMODE_NONE : c.blend);
+                               c.opaque && !asItIs, c.color, asItIs ? SDL_BLENDMODE_NONE : c.blend,
+                               c.picture ? &c.picture->runs : nullptr);
             } else {
                 drawTurnedCopy(target, source, c);
             }

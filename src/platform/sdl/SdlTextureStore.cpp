@@ -74,10 +74,19 @@ void SdlTextureStore::destroy(StoredPicture* picture) {
     }
 }
 
-void SdlTextureStore::setOpaque(StoredPicture& picture, bool opaque) {
+void SdlTextureStore::settle(StoredPicture& picture, bool opaque, bool transparent) {
     picture.opaque = opaque;
+    picture.transparent = transparent;
     SDL_Surface* s = picture.pixels;
-    if (!opaque || !s || s->format->BytesPerPixel != 4) {
+    if (!s || s->format->BytesPerPixel != 4) {
+        return;
+    }
+    if (!opaque) {
+        if (!transparent) {
+            picture.runs = AlphaRuns::of(
+                {static_cast<const std::uint32_t*>(s->pixels), s->pitch / 4, s->w, s->h},
+                PixelLayout::of(s->format->format));
+        }
         return;
     }
     // Conversion leaves the spare byte of a format without alpha at 0; set like an alpha
@@ -189,8 +198,7 @@ const StoredPicture* SdlTextureStore::picture(const Texture2D& texture) {
         m_failed[texture.id()] = true;
         return nullptr;
     }
-    setOpaque(*picture, opaque);
-    picture->transparent = transparent;
+    settle(*picture, opaque, transparent);
     ++m_uploads;
     Entry& entry = m_entries[texture.id()];
     entry.picture = std::move(picture);
@@ -256,8 +264,7 @@ const StoredPicture* SdlTextureStore::scaledPicture(const Texture2D& texture, co
     if (!copy) {
         return nullptr;
     }
-    setOpaque(*copy, base.opaque);
-    copy->transparent = base.transparent;
+    settle(*copy, base.opaque, base.transparent);
     ++m_scaledCopies;
     // The least recently used copies make room, by count and by pixels.
     const auto pixels = [](const Scaled& s) {

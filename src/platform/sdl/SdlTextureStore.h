@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/sdl/AlphaRuns.h"
+
 #include <SDL.h>
 
 #include <cstdint>
@@ -23,6 +25,8 @@ struct StoredPicture {
     // format without alpha) is 255 throughout, so it is copied as it is.
     bool opaque = false;
     bool transparent = false;
+    // The alpha runs of `pixels`, unless the picture is wholly opaque or wholly clear.
+    AlphaRuns runs;
     // In memory, in the store's format (software renderers only): what drawing straight
     // into the target reads.
     SDL_Surface* pixels = nullptr;
@@ -125,7 +129,8 @@ private:
     PicturePtr makePicture(const void* rgba, int pitch, int width, int height, Uint32 format,
                            SDL_ScaleMode mode);
     static void destroy(StoredPicture* picture);
-    static void setOpaque(StoredPicture& picture, bool opaque);
+    // Sets what is known of a new picture's alpha, and what follows from it in memory.
+    static void settle(StoredPicture& picture, bool opaque, bool transparent);
 
     // Pictures dropped during a frame stay alive until its end: commands may refer to them.
     std::vector<PicturePtr> m_retired;

@@ -1,4 +1,5 @@
 #include "platform/sdl/Blitter.h"
+#include "platform/sdl/AlphaRuns.h"
 #include "platform/sdl/PixelBlend.h"
 
 #include <SDL.h>
@@ -163,37 +164,45 @@ std::string caseName(const ::testing::TestParamInfo<Case>& info) {
 class BlitCases : public ::testing::TestWithParam<Case> {};
 
 // Every pixel as blendPixel has it, over every alpha, with rows long and short enough for
-// whole blocks and leftovers, the source's padding and the target's left alone.
+// whole blocks and leftovers, the source's padding and the target's left alone; drawn
+// along the source's alpha runs too, with parts of the source starting and ending inside
+// runs.
 TEST_P(BlitCases, EveryPixelAsBlendPixel) {
     const Case& c = GetParam();
     const PixelLayout l = PixelLayout::of(c.format.target);
     Picture src = randomPicture(67, 23, 1, true);
     toLayout(src, l);
+    const engine::sdl::AlphaRuns runs = engine::sdl::AlphaRuns::of(src.source(), l);
+    ASSERT_FALSE(runs.empty());
+    const SDL_Rect parts[] = {{0, 0, 67, 23}, {0, 0, 1, 23},  {0, 0, 2, 23},  {0, 0, 3, 23},
+                              {0, 0, 5, 23},  {0, 0, 8, 23},  {0, 0, 13, 23}, {20, 0, 30, 23},
+                              {31, 3, 5, 17}, {36, 0, 31, 23}};
     for (const auto kernel : kKernels) {
         const Blitter blitter(c.format.target, kernel);
-        for (const int width : {67, 1, 2, 3, 5, 8, 13}) {
-            Picture dst = randomPicture(80, 30, 2, false);
-            const Picture before = dst;
-            const SDL_Rect from{0, 0, width, src.height};
-            const SDL_Point at{9, 4};
-            blitter.blit(dst.view(), {0, 0, dst.width, dst.height}, src.source(), from, at,
-                         c.opaque, c.tint.color, c.mode.mode);
-            for (int y = 0; y < dst.height; ++y) {
-                for (int x = 0; x < dst.pitch; ++x) {
-                    const std::size_t i = dst.index(x, y);
-                    std::uint32_t want = before.px[i];
-                    const int sx = x - at.x, sy = y - at.y;
-                    if (x < dst.width && sx >= 0 && sx < width && sy >= 0 && sy < src.height) {
-                        want = expectedBlit(want, src.at(sx, sy), l, c.opaque, c.tint.color,
-                                            c.mode.mode);
+        for (const engine::sdl::AlphaRuns* along : {static_cast<decltype(&runs)>(nullptr), &runs}) {
+            for (const SDL_Rect& from : parts) {
+                Picture dst = randomPicture(80, 30, 2, false);
+                const Picture before = dst;
+                const SDL_Point at{9, 4};
+                blitter.blit(dst.view(), {0, 0, dst.width, dst.height}, src.source(), from, at,
+                             c.opaque, c.tint.color, c.mode.mode, along);
+                for (int y = 0; y < dst.height; ++y) {
+                    for (int x = 0; x < dst.pitch; ++x) {
+                        const std::size_t i = dst.index(x, y);
+                        std::uint32_t want = before.px[i];
+                        const int sx = x - at.x + from.x, sy = y - at.y + from.y;
+                        const bool inside = sx >= 0 && sx < src.width && sy >= 0 && sy < src.height;
+                        if (x < dst.width && sx >= from.x && sx < from.x + from.w && sy >= from.y &&
+                            sy < from.y + from.h) {
+                            want = expectedBlit(want, src.at(sx, sy), l, c.opaque, c.tint.color,
+                                                c.mode.mode);
+                        }
+                        ASSERT_EQ(hex(dst.px[i]), hex(want))
+                            << (kernel == Blitter::Kernel::Best ? "" : "portable, ")
+                            << (along ? "along runs, " : "") << "part " << from.x << "+" << from.w
+                            << " at " << x << "," << y << " source "
+                            << hex(inside ? src.at(sx, sy) : 0u) << " over " << hex(before.px[i]);
                     }
-                    ASSERT_EQ(hex(dst.px[i]), hex(want))
-                        << (kernel == Blitter::Kernel::Best ? "" : "portable, ") << "width "
-                        << width << " at " << x << "," << y << " source "
-                        << hex(sx >= 0 && sx < src.width && sy >= 0 && sy < src.height
-                                   ? src.at(sx, sy)
-                                   : 0u)
-                        << " over " << hex(before.px[i]);
                 }
             }
         }

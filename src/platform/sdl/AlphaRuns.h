@@ -1,0 +1,49 @@
+#pragma once
+
+#include "platform/sdl/PixelBlend.h"
+#include "platform/sdl/SoftwareRaster.h"
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+namespace engine::sdl {
+
+// Where each row of a picture is clear (alpha 0), opaque (alpha 255) or mixed, as runs of
+// at least kMinRun pixels. Worked out once per picture, they let blending skip clear
+// stretches and copy opaque ones without looking at each pixel: a sprite's inside and the
+// space around it are most of its pixels.
+class AlphaRuns {
+public:
+    enum class Kind : std::uint8_t { Clear, Opaque, Mixed };
+    struct Run {
+        std::int32_t x = 0; // the run's first pixel; it ends where the next one starts
+        Kind kind = Kind::Mixed;
+    };
+    // Shorter clear or opaque stretches are left mixed: stepping over them costs more
+    // than blending them.
+    static constexpr int kMinRun = 8;
+
+    AlphaRuns() = default;
+    // The runs of `picture`, whose alpha byte is where `layout` puts it. None (empty())
+    // for an unusable view, or when the runs would be too many to pay: shorter than
+    // 2 * kMinRun pixels on average.
+    static AlphaRuns of(const ConstPixelView& picture, const PixelLayout& layout);
+
+    bool empty() const { return m_rowStart.empty(); }
+    int width() const { return m_width; }
+    int height() const { return m_height; }
+    // Row y's runs, left to right; the first starts at 0, the last ends at width().
+    std::span<const Run> row(int y) const {
+        return {m_runs.data() + m_rowStart[static_cast<std::size_t>(y)],
+                m_runs.data() + m_rowStart[static_cast<std::size_t>(y) + 1]};
+    }
+
+private:
+    std::vector<Run> m_runs;
+    std::vector<std::uint32_t> m_rowStart; // height + 1 entries
+    int m_width = 0;
+    int m_height = 0;
+};
+
+} // namespace engine::sdl
