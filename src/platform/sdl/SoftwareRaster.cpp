@@ -155,9 +155,9 @@ void spanScalar(std::uint32_t* out, int n, const Paint& p, Span& s) {
 #if defined(__SSE2__)
 
 // Registers a span keeps: the alpha channel's 16-bit lanes, how far right alpha sits in a
-// pixel's 64 bits, the flat tint in lanes, 255 in every lane.
+// pixel's 64 bits, the flat tint in lanes, 255 in every lane and in the alpha lanes alone.
 struct Lanes {
-    __m128i alpha16, alphaShift, tint16, full, alpha32;
+    __m128i alpha16, alphaShift, tint16, full, alpha32, alpha255;
 
     explicit Lanes(const Paint& p) {
         const __m128i zero = _mm_setzero_si128();
@@ -168,6 +168,7 @@ struct Lanes {
                                        p.layout.pack(p.tint[0], p.tint[1], p.tint[2], p.tint[3]))),
                                    zero);
         full = _mm_set1_epi16(255);
+        alpha255 = _mm_and_si128(alpha16, full);
     }
 };
 
@@ -188,8 +189,8 @@ inline __m128i composeTwo(__m128i s, __m128i d, const Lanes& k) {
     if constexpr (M == SDL_BLENDMODE_MOD) {
         return select(k.alpha16, d, mul8x(s, d));
     } else {
-        // Each pixel's alpha in all four of its lanes.
-        __m128i a = _mm_srl_epi64(_mm_and_si128(s, k.alpha16), k.alphaShift);
+        // Each pixel's alpha in all four of its lanes (the lanes above it shifted out).
+        __m128i a = _mm_srl_epi64(s, k.alphaShift);
         a = _mm_shufflehi_epi16(_mm_shufflelo_epi16(a, 0), 0);
         if constexpr (M == SDL_BLENDMODE_ADD) {
             return _mm_add_epi16(_mm_andnot_si128(k.alpha16, mul8x(s, a)), d);
@@ -197,7 +198,8 @@ inline __m128i composeTwo(__m128i s, __m128i d, const Lanes& k) {
             const __m128i m = _mm_add_epi16(mul8x(s, d), mul8x(d, _mm_sub_epi16(k.full, a)));
             return select(k.alpha16, d, m);
         } else {
-            const __m128i p = select(k.alpha16, a, mul8x(s, a));
+            // 255 in the alpha lane comes out of the multiply as the alpha itself.
+            const __m128i p = mul8x(_mm_or_si128(s, k.alpha255), a);
             return _mm_add_epi16(p, mul8x(d, _mm_sub_epi16(k.full, a)));
         }
     }
@@ -256,8 +258,11 @@ void spanFast(std::uint32_t* out, int n, const Paint& paint, const Lanes& lanes,
     const Paint p = paint;
     const Lanes k = lanes;
     Span s = span;
-    constexpr bool kSkipClear =
-        S == Sample::Texture && (M == SDL_BLENDMODE_BLEND || M == SDL_BLENDMODE_ADD);
+    // Untinted samples clear or solid in fours are common enough (the margins and the body
+    // of a sprite) to pay for the test; tinted ones mostly fall between, and a test that
+    // goes either way costs more than blending clear pixels, which leaves them as they are.
+    constexpr bool kSkipClear = S == Sample::Texture && T == Shade::None &&
+                                (M == SDL_BLENDMODE_BLEND || M == SDL_BLENDMODE_ADD);
     const bool sourceAlpha = !p.forceAlpha;
     const __m128i zero = _mm_setzero_si128();
     __m128i src = zero, tint = zero;
