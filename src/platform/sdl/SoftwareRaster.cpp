@@ -53,12 +53,23 @@ struct Ramp {
     std::int64_t at = 0;
     std::int64_t step = 0;
 
-    static Ramp over(float first, float perPixel, int n, std::int64_t max) {
-        const float top = static_cast<float>(max);
+    // What every span of a triangle shares: the largest value, and the step per pixel.
+    struct Slope {
+        std::int64_t max;
+        float top;
+        std::int64_t step;
+
+        Slope(float perPixel, std::int64_t largest)
+            : max(largest), top(static_cast<float>(largest)),
+              step(static_cast<std::int64_t>(clampTo(perPixel * kOne, -top, top))) {}
+    };
+
+    static Ramp over(float first, const Slope& slope, int n) {
+        const std::int64_t max = slope.max;
         Ramp r;
-        r.at = std::min(static_cast<std::int64_t>(clampTo(first * kOne, 0.f, top)), max);
+        r.at = std::min(static_cast<std::int64_t>(clampTo(first * kOne, 0.f, slope.top)), max);
         if (n > 1) {
-            r.step = static_cast<std::int64_t>(clampTo(perPixel * kOne, -top, top));
+            r.step = slope.step;
             const std::int64_t last = r.at + r.step * (n - 1);
             if (last < 0 || last > max) {
                 // Only where the last pixel samples just past the edge of the source.
@@ -155,9 +166,9 @@ void spanScalar(std::uint32_t* out, int n, const Paint& p, Span& s) {
 #if defined(__SSE2__)
 
 // Registers a span keeps: the alpha channel's 16-bit lanes, how far right alpha sits in a
-// pixel's 64 bits, the flat tint in lanes, 255 in every lane.
+// pixel's 64 bits, the flat tint in lanes, 255 in every lane and in the alpha lanes alone.
 struct Lanes {
-    __m128i alpha16, alphaShift, tint16, full, alpha32;
+    __m128i alpha16, alphaShift, tint16, full, alpha32, alpha255;
 
     explicit Lanes(const Paint& p) {
         const __m128i zero = _mm_setzero_si128();
@@ -168,6 +179,7 @@ struct Lanes {
                                        p.layout.pack(p.tint[0], p.tint[1], p.tint[2], p.tint[3]))),
                                    zero);
         full = _mm_set1_epi16(255);
+        alpha255 = _mm_and_si128(alpha16, full);
     }
 };
 
@@ -188,8 +200,8 @@ inline __m128i composeTwo(__m128i s, __m128i d, const Lanes& k) {
     if constexpr (M == SDL_BLENDMODE_MOD) {
         return select(k.alpha16, d, mul8x(s, d));
     } else {
-        // Each pixel's alpha in all four of its lanes.
-        __m128i a = _mm_srl_epi64(_mm_and_si128(s, k.alpha16), k.alphaShift);
+        // Each pixel's alpha in all four of its lanes (the lanes above it shifted out).
+        __m128i a = _mm_srl_epi64(s, k.alphaShift);
         a = _mm_shufflehi_epi16(_mm_shufflelo_epi16(a, 0), 0);
         if constexpr (M == SDL_BLENDMODE_ADD) {
             return _mm_add_epi16(_mm_andnot_si128(k.alpha16, mul8x(s, a)), d);
@@ -197,7 +209,8 @@ inline __m128i composeTwo(__m128i s, __m128i d, const Lanes& k) {
             const __m128i m = _mm_add_epi16(mul8x(s, d), mul8x(d, _mm_sub_epi16(k.full, a)));
             return select(k.alpha16, d, m);
         } else {
-            const __m128i p = select(k.alpha16, a, mul8x(s, a));
+            // 255 in the alpha lane comes out of the multiply as the alpha itself.
+            const __m128i p = mul8x(_mm_or_si128(s, k.alpha255), a);
             return _mm_add_epi16(p, mul8x(d, _mm_sub_epi16(k.full, a)));
         }
     }
@@ -250,17 +263,39 @@ inline void gather(const Paint& p, Span& s, int count, __m128i& src, __m128i& ti
     }
 }
 
+// The span's values `pixels` back.
+template <Sample S, Shade T>
+void stepBack(Span& s, int pixels) {
+    if constexpr (S == Sample::Texture) {
+        s.u.skip(-pixels);
+        s.v.skip(-pixels);
+    }
+    if constexpr (T == Shade::Smooth) {
+        for (Ramp& r : s.c) {
+            r.skip(-pixels);
+        }
+    }
+}
+
 template <SDL_BlendMode M, Sample S, Shade T>
 void spanFast(std::uint32_t* out, int n, const Paint& paint, const Lanes& lanes, const Span& span) {
     // Copies the stores into `out` cannot touch, so they stay in registers.
     const Paint p = paint;
     const Lanes k = lanes;
     Span s = span;
-    constexpr bool kSkipClear =
-        S == Sample::Texture && (M == SDL_BLENDMODE_BLEND || M == SDL_BLENDMODE_ADD);
+    // Untinted samples clear or solid in fours are common enough (the margins and the body
+    // of a sprite) to pay for the test; tinted ones mostly fall between, and a test that
+    // goes either way costs more than blending clear pixels, which leaves them as they are.
+    constexpr bool kSkipClear = S == Sample::Texture && T == Shade::None &&
+                                (M == SDL_BLENDMODE_BLEND || M == SDL_BLENDMODE_ADD);
     const bool sourceAlpha = !p.forceAlpha;
     const __m128i zero = _mm_setzero_si128();
     __m128i src = zero, tint = zero;
+    // A span of four or more ends with its last four pixels drawn from what they held
+    // before it: those drawn already come out as they are, and no pixel is read or written
+    // one by one.
+    const __m128i lastFour =
+        n >= 4 ? _mm_loadu_si128(reinterpret_cast<const __m128i*>(out + n - 4)) : zero;
     int i = 0;
     for (; i + 4 <= n; i += 4) {
         gather<S, T>(p, s, 4, src, tint);
@@ -282,8 +317,13 @@ void spanFast(std::uint32_t* out, int n, const Paint& paint, const Lanes& lanes,
         _mm_storeu_si128(at, composeFour<M, S, T>(src, tint, _mm_loadu_si128(at), k));
     }
     const int rest = n - i;
-    if (rest > 0) {
-        // The last one to three pixels, read and written one by one.
+    if (rest > 0 && n >= 4) {
+        stepBack<S, T>(s, 4 - rest);
+        gather<S, T>(p, s, 4, src, tint);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + n - 4),
+                         composeFour<M, S, T>(src, tint, lastFour, k));
+    } else if (rest > 0) {
+        // One to three pixels, read and written one by one.
         std::uint32_t* at = out + i;
         gather<S, T>(p, s, rest, src, tint);
         const __m128i dst =
@@ -423,19 +463,24 @@ void blendTriangle(const PixelView& target, const SDL_Rect& box, const SDL_Rect&
         gc[3] = gradient(v[0]->a + 0.5f, v[1]->a + 0.5f, v[2]->a + 0.5f);
     }
     constexpr std::int64_t kMaxColour = (std::int64_t{256} << kFrac) - 1;
+    const Ramp::Slope su(gu.dx, paint.maxU), sv(gv.dx, paint.maxV);
+    const Ramp::Slope sc[4] = {{gc[0].dx, kMaxColour},
+                               {gc[1].dx, kMaxColour},
+                               {gc[2].dx, kMaxColour},
+                               {gc[3].dx, kMaxColour}};
     const Lanes lanes(paint);
     walkRows(box, reach, v, corners, area > 0.f ? 1.f : -1.f,
              [&](int y, int x0, int n, float xc, float yc, int skip, int count) {
                  Span s;
                  if constexpr (S == Sample::Texture) {
-                     s.u = Ramp::over(gu.at(xc, yc), gu.dx, n, paint.maxU);
-                     s.v = Ramp::over(gv.at(xc, yc), gv.dx, n, paint.maxV);
+                     s.u = Ramp::over(gu.at(xc, yc), su, n);
+                     s.v = Ramp::over(gv.at(xc, yc), sv, n);
                      s.u.skip(skip);
                      s.v.skip(skip);
                  }
                  if constexpr (T == Shade::Smooth) {
                      for (int k = 0; k < 4; ++k) {
-                         s.c[k] = Ramp::over(gc[k].at(xc, yc), gc[k].dx, n, kMaxColour);
+                         s.c[k] = Ramp::over(gc[k].at(xc, yc), sc[k], n);
                          s.c[k].skip(skip);
                      }
                  }

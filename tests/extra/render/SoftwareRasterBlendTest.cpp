@@ -409,6 +409,64 @@ TEST(SoftwareRasterBlend, DrawnInPiecesWithinTheirReachTheyMatchDrawnWhole) {
     }
 }
 
+// Spans are drawn four pixels at a time, the last four of a longer one from what they held
+// before it: spans of every length, in every mode and shade, come out as the same pixels
+// drawn one at a time (boxes a pixel wide within the whole view).
+TEST(SoftwareRasterBlend, SpansOfEveryLengthMatchTheirPixelsDrawnOneByOne) {
+    const SoftwareRaster raster(SDL_PIXELFORMAT_RGBA32);
+    const PixelLayout l = PixelLayout::of(SDL_PIXELFORMAT_RGBA32);
+    Picture source(9, 6);
+    for (int y = 0; y < source.height; ++y) {
+        for (int x = 0; x < source.width; ++x) {
+            const std::uint32_t alphas[] = {0, 0, 255, 255, 255, 90, 0, 200};
+            source.at(x, y) =
+                l.pack(x * 29 & 0xff, 200 - y * 13, (x + y) * 17 & 0xff, alphas[(x / 2 + y) % 8]);
+        }
+    }
+    const ConstPixelView src = source.read();
+    struct Shape {
+        float cx, cy, w, h, angle;
+    };
+    const Shape shapes[] = {
+        {10.f, 6.f, 4.f, 3.f, 0.f},  {10.3f, 6.f, 5.f, 3.f, 0.f},    {10.f, 6.4f, 6.f, 3.f, 0.f},
+        {9.8f, 6.f, 7.f, 4.f, 0.f},  {10.f, 6.f, 8.f, 3.f, 0.f},     {10.5f, 6.5f, 9.f, 2.f, 0.f},
+        {10.f, 6.f, 13.f, 5.f, 0.f}, {10.2f, 6.3f, 11.f, 7.f, 0.3f}, {9.7f, 6.1f, 14.f, 6.f, 2.2f}};
+    const SDL_Color flat{200, 120, 60, 170};
+    for (const SDL_BlendMode mode : kModes) {
+        for (const Shape& shape : shapes) {
+            for (int shade = 0; shade < 3; ++shade) {  // white, one colour, blended colours
+                for (int kind = 0; kind < 3; ++kind) { // textured, opaque, colour alone
+                    Quad quad(shape.cx, shape.cy, shape.w, shape.h, shape.angle, 9.f, 6.f,
+                              shade == 0 ? SDL_Color{255, 255, 255, 255} : flat);
+                    if (shade == 2) {
+                        quad.corners[1].r = 10;
+                        quad.corners[2].a = 40;
+                        quad.corners[3].g = 250;
+                    }
+                    const ConstPixelView* from = kind == 2 ? nullptr : &src;
+                    Picture whole(21, 13), pieces(21, 13);
+                    for (int i = 0; i < 21 * 13; ++i) {
+                        whole.pixels[static_cast<std::size_t>(i)] =
+                            static_cast<std::uint32_t>(i) * 2654435761u;
+                    }
+                    pieces.pixels = whole.pixels;
+                    const SDL_Rect view{0, 0, 21, 13};
+                    raster.drawTriangles(whole.view(), view, from, kind == 1, quad.corners.data(),
+                                         4, Quad::kIndices.data(), 6, mode);
+                    for (int x = 0; x < 21; ++x) {
+                        raster.drawTriangles(pieces.view(), {x, 0, 1, 13}, from, kind == 1,
+                                             quad.corners.data(), 4, Quad::kIndices.data(), 6, mode,
+                                             &view);
+                    }
+                    ASSERT_EQ(whole.pixels, pieces.pixels)
+                        << "mode " << mode << " " << shape.w << " by " << shape.h << " turned "
+                        << shape.angle << " shade " << shade << " kind " << kind;
+                }
+            }
+        }
+    }
+}
+
 TEST(SoftwareRasterBlend, BrokenInputDrawsNothingWrongAndNeverCrashes) {
     const SoftwareRaster raster(SDL_PIXELFORMAT_RGBA32);
     constexpr float kNan = std::numeric_limits<float>::quiet_NaN();
