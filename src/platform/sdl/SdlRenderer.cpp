@@ -213,10 +213,10 @@ void SdlRenderer::drawDirect(const PixelView& target) {
     }
     m_lastReused = from;
     // What this frame shares with the last one is kept for the next, unless it is only the
-    // clear (copying it back costs what clearing does).
-    // A kept picture given up because what it held changed too much is kept again as far
-    // as it went: the back of a frame that changes now and then (a breathing girl) is still
-    // the back next frame, and keeping only what was common would copy the frame twice.
+    // clear (copying it back costs what clearing does). A kept picture given up because
+    // what it held changed too much is kept again as far as it went: the back of a frame
+    // that changes now and then (a breathing girl) is still the back next frame, and
+    // keeping only what was common would copy the whole frame twice.
     const std::size_t keep = std::max(common, std::min(keptBefore, total));
     const bool worthKeeping =
         keep > 1 || (keep == 1 && m_list.commands()[0].kind != DrawCommand::Kind::Clear);
@@ -406,7 +406,7 @@ bool SdlRenderer::drawTail(const PixelView& target) {
         copyRect(m_kept.pixels.data(), target.width, target.pixels, target.pitch, run);
     }
     // Everything this frame draws after the kept commands lies within the marked tiles,
-    // now as the kept picture has them: drawn whole, as a whole frame draws it.
+    // which now hold the kept picture: drawn whole, as a whole frame draws it.
     runDirect(target, from, total);
     SDL_RenderFlush(m_renderer);
     m_sdlPending = false;
