@@ -33,6 +33,14 @@ xvfb_start() {
   done
   [ -s "$work/display" ] || return 1
   export DISPLAY=":$(head -1 "$work/display")"
+  # The game is started only once the display answers: under load the game has found no
+  # X display right after Xvfb said it was ready, and then had no window.
+  for _ in $(seq 1 50); do
+    xdotool getdisplaygeometry >/dev/null 2>&1 && return 0
+    kill -0 "$xvfb_pid" 2>/dev/null || return 1
+    sleep 0.1
+  done
+  return 1
 }
 
 xvfb_stop() {
