@@ -65,6 +65,12 @@ struct TitleScreen {
         resetHostEntry();
     }
     engine::Node* scene() { return engine->director().getRunningScene(); }
+    // One frame ticked and drawn.
+    void frame() {
+        engine->director().mainLoop();
+        canvas->renderer().drawScene(scene());
+        SDL_RenderFlush(canvas->renderer().sdlRenderer());
+    }
 };
 
 // How much of the last frame came from the picture the renderer keeps of unchanged drawing.
@@ -83,9 +89,7 @@ void BM_TitleScreenFrame(benchmark::State& state, Uint32 format) {
     TitleScreen& title = titleScreen("frame-" + std::to_string(format), format);
     const std::uint64_t copies = title.canvas->renderer().textures().scaledCopies();
     for (auto _ : state) {
-        title.engine->director().mainLoop();
-        title.canvas->renderer().drawScene(title.scene());
-        SDL_RenderFlush(title.canvas->renderer().sdlRenderer());
+        title.frame();
     }
     reuseCounters(state, title.canvas->renderer());
     // Resampled copies made a frame: pictures drawn at sizes no longer kept.
@@ -106,9 +110,7 @@ void BM_TitleScreenFrameSpaced(benchmark::State& state) {
         state.PauseTiming();
         std::this_thread::sleep_for(std::chrono::milliseconds(16));
         state.ResumeTiming();
-        title.engine->director().mainLoop();
-        title.canvas->renderer().drawScene(title.scene());
-        SDL_RenderFlush(title.canvas->renderer().sdlRenderer());
+        title.frame();
     }
     reuseCounters(state, title.canvas->renderer());
 }

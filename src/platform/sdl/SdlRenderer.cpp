@@ -475,12 +475,7 @@ bool SdlRenderer::mendKept(std::size_t common) {
     // opaquely, so it ends as the whole picture drawn afresh would.
     const PixelView kept{m_kept.pixels.data(), m_lastPlacement.width, m_lastPlacement.width,
                          m_lastPlacement.height};
-    m_redrawing = true;
-    m_reach = view;
     drawInRuns(kept, 0, count);
-    m_clip = view;
-    m_redrawing = false;
-    m_boxesOf = nullptr;
     m_mended = m_runs;
     return true;
 }
@@ -488,6 +483,9 @@ bool SdlRenderer::mendKept(std::size_t common) {
 void SdlRenderer::drawInRuns(const PixelView& target, std::size_t from, std::size_t to) {
     // The runs do not overlap, so command by command over every run draws each pixel as
     // run by run does; a command's triangles are then sorted out once for all runs.
+    const SDL_Rect view = m_clip;
+    m_redrawing = true;
+    m_reach = view;
     m_boxesOf = nullptr;
     for (std::size_t i = from; i < to; ++i) {
         for (const SDL_Rect& run : m_runs) {
@@ -498,6 +496,9 @@ void SdlRenderer::drawInRuns(const PixelView& target, std::size_t from, std::siz
             }
         }
     }
+    m_clip = view;
+    m_redrawing = false;
+    m_boxesOf = nullptr;
 }
 
 void SdlRenderer::runDirect(const PixelView& target, std::size_t from, std::size_t to) {

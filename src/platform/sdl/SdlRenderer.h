@@ -149,7 +149,8 @@ private:
     // A turned, mirrored or resized copy, as two triangles.
     void drawTurnedCopy(const PixelView& target, const ConstPixelView& source,
                         const DrawCommand& command);
-    // Commands [from, to) drawn again into each of m_runs (m_bounds their reach).
+    // Commands [from, to) drawn again into each of m_runs (m_bounds their reach), each run
+    // as drawing the whole view (m_clip) would draw it there.
     void drawInRuns(const PixelView& target, std::size_t from, std::size_t to);
     // A command through the SDL renderer.
     void runSdl(const DrawCommand& command);
