@@ -562,18 +562,28 @@ void SdlRenderer::runDirect(const PixelView& target, std::size_t from, std::size
                         m_triangleBoxes.push_back(
                             triangleBox(v, c.count, indices, static_cast<std::size_t>(k)));
                     }
+                    m_raster.shapes(m_corners.data(), static_cast<int>(c.count), indices,
+                                    indexCount, s != nullptr, m_shapes);
                 }
                 m_subset.clear();
                 const float left = static_cast<float>(m_clip.x) - 1.f;
                 const float top = static_cast<float>(m_clip.y) - 1.f;
                 const float right = static_cast<float>(m_clip.x + m_clip.w) + 1.f;
                 const float bottom = static_cast<float>(m_clip.y + m_clip.h) + 1.f;
-                for (std::size_t t = 0; t < m_triangleBoxes.size(); ++t) {
+                const auto reaches = [&](std::size_t t) {
                     const SDL_FRect& b = m_triangleBoxes[t];
-                    if (b.w >= left && b.x <= right && b.h >= top && b.y <= bottom) {
-                        const int* first = indices + t * 3;
-                        m_subset.insert(m_subset.end(), first, first + 3);
+                    return b.w >= left && b.x <= right && b.h >= top && b.y <= bottom;
+                };
+                // A picture's two triangles stay together: the second drawn alone would
+                // sample its own edge, not the parallelogram's.
+                for (std::size_t t = 0; t < m_shapes.size() && t < m_triangleBoxes.size(); ++t) {
+                    const std::size_t n = std::min<std::size_t>(m_shapes[t], m_shapes.size() - t);
+                    if (n == 0 || !(reaches(t) || (n == 2 && reaches(t + 1)))) {
+                        continue;
                     }
+                    const int* first = indices + t * 3;
+                    m_subset.insert(m_subset.end(), first, first + 3 * n);
+                    t += n - 1;
                 }
                 if (m_subset.empty()) {
                     break;

@@ -195,6 +195,7 @@ private:
     // The boxes of the triangles of one command being drawn again (x0, y0, x1, y1).
     const DrawCommand* m_boxesOf = nullptr;
     std::vector<SDL_FRect> m_triangleBoxes;
+    std::vector<std::uint8_t> m_shapes; // SoftwareRaster::shapes of that command
     bool m_redrawing = false; // drawing again only part of the view (m_clip)
     SDL_Rect m_reach{};       // then the whole view, which triangles are drawn within
     Placement m_lastPlacement;

@@ -679,6 +679,98 @@ void SoftwareRaster::fill(const PixelView& target, const SDL_Rect& clip,
 
 namespace engine::sdl {
 
+namespace {
+
+// The triangles of a list as drawTriangles takes them, one shape at a time.
+struct TriangleList {
+    const RasterVertex* vertices;
+    int vertexCount;
+    const int* indices;
+    int indexCount;
+    bool textured;
+
+    int count() const { return indices ? indexCount / 3 : vertexCount / 3; }
+
+    // Corner k of triangle t, or null when its index is out of range or it is not finite.
+    const RasterVertex* corner(int t, int k) const {
+        const int i = indices ? indices[t * 3 + k] : t * 3 + k;
+        if (i < 0 || i >= vertexCount) {
+            return nullptr;
+        }
+        const RasterVertex* c = vertices + i;
+        const bool finite = std::isfinite(c->x) && std::isfinite(c->y) &&
+                            (!textured || (std::isfinite(c->u) && std::isfinite(c->v)));
+        return finite ? c : nullptr;
+    }
+
+    static bool same(const RasterVertex& p, const RasterVertex& q) {
+        return p.r == q.r && p.g == q.g && p.b == q.b && p.a == q.a;
+    }
+
+    // The shape triangle t begins: its corners in `v` and the first triangle's doubled
+    // area; 3 for a triangle alone, 4 for a parallelogram that takes triangle t + 1 too, 0
+    // for a triangle left out (a corner missing, no area).
+    int shape(int t, const RasterVertex* (&v)[4], float& area) const {
+        v[0] = corner(t, 0);
+        v[1] = corner(t, 1);
+        v[2] = corner(t, 2);
+        v[3] = nullptr;
+        if (!v[0] || !v[1] || !v[2]) {
+            return 0;
+        }
+        area =
+            (v[1]->x - v[0]->x) * (v[2]->y - v[0]->y) - (v[1]->y - v[0]->y) * (v[2]->x - v[0]->x);
+        if (!(std::fabs(area) > 1e-6f) || !std::isfinite(area)) {
+            return 0;
+        }
+        // A picture's two triangles on its diagonal, (a, b, c) then (a, c, d) with d = a + c
+        // - b, are drawn as one parallelogram: a span a row instead of two. Pixel centres on
+        // the diagonal went to one of the triangles and go to the parallelogram.
+        if (t + 1 >= count()) {
+            return 3;
+        }
+        const RasterVertex* a = corner(t + 1, 0);
+        const RasterVertex* c = corner(t + 1, 1);
+        const RasterVertex* d = corner(t + 1, 2);
+        const auto equal = [](const RasterVertex* p, const RasterVertex* q) {
+            return p == q ||
+                   (p->x == q->x && p->y == q->y && p->u == q->u && p->v == q->v && same(*p, *q));
+        };
+        constexpr float kNear = 1.f / 256.f;
+        const auto near = [&](float dv, float av, float bv, float cv) {
+            return std::fabs(dv - (av + cv - bv)) <= kNear;
+        };
+        if (a && c && d && equal(a, v[0]) && equal(c, v[2]) && same(*v[0], *v[1]) &&
+            same(*v[0], *v[2]) && same(*v[0], *d) && near(d->x, a->x, v[1]->x, c->x) &&
+            near(d->y, a->y, v[1]->y, c->y) && near(d->u, a->u, v[1]->u, c->u) &&
+            near(d->v, a->v, v[1]->v, c->v)) {
+            v[3] = d;
+            return 4;
+        }
+        return 3;
+    }
+};
+
+} // namespace
+
+void SoftwareRaster::shapes(const RasterVertex* vertices, int vertexCount, const int* indices,
+                            int indexCount, bool textured, std::vector<std::uint8_t>& out) const {
+    const TriangleList list{vertices, vertexCount, indices, indexCount, textured};
+    const int count = vertices && vertexCount >= 3 ? list.count() : 0;
+    out.assign(static_cast<std::size_t>(std::max(count, 0)), 0);
+    for (int t = 0; t < count; ++t) {
+        const RasterVertex* v[4];
+        float area = 0.f;
+        const int corners = list.shape(t, v, area);
+        if (corners == 4) {
+            out[static_cast<std::size_t>(t)] = 2;
+            ++t;
+        } else if (corners == 3) {
+            out[static_cast<std::size_t>(t)] = 1;
+        }
+    }
+}
+
 void SoftwareRaster::drawTriangles(const PixelView& target, const SDL_Rect& clip,
                                    const ConstPixelView* source, bool opaque,
                                    const RasterVertex* vertices, int vertexCount,
@@ -714,56 +806,16 @@ void SoftwareRaster::drawTriangles(const PixelView& target, const SDL_Rect& clip
         mode != SDL_BLENDMODE_NONE && mode != SDL_BLENDMODE_MOD && mode != SDL_BLENDMODE_MUL;
     const float left = static_cast<float>(box.x), right = static_cast<float>(box.x + box.w);
     const float top = static_cast<float>(box.y), bottom = static_cast<float>(box.y + box.h);
-    const int count = indices ? indexCount / 3 : vertexCount / 3;
-    // Corner k of triangle t, or null when its index is out of range or it is not finite.
-    const auto corner = [&](int t, int k) -> const RasterVertex* {
-        const int i = indices ? indices[t * 3 + k] : t * 3 + k;
-        if (i < 0 || i >= vertexCount) {
-            return nullptr;
-        }
-        const RasterVertex* c = vertices + i;
-        const bool finite = std::isfinite(c->x) && std::isfinite(c->y) &&
-                            (!textured || (std::isfinite(c->u) && std::isfinite(c->v)));
-        return finite ? c : nullptr;
-    };
-    const auto same = [](const RasterVertex& p, const RasterVertex& q) {
-        return p.r == q.r && p.g == q.g && p.b == q.b && p.a == q.a;
-    };
-    const auto equal = [&](const RasterVertex* p, const RasterVertex* q) {
-        return p == q ||
-               (p->x == q->x && p->y == q->y && p->u == q->u && p->v == q->v && same(*p, *q));
-    };
+    const TriangleList list{vertices, vertexCount, indices, indexCount, textured};
+    const int count = list.count();
     for (int t = 0; t < count; ++t) {
-        const RasterVertex* v[4] = {corner(t, 0), corner(t, 1), corner(t, 2), nullptr};
-        if (!v[0] || !v[1] || !v[2]) {
+        const RasterVertex* v[4] = {nullptr, nullptr, nullptr, nullptr};
+        float area = 0.f;
+        const int corners = list.shape(t, v, area);
+        if (corners == 0) {
             continue;
         }
-        const float area =
-            (v[1]->x - v[0]->x) * (v[2]->y - v[0]->y) - (v[1]->y - v[0]->y) * (v[2]->x - v[0]->x);
-        if (!(std::fabs(area) > 1e-6f) || !std::isfinite(area)) {
-            continue;
-        }
-        // A picture's two triangles on its diagonal, (a, b, c) then (a, c, d) with d = a + c
-        // - b, are drawn as one parallelogram: a span a row instead of two. Pixel centres on
-        // the diagonal went to one of the triangles and go to the parallelogram.
-        int corners = 3;
-        if (t + 1 < count) {
-            const RasterVertex* a = corner(t + 1, 0);
-            const RasterVertex* c = corner(t + 1, 1);
-            const RasterVertex* d = corner(t + 1, 2);
-            constexpr float kNear = 1.f / 256.f;
-            const auto near = [&](float dv, float av, float bv, float cv) {
-                return std::fabs(dv - (av + cv - bv)) <= kNear;
-            };
-            if (a && c && d && equal(a, v[0]) && equal(c, v[2]) && same(*v[0], *v[1]) &&
-                same(*v[0], *v[2]) && same(*v[0], *d) && near(d->x, a->x, v[1]->x, c->x) &&
-                near(d->y, a->y, v[1]->y, c->y) && near(d->u, a->u, v[1]->u, c->u) &&
-                near(d->v, a->v, v[1]->v, c->v)) {
-                v[3] = d;
-                corners = 4;
-                ++t;
-            }
-        }
+        t += corners - 3;
         float minX = v[0]->x, maxX = v[0]->x, minY = v[0]->y, maxY = v[0]->y;
         for (int k = 1; k < corners; ++k) {
             minX = std::min(minX, v[k]->x);
@@ -776,7 +828,7 @@ void SoftwareRaster::drawTriangles(const PixelView& target, const SDL_Rect& clip
         }
         const RasterVertex& c = *v[0];
         Shade tint = Shade::Smooth;
-        if (same(c, *v[1]) && same(c, *v[2])) {
+        if (TriangleList::same(c, *v[1]) && TriangleList::same(c, *v[2])) {
             if (clearHides && c.a == 0) {
                 continue;
             }

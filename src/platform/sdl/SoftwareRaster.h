@@ -5,6 +5,7 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <vector>
 
 namespace engine::sdl {
 
@@ -62,6 +63,14 @@ public:
                        bool opaque, const RasterVertex* vertices, int vertexCount,
                        const int* indices, int indexCount, SDL_BlendMode mode,
                        const SDL_Rect* reach = nullptr) const;
+
+    // How drawTriangles groups the same triangles into shapes: `out` gets one entry a
+    // triangle, the number of triangles the shape beginning there covers (1, or 2 for a
+    // picture's two triangles drawn as one parallelogram), 0 for a triangle taken into the
+    // shape before it or left out. Drawing a subset that keeps each shape whole (in order)
+    // fills its pixels as drawing the whole list does.
+    void shapes(const RasterVertex* vertices, int vertexCount, const int* indices, int indexCount,
+                bool textured, std::vector<std::uint8_t>& out) const;
 
     // `count` pixels copied with their alpha scaled by `alpha` (a faded copy at 1:1).
     void copyFaded(const std::uint32_t* from, std::uint32_t* to, int count,

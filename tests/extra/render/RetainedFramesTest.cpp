@@ -245,6 +245,49 @@ TEST(RetainedFrames, AKeptPictureMendedWhereSomethingUnderItChanged) {
     EXPECT_TRUE(mended);
 }
 
+// A turned picture whose texels all differ, mended in small places wherever they fall on
+// it: a place that only its second triangle reaches must still be filled as the whole
+// picture fills it, not from the second triangle's own edge samples.
+TEST(RetainedFrames, ATurnedPictureMendedInPiecesKeepsItsSamples) {
+    RenderFixture f({192.f, 256.f});
+    Scenery s = makeScenery(f);
+    s.top->removeFromParent();
+    s.middle->setTexture(f.texture("speckled", 24, 24, [](int x, int y) {
+        const auto n = static_cast<std::uint32_t>((x * 73 + y * 151) % 256);
+        return n << 24 | (255u - n) << 16 | static_cast<std::uint32_t>(x * 10) << 8 | 0xffu;
+    }));
+    // Turned inside a node stretched one way, it is sheared: drawn as two triangles.
+    engine::Node* stretch = engine::Node::create();
+    stretch->setScaleX(2.4f);
+    stretch->setScaleY(1.3f);
+    s.middle->retain();
+    s.middle->removeFromParent();
+    s.middle->setPosition(45.f, 100.f);
+    s.middle->setRotation(31.f);
+    stretch->addChild(s.middle);
+    s.middle->release();
+    s.scene->addChild(stretch);
+    s.scene->reorderChild(s.sparks, 20);
+    s.low->setScale(0.25f);
+    f.run(s.scene);
+    f.frames(30); // sparks everywhere
+    Twins twins(192, 256);
+    // Sparks flow on top, so everything under them is kept; the small sprite under the
+    // sheared picture hops across it now and then, and the kept picture is mended there.
+    bool mended = false;
+    for (int i = 0; i < 300; ++i) {
+        if (i % 3 == 2) {
+            const int step = i / 3;
+            s.low->setPosition(20.f + static_cast<float>(step % 10) * 15.3f,
+                               40.f + static_cast<float>(step / 10) * 17.7f);
+        }
+        f.frames(1);
+        twins.same(s.scene, "frame " + std::to_string(i));
+        mended = mended || (i % 3 == 2 && twins.kept().renderer().lastReusedCommands() > 2);
+    }
+    EXPECT_TRUE(mended);
+}
+
 // A new letter-box colour shows at once, though nothing in the scene changed.
 TEST(RetainedFrames, AClearColourChangeIsDrawn) {
     RenderFixture f({64.f, 64.f}, {32.f, 64.f});

@@ -526,3 +526,32 @@ TEST(SoftwareRasterBlend, BrokenInputDrawsNothingWrongAndNeverCrashes) {
 }
 
 } // namespace
+
+// The shapes a list is drawn as: a sprite's two triangles on their diagonal are one
+// parallelogram, anything else a triangle of its own, broken ones none.
+TEST(SoftwareRasterShapes, GroupTrianglesAsTheyAreDrawn) {
+    const SoftwareRaster raster(SDL_PIXELFORMAT_RGBA8888);
+    const Quad q(20.f, 20.f, 16.f, 10.f, 0.4f, 8.f, 8.f);
+    std::vector<RasterVertex> two(q.corners.begin(), q.corners.end());
+    const Quad r(50.f, 20.f, 12.f, 12.f, 1.1f, 8.f, 8.f);
+    two.insert(two.end(), r.corners.begin(), r.corners.end());
+    struct Case {
+        const char* name;
+        std::vector<int> indices;
+        std::vector<std::uint8_t> shapes;
+    };
+    const Case cases[] = {
+        {"a sprite's quad", {0, 1, 2, 0, 2, 3}, {2, 0}},
+        {"two triangles not following on", {0, 1, 2, 2, 3, 0}, {1, 1}},
+        {"two quads", {0, 1, 2, 0, 2, 3, 4, 5, 6, 4, 6, 7}, {2, 0, 2, 0}},
+        {"a flat triangle, then a quad", {0, 0, 1, 4, 5, 6, 4, 6, 7}, {0, 2, 0}},
+        {"an index out of range", {0, 1, 9, 0, 2, 3}, {0, 1}},
+        {"a quad's halves of two pictures", {0, 1, 2, 4, 6, 7}, {1, 1}},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::uint8_t> out;
+        raster.shapes(two.data(), static_cast<int>(two.size()), c.indices.data(),
+                      static_cast<int>(c.indices.size()), true, out);
+        EXPECT_EQ(out, c.shapes) << c.name;
+    }
+}
