@@ -65,12 +65,14 @@ CommandLine::Parsed CommandLine::parse(const std::vector<std::string>& args) {
             inlineValue = name.substr(eq + 1);
             name = name.substr(0, eq);
         }
-        if (name == "--headless" || name == "--help" || name == "-h") {
+        if (name == "--headless" || name == "--help" || name == "-h" || name == "--frame-check") {
             if (inlineValue) {
                 result.error = name + " takes no value";
                 return result;
             }
-            (name == "--headless" ? o.headless : o.help) = true;
+            (name == "--headless"      ? o.headless
+             : name == "--frame-check" ? o.frameCheck
+                                       : o.help) = true;
             continue;
         }
         const bool takesValue = name == "--size" || name == "--script" || name == "--journal" ||
@@ -140,6 +142,9 @@ CommandLine::Parsed CommandLine::parse(const std::vector<std::string>& args) {
     if (modes > 1) {
         result.error = "--script, --monkey, --soak and --demo-transitions each say what the "
                        "run plays: give one";
+    } else if (o.frameCheck && (o.soakMinutes > 0 || !o.demoTransitionsDir.empty())) {
+        result.error = "--frame-check checks a script's or the monkey's frames: not with "
+                       "--soak or --demo-transitions";
     }
     return result;
 }
@@ -148,6 +153,7 @@ std::string CommandLine::usage(const std::string& program) {
     return "usage: " + program +
            " --headless [--size WxH] [--script FILE|- | --monkey N | --soak MINUTES]\n"
            "       [--journal FILE|-] [--shots DIR] [--seed N] [--assets DIR] [--data-dir DIR]\n"
+           "       [--frame-check]\n"
            "       " +
            program +
            " --headless --demo-transitions DIR [--size WxH] [--assets DIR]\n"
@@ -172,6 +178,9 @@ std::string CommandLine::usage(const std::string& program) {
            "  --soak MINUTES   instead of a script, MINUTES simulated minutes of play in\n"
            "                   each activity, measuring nodes and resident memory every\n"
            "                   minute; fails (exit status 3) when either keeps growing\n"
+           "  --frame-check    draw every frame of the script (every frame the monkey\n"
+           "                   draws) twice, keeping what the frame before left and\n"
+           "                   whole, and fail (exit status 3) where they differ\n"
            "  --demo-transitions DIR\n"
            "                   instead of a script, write a picture of every scene\n"
            "                   transition and grid effect at a quarter and at half of\n"

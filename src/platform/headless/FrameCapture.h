@@ -7,6 +7,7 @@
 namespace engine {
 
 class Node;
+struct Image;
 
 // Draws a scene into a PNG file, for the runner's `shot` command. Provided by a backend
 // that can draw offscreen (the desktop front end); a headless run without one writes no
@@ -26,6 +27,18 @@ public:
         (void)scene;
         (void)framePixels;
         error = "this backend draws only into files";
+        return false;
+    }
+    // Draws `scene` at `framePixels` twice, as a window would (keeping what it can of the
+    // frame drawn before by this same call) into `kept`, and drawing everything into
+    // `whole`: for the frame check. False, with `error` set, when it cannot.
+    virtual bool drawBothWays(Node* scene, const Size& framePixels, Image& kept, Image& whole,
+                              std::string& error) {
+        (void)scene;
+        (void)framePixels;
+        (void)kept;
+        (void)whole;
+        error = "this backend cannot draw a frame two ways";
         return false;
     }
 };

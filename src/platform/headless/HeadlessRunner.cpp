@@ -7,6 +7,7 @@
 #include "engine/http/CurlHttpClient.h"
 #include "engine/settings/FileSettingsStore.h"
 #include "platform/headless/AssetFolders.h"
+#include "platform/headless/FrameCheck.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "platform/headless/Monkey.h"
 #include "platform/headless/RecordingAudioEngine.h"
@@ -123,18 +124,32 @@ int HeadlessRunner::run(const RunOptions& options, Setup setup) {
         [&engine](const std::string& file) { return engine.assetPaths().fullPath(file); });
     engine.random().seed(options.seed);
 
-    ScriptPlayer player(engine, {std::move(setup.host), options.width, options.height,
-                                 setup.capture, options.shotsDir});
+    std::optional<FrameCheck> frameCheck;
+    if (options.frameCheck) {
+        frameCheck.emplace(setup.capture);
+    }
+    FrameCheck* checking = frameCheck ? &*frameCheck : nullptr;
+    ScriptPlayer player(engine,
+                        {std::move(setup.host), options.width, options.height, setup.capture,
+                         options.shotsDir, options.monkeyEvents > 0 ? nullptr : checking});
     player.start();
     int status = kOk;
     if (options.monkeyEvents > 0) {
-        Monkey monkey(engine, player, setup.capture, {options.monkeyEvents, options.seed});
+        Monkey::Options monkeyOptions{options.monkeyEvents, options.seed};
+        monkeyOptions.frameCheck = checking;
+        Monkey monkey(engine, player, setup.capture, monkeyOptions);
         status = monkey.run() ? kOk : kCheckFailed;
     } else if (options.soakMinutes > 0) {
         Soak soak(engine, player, {options.soakMinutes, options.seed});
         status = soak.run() ? kOk : kCheckFailed;
     } else {
         player.play(script);
+    }
+    if (frameCheck) {
+        std::fputs(frameCheck->summary().c_str(), stderr);
+        if (frameCheck->failed() && status == kOk) {
+            status = kCheckFailed;
+        }
     }
     if (journal.failed()) {
         const std::string where =

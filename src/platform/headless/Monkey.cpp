@@ -4,6 +4,7 @@
 #include "engine/director/Director.h"
 #include "engine/nodes/Scene.h"
 #include "platform/headless/FrameCapture.h"
+#include "platform/headless/FrameCheck.h"
 #include "platform/headless/Watchdog.h"
 
 #include <algorithm>
@@ -80,7 +81,11 @@ void Monkey::steer() {
 void Monkey::draw() {
     const Director& d = m_engine.director();
     std::string error;
-    if (m_capture->draw(d.getRunningScene(), d.getFrameSize(), error)) {
+    if (m_options.frameCheck) {
+        m_options.frameCheck->check(d.getRunningScene(), d.getFrameSize(),
+                                    "frame " + std::to_string(d.frameCount()));
+        ++m_draws;
+    } else if (m_capture->draw(d.getRunningScene(), d.getFrameSize(), error)) {
         ++m_draws;
     }
 }

@@ -14,6 +14,7 @@ class FrameCapture;
 
 namespace engine::headless {
 
+class FrameCheck;
 class ScriptPlayer;
 
 // `salon --headless --monkey N`: N events drawn at random from the seed, played on the
@@ -34,6 +35,8 @@ public:
         std::uint32_t seed = 1;
         std::uint64_t drawEvery = 50; // 0: never draw
         double hangSeconds = 120;     // real time one event may take
+        // Not owned; given, each frame drawn is checked with it instead.
+        FrameCheck* frameCheck = nullptr;
     };
 
     Monkey(Engine& engine, ScriptPlayer& player, FrameCapture* capture, Options options);

@@ -31,6 +31,10 @@ struct RunOptions {
     // simulated minutes in each activity (0: none).
     std::uint64_t monkeyEvents = 0;
     std::uint64_t soakMinutes = 0;
+
+    // Every frame of a script (the monkey's drawn frames) drawn keeping what can be kept and
+    // drawn whole, and the run fails where the two differ.
+    bool frameCheck = false;
 };
 
 } // namespace engine::headless

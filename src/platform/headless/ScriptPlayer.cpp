@@ -6,6 +6,7 @@
 #include "engine/touch/TouchPhase.h"
 #include "platform/headless/DesignSpace.h"
 #include "platform/headless/FrameCapture.h"
+#include "platform/headless/FrameCheck.h"
 #include "platform/headless/SceneName.h"
 #include "platform/headless/TreeDump.h"
 #include "platform/headless/VirtualClock.h"
@@ -143,6 +144,11 @@ void ScriptPlayer::frame() {
     // The virtual clock: every frame is exactly 1/60 s, whatever interval the game set.
     m_engine.director().mainLoop(VirtualClock::kFrameSeconds);
     noteScene();
+    if (m_setup.frameCheck) {
+        const Director& d = m_engine.director();
+        m_setup.frameCheck->check(d.getRunningScene(), d.getFrameSize(),
+                                  "frame " + std::to_string(d.frameCount()));
+    }
     // A journal that can no longer be written ends the run: what follows would be lost.
     if (m_engine.director().hasEnded() || m_engine.journal().failed()) {
         m_finished = true;

@@ -19,6 +19,8 @@ struct TouchPoint;
 
 namespace engine::headless {
 
+class FrameCheck;
+
 // Plays a script against a running engine, acting as the host: it creates the surface,
 // steps exact 1/60 s frames, feeds the fingers, the back key, the lifecycle calls and the
 // host's callbacks, and journals each change of the running scene.
@@ -31,6 +33,8 @@ public:
         // May be null: `shot` then writes nothing and says so.
         FrameCapture* capture = nullptr;
         std::string shotsDir; // empty: the current folder
+        // Not owned; given, every frame is checked with it after it runs.
+        FrameCheck* frameCheck = nullptr;
     };
 
     ScriptPlayer(Engine& engine, Setup setup);

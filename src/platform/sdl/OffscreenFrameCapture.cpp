@@ -7,7 +7,11 @@
 
 namespace engine::sdl {
 
-OffscreenCanvas* OffscreenFrameCapture::canvasFor(const Size& framePixels, std::string& error) {
+namespace {
+
+// `canvas`, made or remade for `framePixels` as needed; null with `error` set.
+OffscreenCanvas* fitted(std::unique_ptr<OffscreenCanvas>& canvas, const Size& framePixels,
+                        std::string& error, Uint32 format = SDL_PIXELFORMAT_RGBA32) {
     const int w = static_cast<int>(std::lround(std::clamp(framePixels.width, -1.f, 1e6f)));
     const int h = static_cast<int>(std::lround(std::clamp(framePixels.height, -1.f, 1e6f)));
     // Frames beyond this would need gigabytes; no real surface is that large.
@@ -16,15 +20,35 @@ OffscreenCanvas* OffscreenFrameCapture::canvasFor(const Size& framePixels, std::
         error = "frame size " + std::to_string(w) + "x" + std::to_string(h) + " cannot be drawn";
         return nullptr;
     }
-    if (!m_canvas || m_canvas->width() != w || m_canvas->height() != h) {
-        m_canvas = std::make_unique<OffscreenCanvas>(w, h);
+    if (!canvas || canvas->width() != w || canvas->height() != h) {
+        canvas = std::make_unique<OffscreenCanvas>(w, h, format);
     }
-    if (!m_canvas->ok()) {
-        error = "no offscreen canvas: " + m_canvas->error();
-        m_canvas.reset();
+    if (!canvas->ok()) {
+        error = "no offscreen canvas: " + canvas->error();
+        canvas.reset();
         return nullptr;
     }
-    return m_canvas.get();
+    return canvas.get();
+}
+
+} // namespace
+
+OffscreenCanvas* OffscreenFrameCapture::canvasFor(const Size& framePixels, std::string& error) {
+    return fitted(m_canvas, framePixels, error);
+}
+
+bool OffscreenFrameCapture::drawBothWays(Node* scene, const Size& framePixels, Image& kept,
+                                         Image& whole, std::string& error) {
+    // A window's surface has no alpha: the format its frames are drawn in.
+    OffscreenCanvas* a = fitted(m_kept, framePixels, error, SDL_PIXELFORMAT_RGB888);
+    OffscreenCanvas* b = a ? fitted(m_whole, framePixels, error, SDL_PIXELFORMAT_RGB888) : nullptr;
+    if (!b) {
+        return false;
+    }
+    b->renderer().setRetained(false);
+    kept = a->render(scene);
+    whole = b->render(scene);
+    return true;
 }
 
 bool OffscreenFrameCapture::capture(Node* scene, const Size& framePixels,

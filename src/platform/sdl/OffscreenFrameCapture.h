@@ -15,12 +15,17 @@ public:
     bool capture(Node* scene, const Size& framePixels, const std::string& pngPath,
                  std::string& error) override;
     bool draw(Node* scene, const Size& framePixels, std::string& error) override;
+    bool drawBothWays(Node* scene, const Size& framePixels, Image& kept, Image& whole,
+                      std::string& error) override;
 
 private:
     // The canvas for `framePixels`, made or remade as needed; null with `error` set.
     OffscreenCanvas* canvasFor(const Size& framePixels, std::string& error);
 
     std::unique_ptr<OffscreenCanvas> m_canvas;
+    // The frame check's pair: one keeping what it can between frames, one drawing whole.
+    std::unique_ptr<OffscreenCanvas> m_kept;
+    std::unique_ptr<OffscreenCanvas> m_whole;
 };
 
 } // namespace engine::sdl

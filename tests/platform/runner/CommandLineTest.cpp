@@ -36,6 +36,8 @@ TEST(CommandLine, EveryOptionIsRead) {
     EXPECT_TRUE(CommandLine::parse({"--help"}).options.help);
     EXPECT_EQ(CommandLine::parse({"--monkey", "200000"}).options.monkeyEvents, 200000u);
     EXPECT_EQ(CommandLine::parse({"--soak=60"}).options.soakMinutes, 60u);
+    EXPECT_TRUE(CommandLine::parse({"--script", "-", "--frame-check"}).options.frameCheck);
+    EXPECT_FALSE(CommandLine::parse({"--script", "-"}).options.frameCheck);
 }
 
 TEST(CommandLine, BadOptionsAreReported) {
@@ -62,6 +64,10 @@ TEST(CommandLine, BadOptionsAreReported) {
         {{"--monkey", "5", "--script", "s.txt"}, kOneMode},
         {{"--soak", "5", "--monkey", "5"}, kOneMode},
         {{"--demo-transitions", "d", "--script", "s.txt"}, kOneMode},
+        {{"--frame-check=yes"}, "--frame-check takes no value"},
+        {{"--soak", "5", "--frame-check"},
+         "--frame-check checks a script's or the monkey's frames: not with --soak or "
+         "--demo-transitions"},
     };
     for (const Case& c : cases) {
         const auto parsed = CommandLine::parse(c.args);

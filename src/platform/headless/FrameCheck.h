@@ -1,0 +1,43 @@
+#pragma once
+
+#include "engine/core/Geometry.h"
+
+#include <cstdint>
+#include <string>
+
+namespace engine {
+
+class FrameCapture;
+class Node;
+
+namespace headless {
+
+// `--frame-check`: every frame checked is drawn twice by the backend, once keeping what it
+// can of the frame before and once whole, and the two must agree pixel for pixel. Counts
+// what it saw; the first few differing frames are reported as they happen.
+class FrameCheck {
+public:
+    // `capture` is not owned; null or a backend that cannot draw twice: every check fails.
+    explicit FrameCheck(FrameCapture* capture) : m_capture(capture) {}
+
+    // Draws and compares the running scene at `framePixels`; `where` names the frame in a
+    // report. False when the two drawings differ or could not be made.
+    bool check(Node* scene, const Size& framePixels, const std::string& where);
+
+    bool failed() const { return m_failed; }
+    std::uint64_t frames() const { return m_frames; }
+    // One line: frames checked, frames and pixels that differed, the largest difference.
+    std::string summary() const;
+
+private:
+    FrameCapture* m_capture;
+    bool m_failed = false;
+    std::uint64_t m_frames = 0;
+    std::uint64_t m_differingFrames = 0;
+    std::uint64_t m_differingPixels = 0;
+    int m_largest = 0;
+    std::string m_error;
+};
+
+} // namespace headless
+} // namespace engine
