@@ -8,6 +8,8 @@
 #   MONKEY_EVENTS  monkey events (default 200000; 0 skips the monkey)
 #   SOAK_MINUTES   simulated minutes of soak per activity (default 60; 0 skips the soak)
 #   SALON_TIDY     0 skips clang-tidy (default 1)
+#   SALON_FRAME_CHECK  0 skips the frame check (default 1; FRAME_CHECK_EVENTS monkey
+#                  events at each size, default 50000)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-$root/build-test}
@@ -43,6 +45,9 @@ if [ "${FUZZ_SECONDS:-60}" != 0 ]; then
 fi
 if [ "${MONKEY_EVENTS:-200000}" != 0 ]; then
     MONKEY_BUILD="$build-fuzz" BUILD_JOBS=$jobs "$root/scripts/monkey.sh" "${MONKEY_EVENTS:-200000}"
+fi
+if [ "${SALON_FRAME_CHECK:-1}" != 0 ]; then
+    BUILD_JOBS=$jobs "$root/scripts/frame-check.sh" "${FRAME_CHECK_EVENTS:-50000}"
 fi
 if [ "${SOAK_MINUTES:-60}" != 0 ]; then
     BUILD_JOBS=$jobs "$root/scripts/soak.sh" "${SOAK_MINUTES:-60}"

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 namespace engine::headless {
 
@@ -18,8 +19,8 @@ constexpr std::uint64_t kReported = 5;
 
 bool FrameCheck::check(Node* scene, const Size& framePixels, const std::string& where) {
     ++m_frames;
-    Image kept;
-    Image whole;
+    Image& kept = m_kept;
+    Image& whole = m_whole;
     std::string error;
     if (!m_capture || !m_capture->drawBothWays(scene, framePixels, kept, whole, error)) {
         if (m_error.empty()) {
@@ -36,6 +37,11 @@ bool FrameCheck::check(Node* scene, const Size& framePixels, const std::string& 
         m_failed = true;
         ++m_differingFrames;
         return false;
+    }
+    // Nearly every frame agrees: one comparison of the whole, the pixel by pixel count only
+    // where it does not.
+    if (std::memcmp(kept.rgba.data(), whole.rgba.data(), kept.rgba.size()) == 0) {
+        return true;
     }
     std::uint64_t pixels = 0;
     int largest = 0;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Geometry.h"
+#include "engine/textures/Image.h"
 
 #include <cstdint>
 #include <string>
@@ -37,6 +38,9 @@ private:
     std::uint64_t m_differingPixels = 0;
     int m_largest = 0;
     std::string m_error;
+    // The last pair drawn, kept so that their memory is reused.
+    Image m_kept;
+    Image m_whole;
 };
 
 } // namespace headless

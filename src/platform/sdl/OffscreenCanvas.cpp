@@ -49,8 +49,14 @@ Image OffscreenCanvas::render(Node* scene) {
 
 Image OffscreenCanvas::capture() {
     Image image;
+    captureInto(image);
+    return image;
+}
+
+void OffscreenCanvas::captureInto(Image& image) {
     if (!ok()) {
-        return image;
+        image = {};
+        return;
     }
     // The software renderer queues commands until asked for the result.
     SDL_RenderFlush(m_renderer);
@@ -72,7 +78,6 @@ Image OffscreenCanvas::capture() {
                           SDL_PIXELFORMAT_RGBA32, image.rgba.data(), static_cast<int>(row));
     }
     SDL_UnlockSurface(m_surface);
-    return image;
 }
 
 } // namespace engine::sdl

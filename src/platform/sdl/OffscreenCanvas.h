@@ -33,6 +33,8 @@ public:
     // The canvas as it is now: RGBA8 whatever its format, top row first (alpha is 255 where
     // anything opaque or the clear colour was drawn).
     Image capture();
+    // The same into `image`, whose memory is reused when it is large enough.
+    void captureInto(Image& image);
 
 private:
     int m_width;

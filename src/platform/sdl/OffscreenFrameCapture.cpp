@@ -46,8 +46,10 @@ bool OffscreenFrameCapture::drawBothWays(Node* scene, const Size& framePixels, I
         return false;
     }
     b->renderer().setRetained(false);
-    kept = a->render(scene);
-    whole = b->render(scene);
+    a->renderer().drawScene(scene);
+    a->captureInto(kept);
+    b->renderer().drawScene(scene);
+    b->captureInto(whole);
     return true;
 }
 

@@ -196,8 +196,8 @@ private:
     const DrawCommand* m_boxesOf = nullptr;
     std::vector<SDL_FRect> m_triangleBoxes;
     std::vector<std::uint8_t> m_shapes; // SoftwareRaster::shapes of that command
-    bool m_redrawing = false; // drawing again only part of the view (m_clip)
-    SDL_Rect m_reach{};       // then the whole view, which triangles are drawn within
+    bool m_redrawing = false;           // drawing again only part of the view (m_clip)
+    SDL_Rect m_reach{};                 // then the whole view, which triangles are drawn within
     Placement m_lastPlacement;
     Blitter m_blitter;
     SoftwareRaster m_raster;
