@@ -45,29 +45,18 @@ if(NOT _latest MATCHES "^salon \\(${PROJECT_VERSION}\\) ")
                   "add an entry for it")
 endif()
 
-# help2man runs `salon --help` found on PATH, so the page shows the command as a player
-# types it, not the build folder's path.
-find_program(SALON_HELP2MAN help2man)
-if(SALON_HELP2MAN)
-  set(_man ${CMAKE_CURRENT_BINARY_DIR}/packaging/salon.6)
-  add_custom_command(
-    OUTPUT ${_man}.gz
-    COMMAND
-      ${CMAKE_COMMAND} -E env "PATH=$<TARGET_FILE_DIR:salon>:$ENV{PATH}" ${SALON_HELP2MAN}
-      --no-info --no-discard-stderr --section=6 --manual=Games
-      "--name=a beauty-salon game for children" --version-string=${PROJECT_VERSION}
-      --output=${_man} salon
-    COMMAND ${SALON_GZIP} -9nf ${_man}
-    DEPENDS salon
-    COMMENT "Writing the manual page from salon --help"
-    VERBATIM)
-  add_custom_target(salon_manual ALL DEPENDS ${_man}.gz)
-  install(FILES ${_man}.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6
-          PERMISSIONS ${_data_permissions})
-else()
-  message(STATUS "Salon: help2man not found, the install has no manual page "
-                 "(scripts/install-deps.sh installs it)")
-endif()
+# The manual page is made from `salon --help` by a script of ours (SalonManual.cmake).
+set(_man ${CMAKE_CURRENT_BINARY_DIR}/packaging/salon.6)
+add_custom_command(
+  OUTPUT ${_man}.gz
+  COMMAND ${CMAKE_COMMAND} -DSALON=$<TARGET_FILE:salon> -DOUT=${_man} -DVERSION=${PROJECT_VERSION}
+          -P ${CMAKE_CURRENT_LIST_DIR}/SalonManual.cmake
+  COMMAND ${SALON_GZIP} -9nf ${_man}
+  DEPENDS salon ${CMAKE_CURRENT_LIST_DIR}/SalonManual.cmake
+  COMMENT "Writing the manual page from salon --help"
+  VERBATIM)
+add_custom_target(salon_manual ALL DEPENDS ${_man}.gz)
+install(FILES ${_man}.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6 PERMISSIONS ${_data_permissions})
 
 # The Debian package. Its dependencies are the libraries the binary links, as
 # dpkg-shlibdeps finds them.

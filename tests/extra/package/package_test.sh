@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The Debian package as a player's machine gets it: a Release build, `cpack -G DEB`, the
 # package unpacked into a scratch root (no root install needed), and the game started from
-# there headless. Its splash must be drawn with its pictures, found beside the installed
-# binary, and match the build folder's shot byte for byte. The menu entry must pass
+# there headless (and once more from a `cmake --install` into another prefix). Its splash
+# must be drawn with its pictures, found beside the installed binary, and match the build
+# folder's shot byte for byte. The menu entry must pass
 # desktop-file-validate and the package lintian without errors (its warnings are listed).
 # Usage: package_test.sh SOURCE_ROOT [BUILD_DIR]   (BUILD_DIR default: SOURCE_ROOT/build-package)
 #   BUILD_JOBS  parallel build jobs (default: nproc)
@@ -60,7 +61,7 @@ diff "$work/build-pack" "$work/installed-pack" >/dev/null ||
   fail "/usr/share/salon differs from the build's pack"
 desktop-file-validate "$usr/share/applications/salon.desktop" || fail "desktop-file-validate"
 
-echo "== the splash, from the build folder and from the unpacked root"
+echo "== the splash: from the build folder, the unpacked package and a prefix install"
 printf 'wait 1\nshot splash\n' >"$work/splash.txt"
 run() { # BINARY NAME: shot and journal in $work/NAME
   mkdir -p "$work/$2"
@@ -70,12 +71,17 @@ run() { # BINARY NAME: shot and journal in $work/NAME
   ! grep -E "no asset pack|cannot load" "$work/$2.log" || fail "$2: the game is missing its files"
 }
 run "$build/src/salon" build
+# The plain install in another prefix: the game in bin/, the pack at ../share/salon.
+cmake --install "$build" --prefix "$work/prefix" >"$work/install.log" || fail "cmake --install"
 # With the build's pack out of the way, the unpacked game can only use its own.
 mv "$pack" "$aside"
 run "$usr/games/salon" installed
+run "$work/prefix/bin/salon" prefix
 mv "$aside" "$pack"
-cmp "$work/build/splash.png" "$work/installed/splash.png" || fail "the shots differ"
-cmp "$work/build/journal.jsonl" "$work/installed/journal.jsonl" || fail "the journals differ"
+for copy in installed prefix; do
+  cmp "$work/build/splash.png" "$work/$copy/splash.png" || fail "$copy: the shots differ"
+  cmp "$work/build/journal.jsonl" "$work/$copy/journal.jsonl" || fail "$copy: the journals differ"
+done
 read -r r g b < <(convert "$work/installed/splash.png" -resize '1x1!' \
   -format '%[fx:int(255*r)] %[fx:int(255*g)] %[fx:int(255*b)]\n' info:)
 echo "splash mean colour $r $g $b"

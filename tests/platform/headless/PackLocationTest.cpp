@@ -44,12 +44,11 @@ TEST(PackLocation, AnInstalledGameFindsItsPackFromItsOwnBinaryElseTheBuildsPack)
             prefix.writeFile("share/salon", "not a folder");
         }
         const std::string buildPack = "/build/assets";
-        const std::string got = PackLocation::choose(c.knowsItself ? exe : fs::path(),
-                                                     c.installLayout ? "../share/salon" : "",
-                                                     buildPack);
+        const std::string got = PackLocation::choose(
+            c.knowsItself ? exe : fs::path(), c.installLayout ? "../share/salon" : "", buildPack);
         // The chosen folder is named plainly, without bin/.. in it, for the warnings.
-        EXPECT_EQ(got, c.expectInstalled ? (prefix.path() / "share" / "salon").string()
-                                         : buildPack);
+        EXPECT_EQ(got,
+                  c.expectInstalled ? (prefix.path() / "share" / "salon").string() : buildPack);
     }
 }
 
