@@ -55,7 +55,7 @@ done
 zcat "$usr/share/man/man6/salon.6.gz" >"$work/salon.6"
 grep -q 'headless' "$work/salon.6" || fail "the manual page lacks the --help text"
 # Every file of the generated pack, and nothing else (not the generator's bookkeeping).
-(cd "$usr/share/salon" && ls -A | LC_ALL=C sort) >"$work/installed-pack"
+find "$usr/share/salon" -mindepth 1 -printf '%P\n' | LC_ALL=C sort >"$work/installed-pack"
 LC_ALL=C sort "$pack/.pack-files" >"$work/build-pack"
 diff "$work/build-pack" "$work/installed-pack" >/dev/null ||
   fail "/usr/share/salon differs from the build's pack"
@@ -86,7 +86,7 @@ read -r r g b < <(convert "$work/installed/splash.png" -resize '1x1!' \
   -format '%[fx:int(255*r)] %[fx:int(255*g)] %[fx:int(255*b)]\n' info:)
 echo "splash mean colour $r $g $b"
 # The splash picture is blue; a frame without its pictures stays black.
-[ "$b" -gt "$r" ] && [ "$b" -gt 60 ] || fail "the splash picture is not drawn (mean $r $g $b)"
+{ [ "$b" -gt "$r" ] && [ "$b" -gt 60 ]; } || fail "the splash picture is not drawn (mean $r $g $b)"
 
 echo "== lintian"
 status=0
