@@ -37,8 +37,18 @@ def icon(size):
                        eyes=((w * 0.40, h * 0.47), (w * 0.60, h * 0.47)), eye_w=w * 0.13,
                        eye_h=h * 0.11, nose=(w * 0.5, h * 0.38), mouth=(w * 0.5, h * 0.31, w * 0.12),
                        ears=((w * 0.25, h * 0.45), (w * 0.75, h * 0.45)))
+    g = people.girl(1)
+    # Lashes and lids blur into dark glasses at a few pixels: small icons get plain round
+    # eyes with a highlight instead.
+    small = size <= 32
     # Her hair runs down to the tile's edge, where the tile's corners cut it off.
-    pic.clipped(tile, lambda p: people.draw_head(p, face, people.girl(1), "icon", hair_bottom=0))
+    pic.clipped(tile, lambda p: people.draw_head(p, face, g, "icon", hair_bottom=0, eyes=not small))
+    if small:
+        for x, y in face.eyes:
+            pic.ellipse(x, y, face.eye_w * 0.36, face.eye_h * 0.5, fill=(40, 40, 70))
+            pic.ellipse(x, y, face.eye_w * 0.27, face.eye_h * 0.38, fill=g.eyes)
+            pic.circle(x + face.eye_w * 0.1, y + face.eye_h * 0.15, face.eye_w * 0.1,
+                       fill=(255, 255, 255))
     return pic.finish()
 
 
