@@ -11,6 +11,7 @@ packages=(
   openjdk-17-jdk-headless
   python3 python3-pil fonts-dejavu-core espeak-ng ffmpeg lame
   xvfb xdotool x11-apps imagemagick
+  dpkg-dev file desktop-file-utils lintian
 )
 
 missing=()

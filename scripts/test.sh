@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Builds Salon with AddressSanitizer and UndefinedBehaviorSanitizer, runs every test, tries
-# the play command's own build in a window under Xvfb, then the static checks (clang-format,
-# clang-tidy), each fuzz target for a bounded time and the monkey (in the clang build the
-# fuzz targets share), and the soak (in the play command's build).
+# the play command's own build in a window under Xvfb and the Debian package unpacked into
+# a scratch root, then the static checks (clang-format, clang-tidy), each fuzz target for a
+# bounded time and the monkey (in the clang build the fuzz targets share), and the soak (in
+# the play command's build).
 # Usage: scripts/test.sh [build-dir]
 #   FUZZ_SECONDS   seconds per fuzz target (default 60; 0 skips fuzzing)
 #   MONKEY_EVENTS  monkey events (default 200000; 0 skips the monkey)
@@ -36,6 +37,9 @@ if [ "$status" -eq 77 ]; then
 elif [ "$status" -ne 0 ]; then
     exit "$status"
 fi
+
+# The Debian package: a Release build, unpacked into a scratch root and started from there.
+BUILD_JOBS=$jobs "$root/tests/extra/package/package_test.sh" "$root" "$root/build-package"
 
 if [ "${SALON_TIDY:-1}" != 0 ]; then
     "$root/scripts/tidy.sh" "$build"

@@ -3,6 +3,7 @@
 #include "engine/nodes/Scene.h"
 #include "platform/headless/CommandLine.h"
 #include "platform/headless/HeadlessRunner.h"
+#include "platform/headless/PackLocation.h"
 
 #include <cstdio>
 #include <memory>
@@ -17,11 +18,24 @@
 #define SALON_HAVE_DESKTOP 1
 #endif
 
+// A build without install rules (the browser's) has no installed pack to look for.
+#ifndef SALON_INSTALLED_ASSETS
+#define SALON_INSTALLED_ASSETS ""
+#endif
+
 namespace {
 
 using engine::headless::CommandLine;
 using engine::headless::HeadlessRunner;
+using engine::headless::PackLocation;
 using engine::headless::RunOptions;
+
+// The placeholder pack: the install's (SALON_INSTALLED_ASSETS, relative to the binary) when
+// this binary is an installed one, else the one its build folder generated.
+std::string defaultPack() {
+    return PackLocation::choose(PackLocation::thisProgram(), SALON_INSTALLED_ASSETS,
+                                SALON_DEFAULT_ASSETS);
+}
 
 engine::headless::HostEntryPoints gameEntryPoints() {
     engine::headless::HostEntryPoints host;
@@ -36,7 +50,7 @@ engine::headless::HostEntryPoints gameEntryPoints() {
 
 int runDesktop(const RunOptions& options) {
 #ifdef SALON_HAVE_DESKTOP
-    return engine::sdl::runDesktop(options, gameEntryPoints(), SALON_DEFAULT_ASSETS);
+    return engine::sdl::runDesktop(options, gameEntryPoints(), defaultPack());
 #else
     (void)options;
     std::puts("Salon: the game window comes with the desktop front end, which is not built "
@@ -55,7 +69,7 @@ int runTransitionDemo(const RunOptions& options) {
     if (!options.assetsDir.empty()) {
         demo.assetPaths.push_back(options.assetsDir);
     }
-    demo.assetPaths.emplace_back(SALON_DEFAULT_ASSETS);
+    demo.assetPaths.push_back(defaultPack());
     demo.seed = options.seed;
 #ifdef SALON_HAVE_DESKTOP
     auto capture = std::make_shared<engine::sdl::OffscreenFrameCapture>();
@@ -100,5 +114,5 @@ int main(int argc, char** argv) {
 #else
     engine::FrameCapture* frames = nullptr;
 #endif
-    return HeadlessRunner::run(options, {gameEntryPoints(), SALON_DEFAULT_ASSETS, frames});
+    return HeadlessRunner::run(options, {gameEntryPoints(), defaultPack(), frames});
 }

@@ -11,6 +11,8 @@ endif()
 set(SALON_ASSET_MANIFEST ${CMAKE_SOURCE_DIR}/assets/manifest)
 set(SALON_ASSET_STAMP ${SALON_ASSET_DIR}/.stamp)
 file(GLOB SALON_ASSET_TOOLS CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/*.py)
+# The desktop icon is drawn with the same art but is not part of the pack.
+list(FILTER SALON_ASSET_TOOLS EXCLUDE REGEX "/make_icons\\.py$")
 
 add_custom_command(
   OUTPUT ${SALON_ASSET_STAMP}
