@@ -38,8 +38,10 @@ elif [ "$status" -ne 0 ]; then
     exit "$status"
 fi
 
-# The Debian package: a Release build, unpacked into a scratch root and started from there.
-BUILD_JOBS=$jobs "$root/tests/extra/package/package_test.sh" "$root" "$root/build-package"
+# The Debian package, made from the play command's build (built once for the window test,
+# the frame check and the soak), unpacked into a scratch root and started from there.
+PACKAGE_BUILD_TYPE=RelWithDebInfo BUILD_JOBS=$jobs \
+    "$root/tests/extra/package/package_test.sh" "$root" "$root/build"
 
 if [ "${SALON_TIDY:-1}" != 0 ]; then
     "$root/scripts/tidy.sh" "$build"

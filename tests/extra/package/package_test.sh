@@ -6,7 +6,9 @@
 # folder's shot byte for byte. The menu entry must pass
 # desktop-file-validate and the package lintian without errors (its warnings are listed).
 # Usage: package_test.sh SOURCE_ROOT [BUILD_DIR]   (BUILD_DIR default: SOURCE_ROOT/build-package)
-#   BUILD_JOBS  parallel build jobs (default: nproc)
+#   BUILD_JOBS          parallel build jobs (default: nproc)
+#   PACKAGE_BUILD_TYPE  the build's type (default Release; the test command packages the
+#                       play command's RelWithDebInfo build, stripped all the same)
 set -euo pipefail
 
 root=${1:?usage: package_test.sh SOURCE_ROOT [BUILD_DIR]}
@@ -26,10 +28,11 @@ fail() {
   exit 1
 }
 
-echo "== Release build and package in $build"
+build_type=${PACKAGE_BUILD_TYPE:-Release}
+echo "== $build_type build and package in $build"
 # A run stopped while the pack was moved aside gets it back first.
 [ -d "$aside" ] && mv "$aside" "$pack"
-cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DSALON_TESTS=OFF -DSALON_BENCH=OFF \
+cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE="$build_type" -DSALON_TESTS=OFF -DSALON_BENCH=OFF \
   >"$work/configure.log" || { cat "$work/configure.log"; fail "configure"; }
 cmake --build "$build" -j "$jobs" >"$work/build.log" 2>&1 || { tail -40 "$work/build.log"; fail "build"; }
 rm -f "$build"/salon_*.deb
