@@ -41,6 +41,109 @@ int nestingDepth(std::string_view text) {
     return deepest;
 }
 
+// A JSON number: -?(0|[1-9][0-9]*)(.[0-9]+)?([eE][+-]?[0-9]+)?
+bool isJsonNumber(std::string_view s) {
+    std::size_t i = 0;
+    const auto digits = [&] {
+        const std::size_t from = i;
+        while (i < s.size() && s[i] >= '0' && s[i] <= '9') {
+            ++i;
+        }
+        return i > from;
+    };
+    if (i < s.size() && s[i] == '-') {
+        ++i;
+    }
+    if (i < s.size() && s[i] == '0') {
+        ++i;
+    } else if (!digits()) {
+        return false;
+    }
+    if (i < s.size() && s[i] == '.') {
+        ++i;
+        if (!digits()) {
+            return false;
+        }
+    }
+    if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
+        ++i;
+        if (i < s.size() && (s[i] == '+' || s[i] == '-')) {
+            ++i;
+        }
+        if (!digits()) {
+            return false;
+        }
+    }
+    return i == s.size();
+}
+
+bool endsToken(char c) {
+    return c == ',' || c == '}' || c == ']' || c == ' ' || c == '\t' || c == '\n' || c == '\r';
+}
+
+// The JSON reader refuses a whole document for one number beyond the range of a double
+// (1e999), which would cost every stored setting for one bad entry. Each such number in
+// a value's place is turned into a string here, so only its own entry is unreadable.
+// Numbers anywhere else (an object's key, the top level, run into other text) are left
+// as they are and keep the document invalid, as it was.
+std::string quoteOverflowingNumbers(std::string_view text) {
+    std::string out;
+    std::string containers; // '{' or '[' per open level
+    char previous = 0;      // the last character outside strings and white space
+    bool inString = false, escaped = false;
+    std::size_t copied = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (inString) {
+            if (escaped) {
+                escaped = false;
+            } else if (c == '\\') {
+                escaped = true;
+            } else if (c == '"') {
+                inString = false;
+            }
+            continue;
+        }
+        if (c == ' ' || c == '\t' || c == '\n' || c == '\r') {
+            continue;
+        }
+        const bool valuePlace =
+            previous == ':' || previous == '[' ||
+            (previous == ',' && !containers.empty() && containers.back() == '[');
+        if (valuePlace && (c == '-' || (c >= '0' && c <= '9'))) {
+            std::size_t end = i;
+            while (end < text.size() && !endsToken(text[end])) {
+                ++end;
+            }
+            const std::string_view token = text.substr(i, end - i);
+            if (isJsonNumber(token) &&
+                std::isinf(std::strtod(std::string(token).c_str(), nullptr))) {
+                out.append(text.substr(copied, i - copied));
+                out += '"';
+                out.append(token);
+                out += '"';
+                copied = end;
+            }
+            previous = '0';
+            i = end - 1;
+            continue;
+        }
+        if (c == '"') {
+            inString = true;
+        } else if (c == '{' || c == '[') {
+            containers += c;
+        } else if ((c == '}' || c == ']') && !containers.empty()) {
+            containers.pop_back();
+        }
+        previous = c;
+    }
+    if (copied == 0) {
+        return std::string(text);
+    }
+    out.append(text.substr(copied));
+    return out;
+}
+
 // A key from the file, quoted and escaped so it cannot break a log line.
 std::string quoted(const std::string& key) {
     return Json(key).dump(-1, ' ', false, Json::error_handler_t::replace);
@@ -246,7 +349,8 @@ SettingsFile::ReadResult SettingsFile::parse(std::string_view text) {
         result.problem = "nested too deeply";
         return result;
     }
-    const Json doc = Json::parse(text, nullptr, /*allow_exceptions=*/false);
+    const Json doc = Json::parse(quoteOverflowingNumbers(text), nullptr,
+                                 /*allow_exceptions=*/false);
     if (doc.is_discarded()) {
         result.problem = "not valid JSON";
         return result;
