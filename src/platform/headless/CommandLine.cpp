@@ -140,6 +140,25 @@ CommandLine::Parsed CommandLine::parse(const std::vector<std::string>& args) {
     if (modes > 1) {
         result.error = "--script, --monkey, --soak and --demo-transitions each say what the "
                        "run plays: give one";
+        return result;
+    }
+    // Without --headless the game opens its window and plays by hand: these would be
+    // ignored, and a scripted call that forgot the flag would wait for a player forever.
+    if (!o.headless && !o.help) {
+        const std::pair<const char*, bool> headlessOnly[] = {
+            {"--script", !o.scriptPath.empty()},
+            {"--journal", !o.journalPath.empty()},
+            {"--monkey", o.monkeyEvents > 0},
+            {"--soak", o.soakMinutes > 0},
+        };
+        for (const auto& [option, given] : headlessOnly) {
+            if (given) {
+                result.error = std::string(option) +
+                               " needs --headless (without it the game opens its window and "
+                               "the option would be ignored)";
+                return result;
+            }
+        }
     }
     return result;
 }
