@@ -16,23 +16,40 @@ constexpr const char* kValuesKey = "values";
 // Strings that are not valid UTF-8 cannot be JSON text; they are kept byte for byte as hex.
 constexpr const char* kHexStringType = "string-hex";
 
+// Follows a JSON text one character at a time, telling which belong to strings.
+class StringTracker {
+public:
+    // True when `c` is part of a string, its quotes included.
+    bool inString(char c) {
+        if (m_inString) {
+            if (m_escaped) {
+                m_escaped = false;
+            } else if (c == '\\') {
+                m_escaped = true;
+            } else if (c == '"') {
+                m_inString = false;
+            }
+            return true;
+        }
+        m_inString = c == '"';
+        return m_inString;
+    }
+
+private:
+    bool m_inString = false;
+    bool m_escaped = false;
+};
+
 // Nesting depth of the text, counted without parsing so that a hostile file cannot make
 // the parser or the value tree's destructor go deep.
 int nestingDepth(std::string_view text) {
     int depth = 0, deepest = 0;
-    bool inString = false, escaped = false;
+    StringTracker strings;
     for (const char c : text) {
-        if (inString) {
-            if (escaped) {
-                escaped = false;
-            } else if (c == '\\') {
-                escaped = true;
-            } else if (c == '"') {
-                inString = false;
-            }
-        } else if (c == '"') {
-            inString = true;
-        } else if (c == '{' || c == '[') {
+        if (strings.inString(c)) {
+            continue;
+        }
+        if (c == '{' || c == '[') {
             deepest = std::max(deepest, ++depth);
         } else if (c == '}' || c == ']') {
             --depth;
@@ -77,8 +94,12 @@ bool isJsonNumber(std::string_view s) {
     return i == s.size();
 }
 
-bool endsToken(char c) {
-    return c == ',' || c == '}' || c == ']' || c == ' ' || c == '\t' || c == '\n' || c == '\r';
+bool isWhiteSpace(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+}
+
+bool isNumberCharacter(char c) {
+    return (c >= '0' && c <= '9') || c == '-' || c == '+' || c == '.' || c == 'e' || c == 'E';
 }
 
 // The JSON reader refuses a whole document for one number beyond the range of a double
@@ -89,22 +110,16 @@ bool endsToken(char c) {
 std::string quoteOverflowingNumbers(std::string_view text) {
     std::string out;
     std::string containers; // '{' or '[' per open level
-    char previous = 0;      // the last character outside strings and white space
-    bool inString = false, escaped = false;
+    char previous = 0;      // the last character outside white space ('"' for a string)
+    StringTracker strings;
     std::size_t copied = 0;
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char c = text[i];
-        if (inString) {
-            if (escaped) {
-                escaped = false;
-            } else if (c == '\\') {
-                escaped = true;
-            } else if (c == '"') {
-                inString = false;
-            }
+        if (strings.inString(c)) {
+            previous = '"';
             continue;
         }
-        if (c == ' ' || c == '\t' || c == '\n' || c == '\r') {
+        if (isWhiteSpace(c)) {
             continue;
         }
         const bool valuePlace =
@@ -112,11 +127,13 @@ std::string quoteOverflowingNumbers(std::string_view text) {
             (previous == ',' && !containers.empty() && containers.back() == '[');
         if (valuePlace && (c == '-' || (c >= '0' && c <= '9'))) {
             std::size_t end = i;
-            while (end < text.size() && !endsToken(text[end])) {
+            while (end < text.size() && isNumberCharacter(text[end])) {
                 ++end;
             }
             const std::string_view token = text.substr(i, end - i);
-            if (isJsonNumber(token) &&
+            const bool delimited = end == text.size() || isWhiteSpace(text[end]) ||
+                                   text[end] == ',' || text[end] == '}' || text[end] == ']';
+            if (delimited && isJsonNumber(token) &&
                 std::isinf(std::strtod(std::string(token).c_str(), nullptr))) {
                 out.append(text.substr(copied, i - copied));
                 out += '"';
@@ -128,9 +145,7 @@ std::string quoteOverflowingNumbers(std::string_view text) {
             i = end - 1;
             continue;
         }
-        if (c == '"') {
-            inString = true;
-        } else if (c == '{' || c == '[') {
+        if (c == '{' || c == '[') {
             containers += c;
         } else if ((c == '}' || c == ']') && !containers.empty()) {
             containers.pop_back();

@@ -305,6 +305,9 @@ TEST_F(FileSettingsStoreTest, ADamagedFileGivesDefaultsForWhatCannotBeReadAndOne
          R"({"salon-settings": 1, "values": {"Scale_Ratio": {"float": 0.5}, "a": +1e999}})", false},
         {"no digits after the point",
          R"({"salon-settings": 1, "values": {"Scale_Ratio": {"float": 0.5}, "a": 1.e999}})", false},
+        {"a quote run into a number",
+         R"({"salon-settings": 1, "values": {"Scale_Ratio": {"float": 0.5}, "a": [1e999"], "b": "1e999"}})",
+         false},
         {"run into text",
          R"({"salon-settings": 1, "values": {"Scale_Ratio": {"float": 0.5}, "a": 1e999x}})", false},
     };
