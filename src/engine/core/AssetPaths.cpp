@@ -87,7 +87,7 @@ std::string AssetPaths::fullPath(const std::string& name) const {
         return isUsableFile(name) ? name : std::string();
     }
     for (const std::string& dir : m_paths) {
-        const std::string candidate = (std::filesystem::path(dir) / asGiven).string();
+        std::string candidate = (std::filesystem::path(dir) / asGiven).string();
         if (isUsableFile(candidate)) {
             return candidate;
         }
