@@ -2,6 +2,8 @@
 
 #include "engine/core/Log.h"
 
+#include <vector>
+
 namespace engine {
 
 void MainThreadQueue::post(std::function<void()> task) {
@@ -39,7 +41,8 @@ void MainThreadQueue::push(Task task) {
 }
 
 void MainThreadQueue::drain() {
-    std::deque<Task> tasks;
+    // Swapped out, not copied: an empty queue, as in most frames, costs no allocation.
+    std::vector<Task> tasks;
     std::size_t dropped = 0;
     {
         std::lock_guard lock(m_mutex);

@@ -1,9 +1,9 @@
 #pragma once
 
 #include <cstddef>
-#include <deque>
 #include <functional>
 #include <mutex>
+#include <vector>
 
 namespace engine {
 
@@ -40,7 +40,7 @@ private:
     void push(Task task);
 
     mutable std::mutex m_mutex;
-    std::deque<Task> m_tasks;
+    std::vector<Task> m_tasks;
     std::size_t m_callbacks = 0;
     std::size_t m_callbackBytes = 0;
     // Dropped since the last drain, for its warning.
