@@ -18,8 +18,9 @@ std::unique_ptr<AppDelegate>& appDelegate() {
     return delegate;
 }
 
-void postToRenderingThread(std::function<void()> work) {
-    engine::Engine::current().mainThreadQueue().post(std::move(work));
+// Host callbacks wait in a bounded queue; `bytes` is what the callback's argument holds.
+void postToRenderingThread(std::function<void()> work, std::size_t bytes = 0) {
+    engine::Engine::current().mainThreadQueue().postCallback(std::move(work), bytes);
 }
 
 } // namespace
@@ -54,7 +55,7 @@ void enterForeground() {
 }
 
 void hostScaleMyView(const std::string& text) {
-    postToRenderingThread([text] { demoClass::ScaleMyView(text); });
+    postToRenderingThread([text] { demoClass::ScaleMyView(text); }, text.size());
 }
 
 void hostAdAvailable() {

@@ -2,6 +2,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <mutex>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -9,7 +11,11 @@ namespace engine {
 
 // The folders asset files are looked up in, in the order they were added; a file in an
 // earlier folder hides one of the same name in a later folder. A name that is an
-// absolute path is used as it stands.
+// absolute path is used as it stands. Only regular files (directly or through links) are
+// found: an entry of that name that is a folder, a pipe, a device, a socket, a link that
+// loops or leads nowhere is passed over with one warning per entry (the lookup goes on
+// to the next folder), and is only looked at, never opened. Thread-safe once the folders
+// are added.
 class AssetPaths {
 public:
     void addPath(const std::string& dir);
@@ -26,7 +32,36 @@ public:
                                        std::string* error = nullptr) const;
 
 private:
+    bool isUsableFile(const std::string& path) const;
+
+    // Entries already warned about; a copy of the paths starts with its own lock.
+    struct Skipped {
+        Skipped() = default;
+        Skipped(const Skipped& other) : paths(other.copy()) {}
+        Skipped& operator=(const Skipped& other) {
+            if (this != &other) {
+                std::set<std::string> copied = other.copy();
+                std::lock_guard lock(mutex);
+                paths = std::move(copied);
+            }
+            return *this;
+        }
+        std::set<std::string> copy() const {
+            std::lock_guard lock(mutex);
+            return paths;
+        }
+        // True the first time `path` is given.
+        bool firstTime(const std::string& path) {
+            std::lock_guard lock(mutex);
+            return paths.insert(path).second;
+        }
+
+        mutable std::mutex mutex;
+        std::set<std::string> paths;
+    };
+
     std::vector<std::string> m_paths;
+    mutable Skipped m_skipped;
 };
 
 } // namespace engine

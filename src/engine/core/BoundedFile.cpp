@@ -55,7 +55,7 @@ template <class Bytes>
 Result readPath(const std::string& path, std::size_t limit, Bytes& out, BoundedFile::Kind kind) {
     out.clear();
     const bool regularOnly = kind == BoundedFile::Kind::RegularOnly;
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | (regularOnly ? O_NONBLOCK : 0));
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) {
         if (errno == ENOENT || errno == ENOTDIR) {
             return failure(Status::Missing, "no such file");
@@ -68,11 +68,16 @@ Result readPath(const std::string& path, std::size_t limit, Bytes& out, BoundedF
         result = failure(Status::Failed, errnoText("cannot open"));
     } else if (S_ISDIR(st.st_mode)) {
         result = failure(Status::NotAFile, "a folder, not a file");
+    } else if (S_ISFIFO(st.st_mode) || S_ISSOCK(st.st_mode)) {
+        result = failure(Status::NotAFile, "a pipe or socket, not a file");
     } else if (regularOnly && !S_ISREG(st.st_mode)) {
         result = failure(Status::NotAFile, "not a regular file");
     } else if (S_ISREG(st.st_mode) && static_cast<std::uintmax_t>(st.st_size) > limit) {
         // Refused by its size: a sparse gigabyte is never read.
         result = tooLarge(limit);
+    } else if (!S_ISREG(st.st_mode) && ::fcntl(fd, F_SETFL, 0) != 0) {
+        // A device (a terminal) is read as it comes, waiting for input like standard input.
+        result = failure(Status::Failed, errnoText("cannot read"));
     } else {
         result = readAll(fd, limit, out);
     }

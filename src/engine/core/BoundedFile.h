@@ -14,13 +14,14 @@ public:
     enum class Status {
         Ok,
         Missing,  // nothing at the path (or a folder on the way is missing)
-        NotAFile, // a folder, or (for regular files only) a device, pipe or socket
+        NotAFile, // a folder, a pipe or socket, or (for regular files only) a device
         TooLarge, // more than the limit; a regular file is refused by its size, unread
         Failed,   // could not be opened or read
     };
-    // What a regular file may be; `AnyReadable` also takes pipes, devices and terminals
-    // (a script from a pipe), read until the limit.
-    enum class Kind { RegularOnly, AnyReadable };
+    // What the file may be; `FileOrDevice` also takes devices and terminals, read until
+    // the limit. A pipe or socket at a path is never taken: opening a pipe waits for a
+    // writer that may never come (a pipe is read through its descriptor instead).
+    enum class Kind { RegularOnly, FileOrDevice };
 
     struct Result {
         Status status = Status::Failed;
@@ -28,8 +29,8 @@ public:
         bool ok() const { return status == Status::Ok; }
     };
 
-    // The bytes of the file at `path`, at most `limit` of them. Regular-only files are
-    // opened without blocking, so a pipe or device at the path cannot hang the caller.
+    // The bytes of the file at `path`, at most `limit` of them. The file is opened without
+    // blocking, so a pipe or device at the path cannot hang the caller.
     static Result read(const std::string& path, std::size_t limit, std::string& out,
                        Kind kind = Kind::RegularOnly);
     static Result read(const std::string& path, std::size_t limit, std::vector<std::uint8_t>& out,

@@ -3,10 +3,12 @@
 #include "engine/Engine.h"
 #include "engine/core/BoundedFile.h"
 
+#include <cctype>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
@@ -34,6 +36,43 @@ bool writeAll(int fd, const std::string& text) {
     return true;
 }
 
+std::filesystem::path folderOf(const std::filesystem::path& file) {
+    const std::filesystem::path dir = file.parent_path();
+    return dir.empty() ? std::filesystem::path(".") : dir;
+}
+
+// The name mkstemp gives a save's temporary file: "." + the file's name + "." + six
+// letters or digits.
+bool isTemporaryName(const std::string& name, const std::string& fileName) {
+    const std::string prefix = "." + fileName + ".";
+    if (name.size() != prefix.size() + 6 || !name.starts_with(prefix)) {
+        return false;
+    }
+    for (std::size_t i = prefix.size(); i < name.size(); ++i) {
+        const unsigned char c = static_cast<unsigned char>(name[i]);
+        if (!std::isalnum(c)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// Removes one leftover temporary file unless it is a link, not a regular file, or locked
+// by a save still in progress (another running game sharing the folder).
+bool removeIfStale(const std::filesystem::path& path) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        return false;
+    }
+    struct stat st {};
+    bool removed = false;
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && ::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+        removed = ::unlink(path.c_str()) == 0;
+    }
+    ::close(fd);
+    return removed;
+}
+
 } // namespace
 
 FileSettingsStore::FileSettingsStore(std::string path, Journal* journal, Log* log)
@@ -59,12 +98,17 @@ void FileSettingsStore::ensureLoaded() const {
         return;
     }
     m_loaded = true;
+    removeStaleTemporaries();
     std::string text;
     const BoundedFile::Result read = BoundedFile::read(m_path, SettingsFile::maxBytes, text);
     if (!read.ok()) {
-        // No file yet is the normal first start, not a fault.
-        if (read.status != BoundedFile::Status::Missing) {
+        // No file yet is the normal first start, not a fault; nothing can be kept of a
+        // folder where the file should be, and the next save fails on it anyway.
+        if (read.status == BoundedFile::Status::NotAFile) {
             warn("settings: " + m_path + ": " + read.error + "; using defaults");
+        } else if (read.status != BoundedFile::Status::Missing) {
+            warn("settings: " + m_path + ": " + read.error + "; using defaults; " +
+                 keepAside(nullptr));
         }
         return;
     }
@@ -72,8 +116,48 @@ void FileSettingsStore::ensureLoaded() const {
     m_values = std::move(parsed.values);
     if (!parsed.problem.empty()) {
         warn("settings: " + m_path + ": " + parsed.problem +
-             "; using defaults for what could not be read");
+             "; using defaults for what could not be read; " + keepAside(&text));
     }
+}
+
+void FileSettingsStore::removeStaleTemporaries() const {
+    namespace fs = std::filesystem;
+    const fs::path target(m_path);
+    const std::string fileName = target.filename().string();
+    std::error_code ec;
+    std::size_t removed = 0;
+    for (fs::directory_iterator it(folderOf(target), ec), end; !ec && it != end; it.increment(ec)) {
+        if (isTemporaryName(it->path().filename().string(), fileName) &&
+            removeIfStale(it->path())) {
+            ++removed;
+        }
+    }
+    if (removed == 0) {
+        return;
+    }
+    const std::string line = "settings: removed " + std::to_string(removed) +
+                             " temporary file(s) left by an interrupted save";
+    if (m_log) {
+        m_log->write(line);
+    } else {
+        log("%s", line.c_str());
+    }
+}
+
+std::string FileSettingsStore::keepAside(const std::string* text) const {
+    // The next save replaces the file with only what could be read; the file as it was
+    // stays beside it for the player or a support request. A hard link costs nothing and
+    // keeps even a file too large to read; a file system without links gets a copy.
+    const std::string bad = m_path + ".bad";
+    ::unlink(bad.c_str());
+    if (::link(m_path.c_str(), bad.c_str()) == 0) {
+        return "the file is kept as " + bad;
+    }
+    std::string error = errnoText("cannot link");
+    if (text && writeFile(bad, *text, error)) {
+        return "the file is kept as " + bad;
+    }
+    return "it could not be kept as " + bad + " (" + error + ") and is replaced at the next save";
 }
 
 template <class T>
@@ -137,7 +221,7 @@ void FileSettingsStore::flush() {
 bool FileSettingsStore::save() {
     ensureLoaded();
     std::string error;
-    const bool ok = writeFile(SettingsFile::serialize(m_values), error);
+    const bool ok = writeFile(m_path, SettingsFile::serialize(m_values), error);
     if (!ok) {
         warn("settings: cannot write " + m_path + ": " + error);
     }
@@ -148,13 +232,11 @@ bool FileSettingsStore::save() {
     return ok;
 }
 
-bool FileSettingsStore::writeFile(const std::string& text, std::string& error) const {
+bool FileSettingsStore::writeFile(const std::string& path, const std::string& text,
+                                  std::string& error) {
     namespace fs = std::filesystem;
-    const fs::path target(m_path);
-    fs::path dir = target.parent_path();
-    if (dir.empty()) {
-        dir = ".";
-    }
+    const fs::path target(path);
+    const fs::path dir = folderOf(target);
     std::error_code ec;
     fs::create_directories(dir, ec);
     if (ec) {
@@ -173,6 +255,9 @@ bool FileSettingsStore::writeFile(const std::string& text, std::string& error) c
         return false;
     }
     const std::string tmp(name.data());
+    // Held until the rename, so that a game starting meanwhile in the same folder does not
+    // take the file for the leftover of a killed save.
+    (void)::flock(fd, LOCK_EX);
     const auto fail = [&](const char* what) {
         error = errnoText(what);
         ::unlink(tmp.c_str());
@@ -191,7 +276,7 @@ bool FileSettingsStore::writeFile(const std::string& text, std::string& error) c
     if (::close(fd) != 0) {
         return fail("cannot close");
     }
-    if (::rename(tmp.c_str(), m_path.c_str()) != 0) {
+    if (::rename(tmp.c_str(), path.c_str()) != 0) {
         return fail("cannot rename");
     }
     // Make the rename itself durable.

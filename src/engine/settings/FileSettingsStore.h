@@ -13,9 +13,13 @@ class Log;
 // The settings store kept in one file (see SettingsFile for its form), typically
 // "$XDG_DATA_HOME/salon/settings.json". The file is read on first use; a missing file is
 // an empty store, and a file that cannot be read in full gives defaults for whatever was
-// unreadable and exactly one warning. `flush` writes a temporary file in the same folder,
-// syncs it and renames it over the old one, so a crash leaves either the old file or the
-// new one, never half of one. Missing folders are created on the first flush.
+// unreadable and exactly one warning. Such a file is first kept as "settings.json.bad"
+// (replacing an older one), so the next flush cannot lose what it held. `flush` writes a
+// temporary file in the same folder, syncs it and renames it over the old one, so a crash
+// leaves either the old file or the new one, never half of one; the temporary files that
+// killed flushes leave (".settings.json.XXXXXX" in the same folder, regular files only,
+// never through a link) are removed on first use. Missing folders are created on the
+// first flush.
 //
 // Every set writes a `store` event (key, type, value) to the journal and every flush a
 // `flush` event. `journal` and `log` may be null: the current engine's are used then
@@ -48,7 +52,11 @@ private:
     T get(const std::string& key, const T& fallback) const;
     void set(const std::string& key, SettingsFile::Value value);
     void ensureLoaded() const;
-    bool writeFile(const std::string& text, std::string& error) const;
+    // Writes `text` to `path` through a temporary file in the same folder and a rename.
+    static bool writeFile(const std::string& path, const std::string& text, std::string& error);
+    void removeStaleTemporaries() const;
+    // Links (or copies `text` to) the unreadable file as "<path>.bad"; says how it went.
+    std::string keepAside(const std::string* text) const;
     void warn(const std::string& text) const;
     Journal* journal() const;
 

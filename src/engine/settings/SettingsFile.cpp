@@ -16,29 +16,147 @@ constexpr const char* kValuesKey = "values";
 // Strings that are not valid UTF-8 cannot be JSON text; they are kept byte for byte as hex.
 constexpr const char* kHexStringType = "string-hex";
 
+// Follows a JSON text one character at a time, telling which belong to strings.
+class StringTracker {
+public:
+    // True when `c` is part of a string, its quotes included.
+    bool inString(char c) {
+        if (m_inString) {
+            if (m_escaped) {
+                m_escaped = false;
+            } else if (c == '\\') {
+                m_escaped = true;
+            } else if (c == '"') {
+                m_inString = false;
+            }
+            return true;
+        }
+        m_inString = c == '"';
+        return m_inString;
+    }
+
+private:
+    bool m_inString = false;
+    bool m_escaped = false;
+};
+
 // Nesting depth of the text, counted without parsing so that a hostile file cannot make
 // the parser or the value tree's destructor go deep.
 int nestingDepth(std::string_view text) {
     int depth = 0, deepest = 0;
-    bool inString = false, escaped = false;
+    StringTracker strings;
     for (const char c : text) {
-        if (inString) {
-            if (escaped) {
-                escaped = false;
-            } else if (c == '\\') {
-                escaped = true;
-            } else if (c == '"') {
-                inString = false;
-            }
-        } else if (c == '"') {
-            inString = true;
-        } else if (c == '{' || c == '[') {
+        if (strings.inString(c)) {
+            continue;
+        }
+        if (c == '{' || c == '[') {
             deepest = std::max(deepest, ++depth);
         } else if (c == '}' || c == ']') {
             --depth;
         }
     }
     return deepest;
+}
+
+// A JSON number: -?(0|[1-9][0-9]*)(.[0-9]+)?([eE][+-]?[0-9]+)?
+bool isJsonNumber(std::string_view s) {
+    std::size_t i = 0;
+    const auto digits = [&] {
+        const std::size_t from = i;
+        while (i < s.size() && s[i] >= '0' && s[i] <= '9') {
+            ++i;
+        }
+        return i > from;
+    };
+    if (i < s.size() && s[i] == '-') {
+        ++i;
+    }
+    if (i < s.size() && s[i] == '0') {
+        ++i;
+    } else if (!digits()) {
+        return false;
+    }
+    if (i < s.size() && s[i] == '.') {
+        ++i;
+        if (!digits()) {
+            return false;
+        }
+    }
+    if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
+        ++i;
+        if (i < s.size() && (s[i] == '+' || s[i] == '-')) {
+            ++i;
+        }
+        if (!digits()) {
+            return false;
+        }
+    }
+    return i == s.size();
+}
+
+bool isWhiteSpace(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+}
+
+bool isNumberCharacter(char c) {
+    return (c >= '0' && c <= '9') || c == '-' || c == '+' || c == '.' || c == 'e' || c == 'E';
+}
+
+// The JSON reader refuses a whole document for one number beyond the range of a double
+// (1e999), which would cost every stored setting for one bad entry. Each such number in
+// a value's place is turned into a string here, so only its own entry is unreadable.
+// Numbers anywhere else (an object's key, the top level, run into other text) are left
+// as they are and keep the document invalid, as it was.
+std::string quoteOverflowingNumbers(std::string_view text) {
+    std::string out;
+    std::string containers; // '{' or '[' per open level
+    char previous = 0;      // the last character outside white space ('"' for a string)
+    StringTracker strings;
+    std::size_t copied = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (strings.inString(c)) {
+            previous = '"';
+            continue;
+        }
+        if (isWhiteSpace(c)) {
+            continue;
+        }
+        const bool valuePlace =
+            previous == ':' || previous == '[' ||
+            (previous == ',' && !containers.empty() && containers.back() == '[');
+        if (valuePlace && (c == '-' || (c >= '0' && c <= '9'))) {
+            std::size_t end = i;
+            while (end < text.size() && isNumberCharacter(text[end])) {
+                ++end;
+            }
+            const std::string_view token = text.substr(i, end - i);
+            const bool delimited = end == text.size() || isWhiteSpace(text[end]) ||
+                                   text[end] == ',' || text[end] == '}' || text[end] == ']';
+            if (delimited && isJsonNumber(token) &&
+                std::isinf(std::strtod(std::string(token).c_str(), nullptr))) {
+                out.append(text.substr(copied, i - copied));
+                out += '"';
+                out.append(token);
+                out += '"';
+                copied = end;
+            }
+            previous = '0';
+            i = end - 1;
+            continue;
+        }
+        if (c == '{' || c == '[') {
+            containers += c;
+        } else if ((c == '}' || c == ']') && !containers.empty()) {
+            containers.pop_back();
+        }
+        previous = c;
+    }
+    if (copied == 0) {
+        return std::string(text);
+    }
+    out.append(text.substr(copied));
+    return out;
 }
 
 // A key from the file, quoted and escaped so it cannot break a log line.
@@ -246,7 +364,8 @@ SettingsFile::ReadResult SettingsFile::parse(std::string_view text) {
         result.problem = "nested too deeply";
         return result;
     }
-    const Json doc = Json::parse(text, nullptr, /*allow_exceptions=*/false);
+    const Json doc = Json::parse(quoteOverflowingNumbers(text), nullptr,
+                                 /*allow_exceptions=*/false);
     if (doc.is_discarded()) {
         result.problem = "not valid JSON";
         return result;

@@ -16,7 +16,8 @@ namespace engine {
 //
 // where every value names its type, so a float written is a float read back. Reading is
 // forgiving: whatever cannot be read (a damaged file, an entry of an unknown type or of
-// the wrong type) is left out and described in `problem`, never thrown.
+// the wrong type, a number beyond the range of a double) is left out and described in
+// `problem`, never thrown; one bad entry costs only itself.
 class SettingsFile {
 public:
     using Value = std::variant<bool, int, float, double, std::string>;

@@ -142,9 +142,29 @@ CommandLine::Parsed CommandLine::parse(const std::vector<std::string>& args) {
     if (modes > 1) {
         result.error = "--script, --monkey, --soak and --demo-transitions each say what the "
                        "run plays: give one";
-    } else if (o.frameCheck && (o.soakMinutes > 0 || !o.demoTransitionsDir.empty())) {
+        return result;
+    }
+    if (o.frameCheck && (o.soakMinutes > 0 || !o.demoTransitionsDir.empty())) {
         result.error = "--frame-check checks a script's or the monkey's frames: not with "
                        "--soak or --demo-transitions";
+        return result;
+    }
+    // Without --headless the game opens its window and plays by hand: these would be
+    // ignored, and a scripted call that forgot the flag would wait for a player forever.
+    if (!o.headless && !o.help) {
+        const std::pair<const char*, bool> headlessOnly[] = {
+            {"--script", !o.scriptPath.empty()}, {"--journal", !o.journalPath.empty()},
+            {"--monkey", o.monkeyEvents > 0},    {"--soak", o.soakMinutes > 0},
+            {"--frame-check", o.frameCheck},
+        };
+        for (const auto& [option, given] : headlessOnly) {
+            if (given) {
+                result.error = std::string(option) +
+                               " needs --headless (without it the game opens its window and "
+                               "the option would be ignored)";
+                return result;
+            }
+        }
     }
     return result;
 }
@@ -159,11 +179,14 @@ std::string CommandLine::usage(const std::string& program) {
            " --headless --demo-transitions DIR [--size WxH] [--assets DIR]\n"
            "\n"
            "Runs the game without a window on a virtual clock of exact 1/60 s frames.\n"
+           "--script, --journal, --monkey and --soak need --headless.\n"
            "\n"
            "  --size WxH       surface size in pixels (default 768x1024)\n"
-           "  --script FILE    commands to play, one a line; '-' reads standard input;\n"
+           "  --script FILE    commands to play, one a line; '-' reads standard input (a\n"
+           "                   pipe goes through '-': a named pipe is refused);\n"
            "                   without a script the run starts the game and ends\n"
            "  --journal FILE   JSON Lines journal of the run; '-' writes to standard output\n"
+           "                   (likewise the only way to a pipe)\n"
            "  --shots DIR      folder for `shot NAME` pictures, made when missing\n"
            "                   (default: current folder)\n"
            "  --seed N         seed of both random sources (default 1)\n"

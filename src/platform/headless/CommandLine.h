@@ -8,7 +8,8 @@
 
 namespace engine::headless {
 
-// Parses the game's command line: `--name value` or `--name=value`.
+// Parses the game's command line: `--name value` or `--name=value`. --script, --journal,
+// --monkey and --soak need --headless.
 class CommandLine {
 public:
     struct Parsed {

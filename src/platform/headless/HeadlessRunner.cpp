@@ -23,6 +23,7 @@
 #include <iostream>
 #include <memory>
 #include <optional>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace engine::headless {
@@ -33,19 +34,33 @@ void complain(const std::string& text) {
     std::fprintf(stderr, "salon: %s\n", text.c_str());
 }
 
-// The script's text, or empty with `error` set: a folder, an unreadable file, or more than
-// kMaxScriptBytes (a pipe or device is read only that far).
-std::optional<std::string> readScript(const std::string& path, std::string& error) {
+// The script's text, or empty with `read` saying why: not a file (a folder, a pipe), an
+// unreadable file, or more than kMaxScriptBytes (a device is read only that far).
+std::optional<std::string> readScript(const std::string& path, BoundedFile::Result& read) {
     std::string text;
-    const BoundedFile::Result read =
-        path == "-"
-            ? BoundedFile::readDescriptor(STDIN_FILENO, kMaxScriptBytes, text)
-            : BoundedFile::read(path, kMaxScriptBytes, text, BoundedFile::Kind::AnyReadable);
+    read = path == "-"
+               ? BoundedFile::readDescriptor(STDIN_FILENO, kMaxScriptBytes, text)
+               : BoundedFile::read(path, kMaxScriptBytes, text, BoundedFile::Kind::FileOrDevice);
     if (!read.ok()) {
-        error = read.error;
         return std::nullopt;
     }
     return text;
+}
+
+// Why the journal path cannot be a journal file: opening a pipe for writing waits for a
+// reader that may never come. Empty for a file, a device, or nothing there yet.
+std::string journalRefusal(const std::string& path) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) {
+        return {};
+    }
+    if (S_ISDIR(st.st_mode)) {
+        return "a folder, not a file";
+    }
+    if (S_ISFIFO(st.st_mode) || S_ISSOCK(st.st_mode)) {
+        return "a pipe or socket, not a file (use '--journal -' to write to a pipe)";
+    }
+    return {};
 }
 
 } // namespace
@@ -55,11 +70,14 @@ int HeadlessRunner::run(const RunOptions& options, Setup setup) {
     // the run before its first command has run.
     Script script;
     if (!options.scriptPath.empty()) {
-        std::string error;
-        const auto text = readScript(options.scriptPath, error);
+        BoundedFile::Result read;
+        const auto text = readScript(options.scriptPath, read);
         if (!text) {
-            complain("cannot read script '" + options.scriptPath + "': " + error);
-            return kCannotRun;
+            const bool notAFile = read.status == BoundedFile::Status::NotAFile;
+            const bool pipe = read.error.find("pipe") != std::string::npos;
+            complain("cannot read script '" + options.scriptPath + "': " + read.error +
+                     (pipe ? " (use '--script -' to read a pipe)" : ""));
+            return notAFile ? kBadInput : kCannotRun;
         }
         auto parsed =
             Script::parse(*text, options.scriptPath == "-" ? "<stdin>" : options.scriptPath);
@@ -68,6 +86,13 @@ int HeadlessRunner::run(const RunOptions& options, Setup setup) {
             return kBadInput;
         }
         script = std::move(parsed.script);
+    }
+
+    if (options.journalPath != "-" && !options.journalPath.empty()) {
+        if (const std::string why = journalRefusal(options.journalPath); !why.empty()) {
+            complain("cannot write journal '" + options.journalPath + "': " + why);
+            return kBadInput;
+        }
     }
 
     AssetFolders assets = AssetFolders::resolve(options.assetsDir, setup.defaultAssets,
@@ -150,6 +175,9 @@ int HeadlessRunner::run(const RunOptions& options, Setup setup) {
         if (frameCheck->failed() && status == kOk) {
             status = kCheckFailed;
         }
+    }
+    if (player.shotFailed()) {
+        return kCannotRun;
     }
     if (journal.failed()) {
         const std::string where =

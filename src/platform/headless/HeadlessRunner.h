@@ -15,9 +15,12 @@ namespace engine::headless {
 // journal and a script playing the host and the player.
 //
 // - The script is read and checked in full first: a malformed line anywhere ends the run
-//   with "FILE:LINE: message" and status 2 before anything has run or been journaled. A
-//   script that cannot be read (a folder, a missing file, more than kMaxScriptBytes) ends
-//   it with status 1, as does a journal that cannot be opened or written (a full disk).
+//   with "FILE:LINE: message" and status 2 before anything has run or been journaled, as
+//   does a script or journal path that is not a file (a folder; a pipe or socket, which
+//   could block the run forever: pipes go through '-'). A script that cannot be read (a
+//   missing file, more than kMaxScriptBytes) ends it with status 1, as does a journal that
+//   cannot be opened or written (a full disk) and a `shot` whose picture cannot be written
+//   (the run stops there, as for the journal).
 // - The run starts as a host does: the surface is created (renderer initialisation at
 //   --size) and one frame runs, so the first script command sees the first screen.
 // - Frames: `wait`/`frames` as asked; `down`, `move`, `up`, `cancel` one each; `tap` two
@@ -34,7 +37,7 @@ namespace engine::headless {
 //   are seeded with --seed (default 1), so a run repeats exactly.
 // - With a journal every engine log line is a `log` event; without one the log goes to
 //   standard error. `shot` needs a FrameCapture; without one it writes nothing, says so on
-//   standard error and in the log, and the run goes on.
+//   standard error and in the log, and the run goes on (a build without pictures).
 class HeadlessRunner {
 public:
     struct Setup {
@@ -47,8 +50,8 @@ public:
 
     // Exit statuses.
     static constexpr int kOk = 0;
-    static constexpr int kCannotRun = 1;   // script, journal or data folder unusable
-    static constexpr int kBadInput = 2;    // malformed script or option value
+    static constexpr int kCannotRun = 1;   // script, journal, shot or data folder unusable
+    static constexpr int kBadInput = 2;    // malformed script, option value or path kind
     static constexpr int kCheckFailed = 3; // a monkey or soak check failed
 
     // Reads and checks the whole script, then runs it. Messages go to standard error.

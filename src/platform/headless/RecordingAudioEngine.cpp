@@ -215,6 +215,11 @@ void RecordingAudioEngine::resumeEffect(unsigned id) {
 
 void RecordingAudioEngine::stopEffect(unsigned id) {
     m_effects.erase(id);
+    // Every call, also for an effect that has already ended: what the game asked is what a
+    // reader of the journal checks (a loop stopped on leaving a screen).
+    if (m_journal) {
+        m_journal->write("effect-stop", {{"id", id}});
+    }
 }
 
 void RecordingAudioEngine::pauseAllEffects() {

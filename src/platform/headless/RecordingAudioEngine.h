@@ -15,8 +15,8 @@ namespace engine {
 class Journal;
 
 // Audio for headless runs and tests: nothing is heard; what the game plays is kept, can be
-// queried, and is written to the journal ("effect", "effect-stop-all", "effect-pause-all",
-// "effect-resume-all", "effects-volume", "music").
+// queried, and is written to the journal ("effect", "effect-stop" with the id asked for,
+// "effect-stop-all", "effect-pause-all", "effect-resume-all", "effects-volume", "music").
 //
 // Time is virtual: a one-shot sound (effect or music) counts as ended once its duration
 // has passed on the clock, paused time excluded. The duration comes from the file's

@@ -199,15 +199,21 @@ void ScriptPlayer::shot(const std::string& name) {
     std::error_code made;
     std::filesystem::create_directories(dir, made);
     if (made) {
-        warn("shot " + name + ": cannot create " + dir.string() + ": " + made.message());
+        shotNotWritten("shot " + name + ": cannot create " + dir.string() + ": " + made.message());
         return;
     }
     const std::string path = (dir / (name + ".png")).string();
     const Size frame = m_engine.director().getFrameSize();
     std::string error;
     if (!m_setup.capture->capture(m_engine.director().getRunningScene(), frame, path, error)) {
-        warn("shot " + name + ": " + error);
+        shotNotWritten("shot " + name + ": " + error);
     }
+}
+
+void ScriptPlayer::shotNotWritten(const std::string& text) {
+    warn(text + "; the run stopped");
+    m_shotFailed = true;
+    m_finished = true;
 }
 
 void ScriptPlayer::dump() {

@@ -51,6 +51,8 @@ public:
     // Steps `count` frames; stops early when the director has ended.
     void advance(std::uint64_t count);
     bool finished() const { return m_finished; }
+    // A `shot` whose picture could not be written; it ended the run.
+    bool shotFailed() const { return m_shotFailed; }
 
     // The view point (frame pixels, origin top-left) of a design point.
     Vec2 designToView(double x, double y) const;
@@ -62,6 +64,9 @@ private:
     void touch(TouchPhase phase, int finger, Vec2 view);
     void drag(const ScriptCommand& command);
     void shot(const std::string& name);
+    // The picture could not be written: said once, and the run stops as it does when the
+    // journal cannot be written, so a run missing its pictures never reports success.
+    void shotNotWritten(const std::string& text);
     void dump();
     void noteScene();
     void warn(const std::string& text);
@@ -72,6 +77,7 @@ private:
     std::map<int, Vec2> m_fingers;
     const Scene* m_scene = nullptr;
     bool m_finished = false;
+    bool m_shotFailed = false;
 };
 
 } // namespace engine::headless

@@ -74,16 +74,26 @@ TEST_F(SceneSounds, ALineIsSaidOncePerHold) {
 TEST_F(SceneSounds, LeavingStopsTheLoopsStillPlayingAndNothingElse) {
     scene->playLoop("shower.mp3");
     scene->stopAllSounds();
-    scene->playLoop("steam.mp3");
-    scene->playLoop("towel rub.mp3");
+    const unsigned steam = scene->playLoop("steam.mp3");
+    const unsigned towel = scene->playLoop("towel rub.mp3");
     // A line the scene was saying is left to finish.
-    audio().playEffect("good job.mp3", false);
+    const unsigned line = audio().playEffect("good job.mp3", false);
+    const std::size_t before = harness().journalText().size();
     back();
     frames(1);
     EXPECT_EQ(screenName(), "LevelScreen");
     EXPECT_FALSE(playing("steam.mp3"));
     EXPECT_FALSE(playing("towel rub.mp3"));
     EXPECT_TRUE(playing("good job.mp3"));
+    // Each loop stopped shows in the journal by its id, as a run reader sees it.
+    const std::string left = harness().journalText().substr(before);
+    const auto stopped = [&left](unsigned id) {
+        return left.find(R"("ev":"effect-stop","id":)" + std::to_string(id) + "}") !=
+               std::string::npos;
+    };
+    EXPECT_TRUE(stopped(steam)) << left;
+    EXPECT_TRUE(stopped(towel)) << left;
+    EXPECT_FALSE(stopped(line)) << left;
 }
 
 TEST_F(SceneSounds, MoreLoopsThanItKeepsStillStopTheLatest) {

@@ -7,10 +7,13 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <limits>
 #include <sstream>
+#include <sys/file.h>
+#include <unistd.h>
 
 namespace engine {
 namespace {
@@ -196,8 +199,9 @@ TEST_F(FileSettingsStoreTest, AMissingFileIsEmptyWithoutWarningAndFlushCreatesIt
 }
 
 // A crash during a flush leaves at most a temporary file beside the real one; the real one
-// still holds the previous flush and the leftover is never read as settings.
-TEST_F(FileSettingsStoreTest, AnInterruptedFlushLeavesThePreviousFileReadable) {
+// still holds the previous flush, the leftover is never read as settings, and leftovers
+// are removed the next time the store is used.
+TEST_F(FileSettingsStoreTest, AnInterruptedFlushLeavesThePreviousFileAndItsLeftoversGo) {
     {
         auto store = open();
         store->setFloat("Scale_Ratio", 0.5f);
@@ -208,21 +212,55 @@ TEST_F(FileSettingsStoreTest, AnInterruptedFlushLeavesThePreviousFileReadable) {
     const std::string newer = SettingsFile::serialize({{"Scale_Ratio", 0.25f}});
     std::ofstream(dir / ".settings.json.a1b2c3") << newer.substr(0, newer.size() / 2);
     // A complete newer file whose rename never happened.
-    std::ofstream(dir / ".settings.json.d4e5f6") << newer;
+    std::ofstream(dir / ".settings.json.D4E5f6") << newer;
+
+    // Only the store's own regular temporary files go: never what a link points to, a
+    // folder, another name, or a save still in progress (its file is locked).
+    const fs::path outside = m_dir / "outside.json";
+    std::ofstream(outside) << "keep";
+    fs::create_symlink(outside, dir / ".settings.json.l1nk00");
+    fs::create_symlink(dir / "nowhere", dir / ".settings.json.dang00");
+    fs::create_directory(dir / ".settings.json.f0lder");
+    const std::vector<std::string> others = {".settings.json.abc", ".settings.json.a1b2c3d",
+                                             "settings.json.a1b2c3", ".other.json.a1b2c3",
+                                             ".settings.json.a1-b2c"};
+    for (const std::string& name : others) {
+        std::ofstream(dir / name) << "not ours";
+    }
+    const fs::path busy = dir / ".settings.json.busy00";
+    std::ofstream(busy) << "being written";
+    const int busyFd = ::open(busy.c_str(), O_RDONLY);
+    ASSERT_GE(busyFd, 0);
+    ASSERT_EQ(::flock(busyFd, LOCK_EX), 0);
 
     auto store = open();
     EXPECT_EQ(store->getFloat("Scale_Ratio"), 0.5f);
     EXPECT_EQ(warnings(), 0u);
+    EXPECT_FALSE(fs::exists(dir / ".settings.json.a1b2c3"));
+    EXPECT_FALSE(fs::exists(dir / ".settings.json.D4E5f6"));
+    EXPECT_EQ(std::count(m_lines.begin(), m_lines.end(),
+                         "settings: removed 2 temporary file(s) left by an interrupted save"),
+              1);
+    EXPECT_TRUE(fs::is_symlink(dir / ".settings.json.l1nk00"));
+    EXPECT_TRUE(fs::is_symlink(dir / ".settings.json.dang00"));
+    EXPECT_TRUE(fs::is_directory(dir / ".settings.json.f0lder"));
+    EXPECT_TRUE(fs::exists(outside));
+    for (const std::string& name : others) {
+        EXPECT_TRUE(fs::exists(dir / name)) << name;
+    }
+    EXPECT_TRUE(fs::exists(busy));
+    ::close(busyFd);
 
     store->setFloat("Scale_Ratio", 0.75f);
     ASSERT_TRUE(store->save());
     EXPECT_EQ(open()->getFloat("Scale_Ratio"), 0.75f);
-    // A successful flush leaves no temporary file of its own behind.
+    // A successful flush leaves no temporary file of its own behind; the unlocked busy
+    // file went when the store above was opened again.
     std::size_t files = 0;
     for ([[maybe_unused]] const auto& entry : fs::directory_iterator(dir)) {
         ++files;
     }
-    EXPECT_EQ(files, 3u); // settings.json and the two leftovers planted above
+    EXPECT_EQ(files, 4u + others.size()); // settings.json, two links, the folder, others
 }
 
 TEST_F(FileSettingsStoreTest, ADamagedFileGivesDefaultsForWhatCannotBeReadAndOneWarning) {
@@ -250,6 +288,28 @@ TEST_F(FileSettingsStoreTest, ADamagedFileGivesDefaultsForWhatCannotBeReadAndOne
          R"({"salon-settings": 1, "extra": {}, "values": {"Scale_Ratio": {"float": 0.5}}})", true},
         {"nested deeply", std::string(100000, '[') + std::string(100000, ']'), false},
         {"huge", good + std::string(3u << 20, ' '), false},
+        // A number beyond the range of a double costs only its own entry.
+        {"numbers beyond a double",
+         R"({"salon-settings": 1, "values": {"Scale_Ratio": {"float": 0.5},
+             "a": {"double": 1e999}, "b": {"float":-1E+999}, "c": {"int": 1)" +
+             std::string(400, '0') + R"(}, "d": [1e999, 2e999], "e": {"double":1e999 }}})",
+         true},
+        // Anything that is not a JSON number, or not in a value's place, stays unreadable.
+        {"an overflowing key", R"({"salon-settings": 1, "values": {"Scale_Ratio": {"float": 0.5},
+             1e999: {"int": 1}}})",
+         false},
+        {"overflowing numbers out of form",
+         R"({"salon-settings": 1, "values": {"Scale_Ratio": {"float": 0.5}, "a": {"int": 01e999}}})",
+         false},
+        {"a sign",
+         R"({"salon-settings": 1, "values": {"Scale_Ratio": {"float": 0.5}, "a": +1e999}})", false},
+        {"no digits after the point",
+         R"({"salon-settings": 1, "values": {"Scale_Ratio": {"float": 0.5}, "a": 1.e999}})", false},
+        {"a quote run into a number",
+         R"({"salon-settings": 1, "values": {"Scale_Ratio": {"float": 0.5}, "a": [1e999"], "b": "1e999"}})",
+         false},
+        {"run into text",
+         R"({"salon-settings": 1, "values": {"Scale_Ratio": {"float": 0.5}, "a": 1e999x}})", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -262,6 +322,10 @@ TEST_F(FileSettingsStoreTest, ADamagedFileGivesDefaultsForWhatCannotBeReadAndOne
             EXPECT_EQ(store->getBool(key, false), false) << key;
         }
         EXPECT_EQ(warnings(), 1u);
+        // The damaged file is kept aside first, and the warning says where.
+        const std::string bad = m_path + ".bad";
+        ASSERT_EQ(m_lines.size(), 1u);
+        EXPECT_NE(m_lines[0].find("kept as " + bad), std::string::npos) << m_lines[0];
         // The next flush replaces the damaged file with a sound one.
         store->setBool("Ad_Gravity_Bottom", true);
         ASSERT_TRUE(store->save());
@@ -269,7 +333,27 @@ TEST_F(FileSettingsStoreTest, ADamagedFileGivesDefaultsForWhatCannotBeReadAndOne
         EXPECT_TRUE(reloaded->getBool("Ad_Gravity_Bottom"));
         EXPECT_EQ(reloaded->getFloat("Scale_Ratio", 1.f), c.keepsGoodValue ? 0.5f : 1.f);
         EXPECT_EQ(warnings(), 1u);
+        std::ifstream in(bad, std::ios::binary);
+        EXPECT_TRUE(std::string(std::istreambuf_iterator<char>(in), {}) == c.bytes);
+        fs::remove(bad);
     }
+    // A sound file keeps nothing aside.
+    open()->getBool("Ad_Gravity_Bottom");
+    EXPECT_FALSE(fs::exists(m_path + ".bad"));
+}
+
+// Of the unreadable file, the copy kept aside is always the latest.
+TEST_F(FileSettingsStoreTest, AnOlderCopyKeptAsideIsReplaced) {
+    const std::string bad = m_path + ".bad";
+    writeRaw("first damage");
+    open()->getInt("n");
+    writeRaw("second damage");
+    auto store = open();
+    store->setInt("n", 2);
+    ASSERT_TRUE(store->save());
+    std::ifstream in(bad, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "second damage");
+    EXPECT_EQ(open()->getInt("n"), 2);
 }
 
 TEST_F(FileSettingsStoreTest, SomethingOtherThanAFileAtThePathGivesDefaultsAndOneWarning) {

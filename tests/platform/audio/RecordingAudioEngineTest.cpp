@@ -189,6 +189,10 @@ TEST_F(RecordingAudioTest, JournalLinesAreExact) {
     m_audio->resumeBackgroundMusic();
     m_audio->resumeAllEffects();
     m_audio->setEffectsVolume(1.0f);
+    m_audio->stopEffect(2);
+    // An effect that has already ended, or never began, is journaled as asked too.
+    m_audio->stopEffect(1);
+    m_audio->stopEffect(0);
     m_audio->stopAllEffects();
     m_audio->rewindBackgroundMusic();
     m_audio->stopBackgroundMusic();
@@ -205,6 +209,9 @@ TEST_F(RecordingAudioTest, JournalLinesAreExact) {
         at + R"("ev":"music","op":"resume"})",
         at + R"("ev":"effect-resume-all"})",
         at + R"("ev":"effects-volume","value":1.0})",
+        at + R"("ev":"effect-stop","id":2})",
+        at + R"("ev":"effect-stop","id":1})",
+        at + R"("ev":"effect-stop","id":0})",
         at + R"("ev":"effect-stop-all"})",
         at + R"("ev":"music","op":"rewind"})",
         at + R"("ev":"music","op":"stop"})",

@@ -7,6 +7,7 @@
 #include "engine/Engine.h"
 #include "engine/core/NotificationCenter.h"
 #include "engine/director/Director.h"
+#include "engine/director/MainThreadQueue.h"
 #include "engine/nodes/Scene.h"
 #include "engine/settings/SettingsStore.h"
 #include "platform/headless/RecordingAudioEngine.h"
@@ -294,6 +295,29 @@ TEST_F(NativeEntryTest, ThePauseAndResumeOfAHostThreadWaitForAFrameThoseOfTheRen
     EXPECT_FALSE(audio.isMusicPaused());
     m_host->frames(1);
     EXPECT_FALSE(audio.isMusicPaused());
+}
+
+// A host calling while the game is paused (no frames drain its calls) cannot pile up
+// memory: the calls wait in a bounded queue, and the newest screen fit is the one applied.
+TEST_F(NativeEntryTest, CallbacksWhilePausedAreBoundedAndTheNewestWins) {
+    ASSERT_NO_FATAL_FAILURE(start());
+    recordLog();
+    m_host->pause();
+    const engine::MainThreadQueue& queue = engine::Engine::current().mainThreadQueue();
+    const std::string large = "20" + std::string(1u << 20, ' ');
+    for (int i = 0; i < 200; ++i) {
+        m_host->scale(large.c_str());
+        ASSERT_LE(queue.pendingCallbackBytes(), engine::MainThreadQueue::kMaxCallbackBytes + 4);
+    }
+    for (int i = 0; i < 1000; ++i) {
+        m_host->scale("30");
+        ASSERT_LE(queue.pendingCallbacks(), engine::MainThreadQueue::kMaxCallbacks);
+    }
+    m_host->scale("89");
+    m_host->resume();
+    m_host->frames(1);
+    EXPECT_FLOAT_EQ(settings().getFloat("Scale_Ratio", -1.f), 0.91f);
+    EXPECT_EQ(loggedBy("host callbacks: ").size(), 1u);
 }
 
 } // namespace

@@ -34,10 +34,12 @@ TEST(CommandLine, EveryOptionIsRead) {
     EXPECT_EQ(o.assetsDir, "art");
     EXPECT_EQ(o.dataDir, "d");
     EXPECT_TRUE(CommandLine::parse({"--help"}).options.help);
-    EXPECT_EQ(CommandLine::parse({"--monkey", "200000"}).options.monkeyEvents, 200000u);
-    EXPECT_EQ(CommandLine::parse({"--soak=60"}).options.soakMinutes, 60u);
-    EXPECT_TRUE(CommandLine::parse({"--script", "-", "--frame-check"}).options.frameCheck);
-    EXPECT_FALSE(CommandLine::parse({"--script", "-"}).options.frameCheck);
+    EXPECT_EQ(CommandLine::parse({"--headless", "--monkey", "200000"}).options.monkeyEvents,
+              200000u);
+    EXPECT_EQ(CommandLine::parse({"--headless", "--soak=60"}).options.soakMinutes, 60u);
+    EXPECT_TRUE(
+        CommandLine::parse({"--headless", "--script", "-", "--frame-check"}).options.frameCheck);
+    EXPECT_FALSE(CommandLine::parse({"--headless", "--script", "-"}).options.frameCheck);
 }
 
 TEST(CommandLine, BadOptionsAreReported) {
@@ -73,6 +75,35 @@ TEST(CommandLine, BadOptionsAreReported) {
         const auto parsed = CommandLine::parse(c.args);
         ASSERT_TRUE(parsed.error) << c.args[0];
         EXPECT_EQ(*parsed.error, c.error);
+    }
+    // What only a run without a window can do is refused with the window, instead of being
+    // ignored while the window waits for a player.
+    struct NeedsHeadless {
+        std::vector<std::string> args;
+        const char* option;
+    };
+    const NeedsHeadless needsHeadless[] = {
+        {{"--script", "s.txt"}, "--script"},      {{"--script=-", "--size", "320x480"}, "--script"},
+        {{"--journal", "j.jsonl"}, "--journal"},  {{"--monkey", "5"}, "--monkey"},
+        {{"--soak=60", "--seed", "3"}, "--soak"}, {{"--frame-check"}, "--frame-check"},
+    };
+    for (const NeedsHeadless& c : needsHeadless) {
+        const auto parsed = CommandLine::parse(c.args);
+        ASSERT_TRUE(parsed.error) << c.option;
+        EXPECT_EQ(*parsed.error, std::string(c.option) +
+                                     " needs --headless (without it the game opens its window "
+                                     "and the option would be ignored)");
+        std::vector<std::string> headless = c.args;
+        headless.push_back("--headless");
+        EXPECT_FALSE(CommandLine::parse(headless).error) << c.option;
+    }
+    // The window's own options, the transition pictures and the help need no --headless.
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"--size", "320x480", "--assets", "a", "--data-dir", "d",
+                                   "--shots", "s", "--seed", "2"},
+          {"--demo-transitions", "d"},
+          {"--help", "--script", "s.txt"}}) {
+        EXPECT_FALSE(CommandLine::parse(args).error) << args[0];
     }
     for (const char* size : {"768", "768x", "x1024", "0x1024", "768x-1", "768X1024", "7.5x10",
                              "768x1024x2", "99999x10", " 768x1024"}) {

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <optional>
 #include <sstream>
+#include <sys/stat.h>
 
 namespace engine::headless::testing {
 namespace {
@@ -246,6 +247,24 @@ TEST(RunnerEndToEnd, ShotWithoutARendererSaysSoAndGoesOn) {
     EXPECT_TRUE(journaled);
 }
 
+// A picture that cannot be written fails the run as a journal that cannot be written does:
+// said once, the run stops, status 1.
+TEST(RunnerEndToEnd, AShotThatCannotBeWrittenFailsTheRun) {
+    RunnerProcess salon;
+    salon.write("blocked", "a file where the shots folder goes");
+    const auto r = salon.run({"--headless", "--script", "-", "--journal", "{dir}/journal.jsonl",
+                              "--shots", "{dir}/blocked/sub"},
+                             "shot first\nframes 1\nshot second\ndump\n");
+    if (r.err.find("renderer") != std::string::npos) {
+        GTEST_SKIP() << "this build writes no pictures: " << r.err;
+    }
+    EXPECT_EQ(r.status, 1) << r.err;
+    EXPECT_NE(r.err.find("shot first: cannot create"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("the run stopped"), std::string::npos) << r.err;
+    EXPECT_EQ(r.err.find("shot second"), std::string::npos) << r.err;
+    EXPECT_TRUE(events(r, "tree").empty());
+}
+
 // What cannot be read or written ends the run with status 1 and says why, instead of
 // running nothing, reading forever or losing the journal and reporting success.
 TEST(RunnerEndToEnd, UnusableScriptsAndJournalsFailWithAClearMessage) {
@@ -256,7 +275,6 @@ TEST(RunnerEndToEnd, UnusableScriptsAndJournalsFailWithAClearMessage) {
         std::string err;
     };
     const Case cases[] = {
-        {{"--headless", "--script", "{dir}"}, "a folder, not a file"},
         {{"--headless", "--script", "/dev/zero"}, "larger than 16777216 bytes"},
         {{"--headless", "--script", script, "--journal", "/dev/full"},
          "cannot write journal '/dev/full': No space left on device"},
@@ -304,6 +322,7 @@ TEST(RunnerEndToEnd, MonkeyAndSoakReachEveryActivityAndHold) {
 TEST(RunnerEndToEnd, BadInputEndsWithStatusTwoBeforeAnythingRuns) {
     RunnerProcess salon;
     salon.write("bad.txt", "dump\ntap 1 2\nwait -1\n");
+    ASSERT_EQ(::mkfifo((salon.dir() + "/fifo").c_str(), 0600), 0);
     struct Case {
         std::vector<std::string> args;
         std::string input;
@@ -319,6 +338,23 @@ TEST(RunnerEndToEnd, BadInputEndsWithStatusTwoBeforeAnythingRuns) {
         {{"--headless", "--speed", "2"}, "", "unknown option '--speed'"},
         {{"--headless", "--size", "big"}, "", "bad --size 'big'"},
         {{"--headless", "--assets", "{dir}/no-such-pack"}, "", "no-such-pack' is not a folder"},
+        // Paths that are not files; a pipe would block the run forever (pipes go through '-').
+        {{"--headless", "--script", "{dir}"}, "", "a folder, not a file"},
+        {{"--headless", "--script", "{dir}/fifo"},
+         "",
+         "cannot read script '" + salon.dir() +
+             "/fifo': a pipe or socket, not a file (use '--script -' to read a pipe)"},
+        {{"--headless", "--journal", "{dir}/fifo"},
+         "",
+         "cannot write journal '" + salon.dir() +
+             "/fifo': a pipe or socket, not a file (use '--journal -' to write to a pipe)"},
+        {{"--headless", "--journal", "{dir}"}, "", "a folder, not a file"},
+        // Options of a run without a window, given without --headless: the window would
+        // open and wait for a player instead.
+        {{"--script", "bad.txt"}, "", "--script needs --headless"},
+        {{"--journal", "{dir}/journal.jsonl"}, "", "--journal needs --headless"},
+        {{"--monkey", "10"}, "", "--monkey needs --headless"},
+        {{"--soak", "1"}, "", "--soak needs --headless"},
     };
     for (const Case& c : cases) {
         const auto r = salon.run(c.args, c.input);

@@ -71,18 +71,34 @@ TEST(ShotsFolder, AMissingFolderIsMadeAndAFileInTheWayIsReported) {
     }
 
     // A plain file where the folder should be: the shot is refused with a warning naming
-    // the folder, and the run goes on.
+    // the folder, and the run stops there, as it does when the journal cannot be written.
     const std::filesystem::path blocked = std::filesystem::path(root.path()) / "blocked";
     std::ofstream(blocked) << "not a folder";
     ShotRun run((blocked / "sub").string());
     std::vector<std::string> log;
     run.engine.log().addSink([&log](const std::string& line) { log.push_back(line); });
-    run.play("shot third\nframes 1");
+    EXPECT_FALSE(run.player->shotFailed());
+    run.play("shot third\nframes 1\nshot fourth");
     EXPECT_TRUE(run.capture.paths.empty());
-    ASSERT_FALSE(log.empty());
+    ASSERT_EQ(log.size(), 1u);
     EXPECT_NE(log[0].find("shot third: cannot create " + (blocked / "sub").string()),
               std::string::npos)
         << log[0];
+    EXPECT_NE(log[0].find("the run stopped"), std::string::npos) << log[0];
+    EXPECT_TRUE(run.player->shotFailed());
+    EXPECT_TRUE(run.player->finished());
+}
+
+// The picture writer's own failure (a full disk, a file in the way) stops the run alike.
+TEST(ShotsFolder, APictureThatCannotBeWrittenStopsTheRun) {
+    const TemporaryFolder root("salon-shots");
+    const std::filesystem::path dir(root.path());
+    std::filesystem::create_directory(dir / "first.png"); // a folder where the picture goes
+    ShotRun run(dir.string());
+    run.play("shot first\nshot second");
+    EXPECT_EQ(run.capture.paths.size(), 1u);
+    EXPECT_TRUE(run.player->shotFailed());
+    EXPECT_FALSE(std::filesystem::exists(dir / "second.png"));
 }
 
 } // namespace
