@@ -37,6 +37,36 @@ TEST(CommandLine, EveryOptionIsRead) {
     EXPECT_EQ(CommandLine::parse({"--monkey", "200000"}).options.monkeyEvents, 200000u);
     EXPECT_EQ(CommandLine::parse({"--soak=60"}).options.soakMinutes, 60u);
 }
+TEST(CommandLine, TheLogLevelComesFromTheOptionElseTheEnvironment) {
+    struct Case {
+        std::vector<std::string> args;
+        const char* env; // SALON_LOG, null when unset
+        std::optional<LogLevel> level;
+        const char* error;
+    };
+    const Case cases[] = {
+        {{}, nullptr, std::nullopt, nullptr},
+        {{}, "", std::nullopt, nullptr},
+        {{"--log", "debug"}, nullptr, LogLevel::Debug, nullptr},
+        {{"--log=error"}, nullptr, LogLevel::Error, nullptr},
+        {{}, "debug", LogLevel::Debug, nullptr},
+        {{}, "warning", LogLevel::Warning, nullptr},
+        // The option wins, even over a bad environment.
+        {{"--log", "warning"}, "debug", LogLevel::Warning, nullptr},
+        {{"--log", "debug"}, "loud", LogLevel::Debug, nullptr},
+        {{}, "loud", std::nullopt, "bad SALON_LOG 'loud': expected debug, warning or error"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.env ? c.env : "(unset)");
+        auto parsed = CommandLine::parse(c.args);
+        ASSERT_FALSE(parsed.error) << *parsed.error;
+        const auto error = CommandLine::applyLogEnvironment(parsed.options, c.env);
+        EXPECT_EQ(error.value_or(""), c.error ? c.error : "");
+        if (!c.error) {
+            EXPECT_EQ(parsed.options.logLevel, c.level);
+        }
+    }
+}
 
 TEST(CommandLine, BadOptionsAreReported) {
     constexpr const char* kOneMode =
@@ -62,6 +92,8 @@ TEST(CommandLine, BadOptionsAreReported) {
         {{"--monkey", "5", "--script", "s.txt"}, kOneMode},
         {{"--soak", "5", "--monkey", "5"}, kOneMode},
         {{"--demo-transitions", "d", "--script", "s.txt"}, kOneMode},
+        {{"--log", "verbose"}, "bad --log 'verbose': expected debug, warning or error"},
+        {{"--log", "DEBUG"}, "bad --log 'DEBUG': expected debug, warning or error"},
     };
     for (const Case& c : cases) {
         const auto parsed = CommandLine::parse(c.args);
