@@ -45,7 +45,7 @@ class PeakLimiter;
 class SdlAudioEngine final : public AudioEngine {
 public:
     // How long a stop, a pause, a resume or a change of the effects volume glides.
-    static constexpr double kFadeSeconds = 0.01;
+    static constexpr double kFadeSeconds = 0.02;
     // The music's fade when paused, and when resumed.
     static constexpr int kMusicFadeOutMs = 120;
     static constexpr int kMusicFadeInMs = 250;
