@@ -56,7 +56,7 @@ def start_xvfb(screen, work):
     if not display:
         die("Xvfb did not start")
     env = dict(os.environ, DISPLAY=f":{display}")
-    for _ in range(50):
+    for _ in range(150):
         if subprocess.run(["xdotool", "getdisplaygeometry"], env=env,
                           capture_output=True).returncode == 0:
             return xvfb, env
