@@ -157,6 +157,8 @@ def render(entry):
         pic.place(entry.at, entry.scale)
         PLACED[shape](pic, entry, colour, number)
     elif shape in MOTIFS:
+        if entry.attrs.get("pad") == "yes" and "held" not in entry.attrs.get("label", ""):
+            things.pad(pic, colour)
         MOTIFS[shape](pic, entry, colour, number)
     else:
         generic(pic, entry, colour, shape or "round")
