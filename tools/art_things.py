@@ -694,6 +694,20 @@ def water_drop(pic, e, colour, n):
     shine(pic, w / 2 - r * 0.3 + math.cos(phase) * r * 0.1, cy - r * 0.2, r * 0.2, r * 0.3, 230)
 
 
+def aim_mark(pic, e, colour, n):
+    """Where to hold the perfume: a dashed ring round a sparkle, in the perfume's colour."""
+    w, h = pic.w, pic.h
+    c = rgb(colour)
+    cx, cy, rx, ry = w / 2, h / 2, w * 0.42, h * 0.4
+    for k in range(16):
+        a0 = 360 * k / 16
+        arc = ellipse_points(cx, cy, rx, ry, a0, a0 + 13, 6)
+        pic.line(arc, WHITE, width=7)
+        pic.line(arc, c, width=4)
+    sparkle(pic, cx, cy, rx * 0.45, c)
+    pic.circle(cx, cy, rx * 0.12, fill=WHITE)
+
+
 def shadow(pic, e, colour, n):
     w, h = pic.w, pic.h
     pic.soft(lambda p: p.ellipse(w / 2, h * 0.55, w * 0.36, h * 0.38), (0, 0, 0), blur=min(w, h) * 0.1,
