@@ -2,6 +2,8 @@
 // away from every drawn picture picks nothing (so its swipe pages the strip): played on the
 // placeholder pack, page by page, in each strip activity.
 #include "support/ActivityFixture.h"
+#include "support/DrawnMask.h"
+#include "support/DrawnPoints.h"
 
 #include "activities/back_spa/Back_spa_4.h"
 #include "activities/hair_salon/hair_salon_5.h"
@@ -12,13 +14,10 @@
 #include "activities/shell/ToolStrip.h"
 #include "engine/nodes/LayerColor.h"
 #include "engine/nodes/Sprite.h"
-#include "engine/textures/Texture2D.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <array>
-#include <cmath>
 #include <cstdio>
 #include <string>
 #include <type_traits>
@@ -27,149 +26,12 @@
 namespace {
 
 using salon::test::ActivityFixture;
+using salon::test::DrawnMask;
+using salon::test::drawnTapPoints;
 
-constexpr int kSolidAlpha = 128;
-// A texel is solid when every texel within this many of it is drawn, so a tap there lies
-// well inside the picture, not on its anti-aliased rim.
-constexpr int kSolidRadius = 2;
 // A strip point farther than a fingertip (design points) from every drawn picture is empty
 // strip.
 constexpr float kEmptyMargin = 24.f;
-
-bool drawn(const engine::Texture2D& t, int u, int v) {
-    if (u < 0 || v < 0 || u >= t.width() || v >= t.height()) {
-        return false;
-    }
-    const auto i = (static_cast<std::size_t>(v) * static_cast<std::size_t>(t.width()) +
-                    static_cast<std::size_t>(u)) *
-                       4 +
-                   3;
-    return t.pixels()[i] >= kSolidAlpha;
-}
-
-bool solid(const engine::Texture2D& t, int u, int v) {
-    for (int dv = -kSolidRadius; dv <= kSolidRadius; ++dv) {
-        for (int du = -kSolidRadius; du <= kSolidRadius; ++du) {
-            if (!drawn(t, u + du, v + dv)) {
-                return false;
-            }
-        }
-    }
-    return true;
-}
-
-// Texel (u, v) (top row first) to the window point of its centre.
-engine::Vec2 windowPoint(const engine::Sprite& s, int u, int v) {
-    const engine::Rect& r = s.getTextureRect();
-    const float x = static_cast<float>(u) - r.origin.x + 0.5f;
-    const float y = r.origin.y + r.size.height - static_cast<float>(v) - 0.5f;
-    return s.convertToWorldSpace({x, y});
-}
-
-// Five taps inside the drawn picture: the solid texels nearest the centre of the drawn
-// area's bounds and the four points a fifth of the way in from its corners.
-std::vector<engine::Vec2> tapPoints(const engine::Sprite& s) {
-    const engine::Texture2D* t = s.getTexture();
-    if (!t) {
-        return {};
-    }
-    const engine::Rect& r = s.getTextureRect();
-    const int u0 = static_cast<int>(r.origin.x), v0 = static_cast<int>(r.origin.y);
-    const int u1 = u0 + static_cast<int>(r.size.width), v1 = v0 + static_cast<int>(r.size.height);
-    int bu0 = u1, bv0 = v1, bu1 = u0 - 1, bv1 = v0 - 1;
-    for (int v = v0; v < v1; ++v) {
-        for (int u = u0; u < u1; ++u) {
-            if (drawn(*t, u, v)) {
-                bu0 = std::min(bu0, u), bu1 = std::max(bu1, u);
-                bv0 = std::min(bv0, v), bv1 = std::max(bv1, v);
-            }
-        }
-    }
-    if (bu1 < bu0) {
-        return {};
-    }
-    const float w = static_cast<float>(bu1 - bu0), h = static_cast<float>(bv1 - bv0);
-    const std::array<std::array<float, 2>, 5> aims{
-        {{0.5f, 0.5f}, {0.2f, 0.2f}, {0.8f, 0.2f}, {0.2f, 0.8f}, {0.8f, 0.8f}}};
-    std::vector<engine::Vec2> points;
-    for (const auto& aim : aims) {
-        const float au = static_cast<float>(bu0) + aim[0] * w;
-        const float av = static_cast<float>(bv0) + aim[1] * h;
-        float best = 1e9f;
-        int bu = -1, bv = -1;
-        for (int v = bv0; v <= bv1; ++v) {
-            for (int u = bu0; u <= bu1; ++u) {
-                const float d = std::hypot(static_cast<float>(u) - au, static_cast<float>(v) - av);
-                if (d < best && solid(*t, u, v)) {
-                    best = d, bu = u, bv = v;
-                }
-            }
-        }
-        if (bu >= 0) {
-            points.push_back(windowPoint(s, bu, bv));
-        }
-    }
-    return points;
-}
-
-// What the player sees drawn over the strip: a mask of window points.
-class DrawnMask {
-public:
-    DrawnMask(int w, int h) : m_w(w), m_h(h), m_cells(static_cast<std::size_t>(w * h)) {}
-    void add(const engine::Sprite& s) {
-        const engine::Texture2D* t = s.getTexture();
-        if (!t || !s.isVisible() || s.getOpacity() == 0) {
-            return;
-        }
-        const engine::Rect& r = s.getTextureRect();
-        for (int v = static_cast<int>(r.origin.y); v < static_cast<int>(r.maxY()); ++v) {
-            for (int u = static_cast<int>(r.origin.x); u < static_cast<int>(r.maxX()); ++u) {
-                if (drawn(*t, u, v)) {
-                    mark(windowPoint(s, u, v));
-                }
-            }
-        }
-    }
-    // No drawn point within `margin` window points of p.
-    bool emptyAround(engine::Vec2 p, float margin) const {
-        const int m = static_cast<int>(std::ceil(margin));
-        for (int y = static_cast<int>(p.y) - m; y <= static_cast<int>(p.y) + m; ++y) {
-            for (int x = static_cast<int>(p.x) - m; x <= static_cast<int>(p.x) + m; ++x) {
-                if (x >= 0 && y >= 0 && x < m_w && y < m_h &&
-                    m_cells[static_cast<std::size_t>(y * m_w + x)]) {
-                    return false;
-                }
-            }
-        }
-        return true;
-    }
-
-    bool anyAbove(float y) const {
-        for (int row = std::max(0, static_cast<int>(std::ceil(y))); row < m_h; ++row) {
-            for (int x = 0; x < m_w; ++x) {
-                if (m_cells[static_cast<std::size_t>(row * m_w + x)]) {
-                    return true;
-                }
-            }
-        }
-        return false;
-    }
-
-private:
-    void mark(engine::Vec2 p) {
-        // Scaled-up pictures leave gaps between texel centres: mark the texel's square.
-        for (int dy = -1; dy <= 1; ++dy) {
-            for (int dx = -1; dx <= 1; ++dx) {
-                const int x = static_cast<int>(p.x) + dx, y = static_cast<int>(p.y) + dy;
-                if (x >= 0 && y >= 0 && x < m_w && y < m_h) {
-                    m_cells[static_cast<std::size_t>(y * m_w + x)] = true;
-                }
-            }
-        }
-    }
-    int m_w, m_h;
-    std::vector<bool> m_cells;
-};
 
 void collectSprites(const engine::Node* node, std::vector<const engine::Sprite*>& out) {
     for (const engine::Node* child : node->getChildren()) {
@@ -190,8 +52,6 @@ struct Tally {
 template <class Scene>
 class Grips : public ::testing::Test, public ActivityFixture<Scene> {
 protected:
-    using F = ActivityFixture<Scene>;
-
     bool onScreen(engine::Vec2 p) const { return p.x >= 0 && p.y >= 0 && p.x < 768 && p.y < 1024; }
 
     // Taps five drawn points of every tool of the page in view, expecting that tool held.
@@ -201,7 +61,7 @@ protected:
             if (tool->def().page != page || !tool->sprite() || !tool->sprite()->isVisible()) {
                 continue;
             }
-            for (engine::Vec2 p : tapPoints(*tool->sprite())) {
+            for (engine::Vec2 p : drawnTapPoints(*tool->sprite())) {
                 if (!onScreen(p)) {
                     continue;
                 }
