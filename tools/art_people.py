@@ -922,7 +922,7 @@ PIMPLES = [(246, 459), (271, 410), (270, 680), (309, 584), (348, 532), (341, 669
 def draw_dirt(pic):
     """Mud on the face: soft smudges and specks that fade out before the face's outline, the
     eyes, the mouth and the picture's own edges, so no edge of the layer shows."""
-    from PIL import ImageChops, ImageDraw, ImageFilter
+    from PIL import ImageChops, ImageFilter
     f = LAYOUT["makeover"]
     rnd = random.Random(11)
 
@@ -941,11 +941,8 @@ def draw_dirt(pic):
     keep = face_clip(pic, f, grow=-14).filter(ImageFilter.GaussianBlur(pic.L(8)))
     holes = pic.mask(eye_holes(pic, f, grow=1.1)).filter(ImageFilter.GaussianBlur(pic.L(6)))
     keep = ImageChops.multiply(keep, ImageChops.invert(holes))
-    frame = Image.new("L", keep.size, 0)
-    inset = int(pic.L(16))
-    ImageDraw.Draw(frame).rectangle([inset, inset, frame.width - inset, frame.height - inset], fill=255)
-    keep = ImageChops.multiply(keep, frame.filter(ImageFilter.GaussianBlur(pic.L(8))))
     pic.img.putalpha(ImageChops.multiply(pic.img.getchannel("A"), keep))
+    pic.fade_edges(16, 8)
 
 
 def draw_pimple_dots(pic):
@@ -1145,6 +1142,8 @@ def draw_back_overlay(pic, kind):
                         y + rnd.uniform(-6, 6))],
                        rnd.choice([(255, 234, 167), (250, 220, 140), (255, 244, 200)]), width=18, alpha=230)
     pic.clipped(clip, texture)
+    # The picture stops below her shoulders: the layer fades out before its own edges.
+    pic.fade_edges(6, 8)
 
 
 def draw_closed_eyes(pic):
