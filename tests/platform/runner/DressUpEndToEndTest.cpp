@@ -85,8 +85,8 @@ TEST(DressUpEndToEnd, AMakeupDressIsWornThereAndATopThereTakesItOff) {
     }
     ASSERT_EQ(top->width, 768);
     ASSERT_EQ(top->height, 1024);
-    // Left of her waist the dress gives way to her body once the top is on.
-    EXPECT_GT(distance(colourAt(*dressed, 230, 380), colourAt(*top, 230, 380)), 60);
+    // Left of her knees the dress's skirt gives way to the room once the top is on.
+    EXPECT_GT(distance(colourAt(*dressed, 260, 380), colourAt(*top, 260, 380)), 60);
     // In the makeup the dress under the tool board is gone on the second visit.
     EXPECT_GT(distance(colourAt(*makeupDress, 200, 30), colourAt(*makeupAfter, 200, 30)), 60);
 }
