@@ -6,7 +6,7 @@
 
 void FallingClippings::shed(engine::Node* scene, const HairClipping& clipping, int z) {
     engine::WeakPtr<engine::ParticleSystem>& slot = m_systems[m_next];
-    // Gone by itself already, or still falling: then it makes room.
+    // The oldest makes room, unless it has gone by itself already.
     if (engine::ParticleSystem* oldest = slot.get()) {
         oldest->removeFromParent();
     }

@@ -44,6 +44,7 @@ struct State {
     HairModel hair{1.f, 1.f, {}};
     HairSprites sprites;
     ClippingBatch clippings;
+    // The clippings particle systems still falling, a bounded number.
     FallingClippings falling;
 
     // Tools.
