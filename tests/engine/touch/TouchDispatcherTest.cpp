@@ -70,7 +70,7 @@ private:
 class TouchDispatcherTest : public ::testing::Test {
 protected:
     TouchDispatcher& d() { return h.engine().touchDispatcher(); }
-    void phase(TouchPhase p, std::vector<Touch*> touches) { d().dispatch(p, touches); }
+    void phase(TouchPhase p, const std::vector<Touch*>& touches) { d().dispatch(p, touches); }
 
     salon::test::Harness h;
     std::vector<std::string> log;
