@@ -44,8 +44,9 @@ SDL_ScaleMode hintedScaleMode() {
 
 } // namespace
 
-SdlTextureStore::SdlTextureStore(SDL_Renderer* renderer, Uint32 targetFormat)
-    : m_renderer(renderer) {
+SdlTextureStore::SdlTextureStore(SDL_Renderer* renderer, Uint32 targetFormat,
+                                 std::int64_t budgetBytes)
+    : m_renderer(renderer), m_budget(std::max<std::int64_t>(0, budgetBytes)) {
     SDL_RendererInfo info;
     m_prescale = renderer && SDL_GetRendererInfo(renderer, &info) == 0 &&
                  (info.flags & SDL_RENDERER_SOFTWARE) != 0;
@@ -170,8 +171,8 @@ SDL_Texture* SdlTextureStore::get(const Texture2D& texture) {
 
 const StoredPicture* SdlTextureStore::picture(const Texture2D& texture) {
     if (auto it = m_entries.find(texture.id()); it != m_entries.end()) {
-        it->second.lastUsed = m_frame;
-        return it->second.picture.get();
+        touch(it->second.upload);
+        return it->second.upload->picture.get();
     }
     const int w = texture.width();
     const int h = texture.height();
@@ -200,20 +201,65 @@ const StoredPicture* SdlTextureStore::picture(const Texture2D& texture) {
     }
     settle(*picture, opaque, transparent);
     ++m_uploads;
-    Entry& entry = m_entries[texture.id()];
-    entry.picture = std::move(picture);
-    entry.lastUsed = m_frame;
-    return entry.picture.get();
+    Held held;
+    held.texture = texture.id();
+    held.picture = std::move(picture);
+    const StoredPicture* stored = held.picture.get();
+    m_entries[texture.id()].upload = hold(std::move(held));
+    keepToBudget();
+    return stored;
 }
 
 bool SdlTextureStore::isOpaque(const Texture2D& texture) const {
     const auto it = m_entries.find(texture.id());
-    return it != m_entries.end() && it->second.picture->opaque;
+    return it != m_entries.end() && it->second.upload->picture->opaque;
 }
 
 bool SdlTextureStore::isTransparent(const Texture2D& texture) const {
     const auto it = m_entries.find(texture.id());
-    return it != m_entries.end() && it->second.picture->transparent;
+    return it != m_entries.end() && it->second.upload->picture->transparent;
+}
+
+SdlTextureStore::HeldList::iterator SdlTextureStore::hold(Held held) {
+    held.bytes = static_cast<std::int64_t>(held.picture->width) * held.picture->height * 4;
+    held.frame = m_frame;
+    m_held += held.bytes;
+    return m_lru.insert(m_lru.end(), std::move(held));
+}
+
+void SdlTextureStore::touch(HeldList::iterator it) {
+    it->frame = m_frame;
+    m_lru.splice(m_lru.end(), m_lru, it);
+}
+
+void SdlTextureStore::retire(HeldList::iterator it) {
+    m_held -= it->bytes;
+    m_retired.push_back(std::move(it->picture));
+    m_lru.erase(it);
+}
+
+void SdlTextureStore::drop(std::unordered_map<unsigned, Entry>::iterator entry) {
+    for (const HeldList::iterator copy : entry->second.copies) {
+        retire(copy);
+    }
+    retire(entry->second.upload);
+    m_entries.erase(entry);
+}
+
+void SdlTextureStore::keepToBudget() {
+    while (m_held > m_budget && !m_lru.empty() && m_lru.front().frame != m_frame) {
+        const HeldList::iterator oldest = m_lru.begin();
+        const auto entry = m_entries.find(oldest->texture);
+        if (oldest->copy) {
+            std::erase(entry->second.copies, oldest);
+            retire(oldest);
+            ++m_dropped;
+        } else {
+            // Its copies are drawn only together with it, so none is newer: all go.
+            m_dropped += 1 + entry->second.copies.size();
+            drop(entry);
+        }
+    }
 }
 
 SDL_Texture* SdlTextureStore::scaled(const Texture2D& texture, const SDL_Rect& src, int width,
@@ -234,11 +280,18 @@ const StoredPicture* SdlTextureStore::scaledPicture(const Texture2D& texture, co
         return nullptr;
     }
     Entry& entry = it->second;
-    for (Scaled& s : entry.scaled) {
+    // A copy is drawn instead of its upload: both count as drawn, so the upload is never
+    // older than its copies.
+    touch(entry.upload);
+    for (auto c = entry.copies.begin(); c != entry.copies.end(); ++c) {
+        Held& s = **c;
         if (s.width == width && s.height == height && s.flipX == flipX && s.flipY == flipY &&
             SDL_RectEquals(&s.src, &src)) {
-            s.lastUsed = ++m_useClock;
-            return s.picture.get();
+            const HeldList::iterator found = *c;
+            touch(found);
+            entry.copies.erase(c);
+            entry.copies.push_back(found);
+            return found->picture.get();
         }
     }
     // The same resampling the renderer would do on every draw, done once. The engine's
@@ -247,7 +300,7 @@ const StoredPicture* SdlTextureStore::scaledPicture(const Texture2D& texture, co
         const_cast<std::uint8_t*>(texture.pixels().data()), texture.width(), texture.height(), 32,
         texture.width() * 4, SDL_PIXELFORMAT_RGBA32);
     SDL_Surface* to = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
-    const StoredPicture& base = *entry.picture;
+    const StoredPicture& base = *entry.upload->picture;
     SDL_Rect fromRect = src;
     PicturePtr copy{nullptr, nullptr};
     const bool ok = from && to &&
@@ -267,24 +320,30 @@ const StoredPicture* SdlTextureStore::scaledPicture(const Texture2D& texture, co
     settle(*copy, base.opaque, base.transparent);
     ++m_scaledCopies;
     // The least recently used copies make room, by count and by pixels.
-    const auto pixels = [](const Scaled& s) {
-        return static_cast<std::int64_t>(s.width) * s.height;
-    };
+    const auto pixels = [](const Held& s) { return static_cast<std::int64_t>(s.width) * s.height; };
     std::int64_t held = static_cast<std::int64_t>(width) * height;
-    for (const Scaled& s : entry.scaled) {
-        held += pixels(s);
+    for (const HeldList::iterator c : entry.copies) {
+        held += pixels(*c);
     }
-    while (!entry.scaled.empty() &&
-           (entry.scaled.size() >= kScaledPerTexture || held > kScaledPixelsPerTexture)) {
-        const auto oldest = std::min_element(
-            entry.scaled.begin(), entry.scaled.end(),
-            [](const Scaled& a, const Scaled& b) { return a.lastUsed < b.lastUsed; });
-        held -= pixels(*oldest);
-        m_retired.push_back(std::move(oldest->picture));
-        entry.scaled.erase(oldest);
+    while (!entry.copies.empty() &&
+           (entry.copies.size() >= kScaledPerTexture || held > kScaledPixelsPerTexture)) {
+        held -= pixels(*entry.copies.front());
+        retire(entry.copies.front());
+        entry.copies.erase(entry.copies.begin());
     }
-    entry.scaled.push_back({src, width, height, flipX, flipY, std::move(copy), ++m_useClock});
-    return entry.scaled.back().picture.get();
+    Held made;
+    made.texture = texture.id();
+    made.copy = true;
+    made.src = src;
+    made.width = width;
+    made.height = height;
+    made.flipX = flipX;
+    made.flipY = flipY;
+    made.picture = std::move(copy);
+    const StoredPicture* stored = made.picture.get();
+    entry.copies.push_back(hold(std::move(made)));
+    keepToBudget();
+    return stored;
 }
 
 void SdlTextureStore::endFrame() {
@@ -294,17 +353,20 @@ void SdlTextureStore::endFrame() {
         return;
     }
     for (auto it = m_entries.begin(); it != m_entries.end();) {
-        if (m_frame - it->second.lastUsed >= kSweepInterval) {
-            it = m_entries.erase(it);
-        } else {
-            ++it;
+        const auto next = std::next(it);
+        if (m_frame - it->second.upload->frame >= kSweepInterval) {
+            drop(it);
         }
+        it = next;
     }
+    m_retired.clear();
 }
 
 void SdlTextureStore::clear() {
     m_retired.clear();
     m_entries.clear();
+    m_lru.clear();
+    m_held = 0;
     m_failed.clear();
 }
 
