@@ -1,5 +1,5 @@
 #include "platform/sdl/SdlAudioEngine.h"
-#include "platform/sdl/FfmpegAudioDecoder.h"
+#include "platform/ffmpeg/FfmpegAudioDecoder.h"
 
 #include <gtest/gtest.h>
 
