@@ -24,4 +24,16 @@ std::optional<std::string> SoundFileLimit::refusal(const std::string& path, Use 
            (use == Use::Effect ? "effects" : "music");
 }
 
+std::optional<std::string> SoundFileLimit::unplayable(const std::string& file,
+                                                      const std::string& path, Use use) {
+    std::error_code ec;
+    if (path.empty() || !std::filesystem::is_regular_file(path, ec)) {
+        return "audio: no sound file \"" + file + "\"";
+    }
+    if (const auto why = refusal(path, use)) {
+        return "audio: cannot play \"" + file + "\": " + *why;
+    }
+    return std::nullopt;
+}
+
 } // namespace engine

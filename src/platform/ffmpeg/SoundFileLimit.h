@@ -27,6 +27,11 @@ public:
     // the 16 MiB limit for effects"). A file whose size cannot be read is left to the reader
     // to report.
     static std::optional<std::string> refusal(const std::string& path, Use use);
+    // The warning line for the sound the game names `file`, found at `path` ("" for none),
+    // when it is not to be read: no such file ("audio: no sound file ...") or over its
+    // limit ("audio: cannot play ...: why"). Empty when it may be read.
+    static std::optional<std::string> unplayable(const std::string& file, const std::string& path,
+                                                 Use use);
 };
 
 } // namespace engine

@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <filesystem>
 
 namespace engine {
 
@@ -75,14 +74,9 @@ std::optional<std::string> RecordingAudioEngine::find(const std::string& file,
         return std::string();
     }
     std::string path = m_hooks.resolve(file);
-    std::error_code ec;
-    if (path.empty() || !std::filesystem::is_regular_file(path, ec)) {
-        warnOnce(file, "audio: no sound file \"" + file + "\"");
-        return std::nullopt;
-    }
     // Refused as the desktop refuses it, so a run shows the same silence.
-    if (const auto why = SoundFileLimit::refusal(path, use)) {
-        warnOnce(file, "audio: cannot play \"" + file + "\": " + *why);
+    if (const auto line = SoundFileLimit::unplayable(file, path, use)) {
+        warnOnce(file, *line);
         return std::nullopt;
     }
     return path;

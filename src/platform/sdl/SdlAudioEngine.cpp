@@ -123,15 +123,10 @@ void SdlAudioEngine::warnOnce(const std::string& file, const std::string& text) 
 
 std::optional<std::string> SdlAudioEngine::find(const std::string& file, SoundFileLimit::Use use) {
     std::string path = m_hooks.resolve ? m_hooks.resolve(file) : file;
-    std::error_code ec;
-    if (path.empty() || !std::filesystem::is_regular_file(path, ec)) {
-        warnOnce(file, "audio: no sound file \"" + file + "\"");
-        return std::nullopt;
-    }
     // Neither the mixer nor FFmpeg is given a file too large for its use: reading one
     // would hold the window for seconds and take gigabytes before failing.
-    if (const auto why = SoundFileLimit::refusal(path, use)) {
-        warnOnce(file, "audio: cannot play \"" + file + "\": " + *why);
+    if (const auto line = SoundFileLimit::unplayable(file, path, use)) {
+        warnOnce(file, *line);
         return std::nullopt;
     }
     return path;

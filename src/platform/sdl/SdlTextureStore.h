@@ -56,7 +56,7 @@ public:
     // format the renderer draws into when known (a window's is looked up when not given).
     // Enough for every picture of the busiest screen and the resized copies its animations
     // settle into, at the design size of the frame.
-    static constexpr std::int64_t kDefaultBudgetBytes = std::int64_t(256) << 20;
+    static constexpr std::int64_t kDefaultBudgetBytes = std::int64_t(192) << 20;
 
     explicit SdlTextureStore(SDL_Renderer* renderer, Uint32 targetFormat = SDL_PIXELFORMAT_UNKNOWN,
                              std::int64_t budgetBytes = kDefaultBudgetBytes);
