@@ -247,7 +247,10 @@ void SdlTextureStore::drop(std::unordered_map<unsigned, Entry>::iterator entry) 
 }
 
 void SdlTextureStore::keepToBudget() {
-    while (m_held > m_budget && !m_lru.empty() && m_lru.front().frame != m_frame) {
+    // The last frame's pictures are kept with this one's: a screen that draws more than the
+    // budget would otherwise drop, early in each frame, what the same frame draws later, and
+    // make everything again every frame.
+    while (m_held > m_budget && !m_lru.empty() && m_lru.front().frame + 1 < m_frame) {
         const HeldList::iterator oldest = m_lru.begin();
         const auto entry = m_entries.find(oldest->texture);
         if (oldest->copy) {

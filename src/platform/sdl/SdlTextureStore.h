@@ -43,9 +43,10 @@ struct StoredPicture {
 // Every picture held (uploads and resized copies, of all textures together) counts
 // against one budget of bytes (4 a pixel). When a new picture takes the total over it,
 // the least recently drawn pictures are dropped first until it fits again. Pictures drawn
-// in the current frame are never dropped, since the frame refers to them: a frame that
-// draws more than the budget holds what it draws, and the excess goes once a later frame
-// draws less. A dropped picture is made again, pixel for pixel the same, when next drawn.
+// in the current or the previous frame are never dropped: the frame refers to them, and
+// the next one most likely draws them again. A screen that draws more than the budget
+// holds what it draws, and the excess goes once later frames draw less. A dropped picture
+// is made again, pixel for pixel the same, when next drawn.
 //
 // On a software renderer the store also keeps resampled copies of a texture (or of a
 // rect of it) at the sizes it is drawn at, so a frame blits them unscaled: SDL's software
@@ -169,7 +170,8 @@ private:
     void retire(HeldList::iterator it);
     // Retires an entry's upload and copies and forgets the entry.
     void drop(std::unordered_map<unsigned, Entry>::iterator entry);
-    // Drops the least recently drawn pictures not drawn in this frame while over budget.
+    // Drops the least recently drawn pictures not drawn in this frame or the last while
+    // over budget.
     void keepToBudget();
 
     // Pictures dropped during a frame stay alive until its end: commands may refer to them.
