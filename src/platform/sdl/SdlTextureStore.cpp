@@ -223,12 +223,14 @@ bool SdlTextureStore::isTransparent(const Texture2D& texture) const {
 SdlTextureStore::HeldList::iterator SdlTextureStore::hold(Held held) {
     held.bytes = static_cast<std::int64_t>(held.picture->width) * held.picture->height * 4;
     held.frame = m_frame;
+    held.tick = ++m_ticks;
     m_held += held.bytes;
     return m_lru.insert(m_lru.end(), std::move(held));
 }
 
 void SdlTextureStore::touch(HeldList::iterator it) {
     it->frame = m_frame;
+    it->tick = ++m_ticks;
     m_lru.splice(m_lru.end(), m_lru, it);
 }
 
@@ -239,8 +241,8 @@ void SdlTextureStore::retire(HeldList::iterator it) {
 }
 
 void SdlTextureStore::drop(std::unordered_map<unsigned, Entry>::iterator entry) {
-    for (const HeldList::iterator copy : entry->second.copies) {
-        retire(copy);
+    for (const Copy& copy : entry->second.copies) {
+        retire(copy.held);
     }
     retire(entry->second.upload);
     m_entries.erase(entry);
@@ -254,7 +256,7 @@ void SdlTextureStore::keepToBudget() {
         const HeldList::iterator oldest = m_lru.begin();
         const auto entry = m_entries.find(oldest->texture);
         if (oldest->copy) {
-            std::erase(entry->second.copies, oldest);
+            std::erase_if(entry->second.copies, [&](const Copy& c) { return c.held == oldest; });
             retire(oldest);
             ++m_dropped;
         } else {
@@ -286,15 +288,11 @@ const StoredPicture* SdlTextureStore::scaledPicture(const Texture2D& texture, co
     // A copy is drawn instead of its upload: both count as drawn, so the upload is never
     // older than its copies.
     touch(entry.upload);
-    for (auto c = entry.copies.begin(); c != entry.copies.end(); ++c) {
-        Held& s = **c;
-        if (s.width == width && s.height == height && s.flipX == flipX && s.flipY == flipY &&
-            SDL_RectEquals(&s.src, &src)) {
-            const HeldList::iterator found = *c;
-            touch(found);
-            entry.copies.erase(c);
-            entry.copies.push_back(found);
-            return found->picture.get();
+    for (const Copy& c : entry.copies) {
+        if (c.width == width && c.height == height && c.flipX == flipX && c.flipY == flipY &&
+            SDL_RectEquals(&c.src, &src)) {
+            touch(c.held);
+            return c.held->picture.get();
         }
     }
     // The same resampling the renderer would do on every draw, done once. The engine's
@@ -323,28 +321,26 @@ const StoredPicture* SdlTextureStore::scaledPicture(const Texture2D& texture, co
     settle(*copy, base.opaque, base.transparent);
     ++m_scaledCopies;
     // The least recently used copies make room, by count and by pixels.
-    const auto pixels = [](const Held& s) { return static_cast<std::int64_t>(s.width) * s.height; };
+    const auto pixels = [](const Copy& c) { return static_cast<std::int64_t>(c.width) * c.height; };
     std::int64_t held = static_cast<std::int64_t>(width) * height;
-    for (const HeldList::iterator c : entry.copies) {
-        held += pixels(*c);
+    for (const Copy& c : entry.copies) {
+        held += pixels(c);
     }
     while (!entry.copies.empty() &&
            (entry.copies.size() >= kScaledPerTexture || held > kScaledPixelsPerTexture)) {
-        held -= pixels(*entry.copies.front());
-        retire(entry.copies.front());
-        entry.copies.erase(entry.copies.begin());
+        const auto oldest = std::min_element(
+            entry.copies.begin(), entry.copies.end(),
+            [](const Copy& a, const Copy& b) { return a.held->tick < b.held->tick; });
+        held -= pixels(*oldest);
+        retire(oldest->held);
+        entry.copies.erase(oldest);
     }
     Held made;
     made.texture = texture.id();
     made.copy = true;
-    made.src = src;
-    made.width = width;
-    made.height = height;
-    made.flipX = flipX;
-    made.flipY = flipY;
     made.picture = std::move(copy);
     const StoredPicture* stored = made.picture.get();
-    entry.copies.push_back(hold(std::move(made)));
+    entry.copies.push_back({src, width, height, flipX, flipY, hold(std::move(made))});
     keepToBudget();
     return stored;
 }

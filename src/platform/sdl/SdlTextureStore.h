@@ -135,23 +135,26 @@ private:
     struct Held {
         unsigned texture = 0;
         bool copy = false;
-        // What a copy was made of and at (unused for an upload).
+        PicturePtr picture{nullptr, nullptr};
+        std::int64_t bytes = 0;
+        // The frame it was last drawn in, and the store's count of draws then.
+        std::uint64_t frame = 0;
+        std::uint64_t tick = 0;
+    };
+    // Least recently drawn first.
+    using HeldList = std::list<Held>;
+    // What a copy was made of and at, kept beside the texture so a lookup reads no list node.
+    struct Copy {
         SDL_Rect src{};
         int width = 0;
         int height = 0;
         bool flipX = false;
         bool flipY = false;
-        PicturePtr picture{nullptr, nullptr};
-        std::int64_t bytes = 0;
-        // The frame it was last drawn in.
-        std::uint64_t frame = 0;
+        HeldList::iterator held;
     };
-    // Least recently drawn first.
-    using HeldList = std::list<Held>;
     struct Entry {
         HeldList::iterator upload;
-        // Its resized copies, oldest first.
-        std::vector<HeldList::iterator> copies;
+        std::vector<Copy> copies;
     };
 
     // `rgba` (RGBA32 rows of `pitch` bytes, `width` by `height`) as a picture in `format`:
@@ -191,6 +194,7 @@ private:
     std::uint64_t m_frame = 0;
     std::uint64_t m_uploads = 0;
     std::uint64_t m_scaledCopies = 0;
+    std::uint64_t m_ticks = 0;
 };
 
 } // namespace engine::sdl
