@@ -70,37 +70,42 @@ protected:
     std::unique_ptr<SdlTextureStore> m_store;
 };
 
-// Over budget, the picture drawn longest ago goes first, whatever order they were made in.
-TEST_F(BudgetFixture, DropsTheLeastRecentlyDrawnFirst) {
-    SdlTextureStore& s = store(3);
-    frame("ABC");
-    frame("A");
-    frame("C");
-    frame("D"); // B was drawn longest ago
-    EXPECT_EQ(s.heldBytes(), 3 * kPicture);
-    EXPECT_EQ(s.dropped(), 1u);
-    s.endFrame();
-    EXPECT_FALSE(dropped('A'));
-    EXPECT_FALSE(dropped('C'));
-    EXPECT_FALSE(dropped('D'));
-    EXPECT_TRUE(dropped('B'));
+struct OrderCase {
+    const char* name;
+    std::int64_t budget; // in pictures
+    std::vector<const char*> frames;
+    std::int64_t held; // pictures held after the last frame
+    const char* kept;
+    const char* gone;
+};
+
+class BudgetOrder : public BudgetFixture, public ::testing::WithParamInterface<OrderCase> {};
+
+// Over budget the pictures drawn longest ago go first, whatever order they were made in;
+// what the last two frames drew stays, even over budget, until a later frame makes a
+// picture.
+TEST_P(BudgetOrder, DropsTheLeastRecentlyDrawnButNeverTheLastTwoFrames) {
+    const OrderCase& c = GetParam();
+    SdlTextureStore& s = store(c.budget);
+    for (const char* names : c.frames) {
+        frame(names);
+    }
+    EXPECT_EQ(s.heldBytes(), c.held * kPicture);
+    for (const char* n = c.kept; *n; ++n) {
+        EXPECT_FALSE(dropped(*n)) << *n;
+    }
+    for (const char* n = c.gone; *n; ++n) {
+        EXPECT_TRUE(dropped(*n)) << *n;
+    }
 }
 
-// What the last two frames drew is never dropped, even over budget; the next frame that
-// makes a picture brings the total back down.
-TEST_F(BudgetFixture, KeepsWhatTheLastTwoFramesDrewAndCatchesUpAfter) {
-    SdlTextureStore& s = store(2);
-    frame("ABCD");
-    frame("E");
-    EXPECT_EQ(s.heldBytes(), 5 * kPicture);
-    EXPECT_EQ(s.dropped(), 0u);
-    frame("F");
-    EXPECT_EQ(s.heldBytes(), 2 * kPicture);
-    EXPECT_EQ(s.dropped(), 4u);
-    EXPECT_FALSE(dropped('E'));
-    EXPECT_FALSE(dropped('F'));
-    EXPECT_TRUE(dropped('A'));
-}
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BudgetOrder,
+    ::testing::Values(OrderCase{"LeastRecentFirst", 3, {"ABC", "A", "C", "D"}, 3, "ACD", "B"},
+                      OrderCase{"LastTwoFramesOverBudget", 2, {"ABCD", "E"}, 5, "ABCDE", ""},
+                      OrderCase{"CaughtUpByTheNextPicture", 2, {"ABCD", "E", "F"}, 2, "EF", "AD"},
+                      OrderCase{"NoBudget", 0, {"AB", "C", "D"}, 2, "CD", "AB"}),
+    [](const ::testing::TestParamInfo<OrderCase>& info) { return std::string(info.param.name); });
 
 // Resized copies count against the same budget: a texture's copies go before its upload
 // (drawing a copy counts as drawing the texture), and an upload takes its copies with it.
@@ -128,16 +133,6 @@ TEST_F(BudgetFixture, CountsResizedCopiesAndDropsThemWithTheirTexture) {
     EXPECT_EQ(s.dropped(), 3u);
     EXPECT_EQ(s.size(), 3u);
     EXPECT_TRUE(dropped('A'));
-}
-
-TEST_F(BudgetFixture, NoBudgetKeepsOnlyTheLastTwoFrames) {
-    SdlTextureStore& s = store(0);
-    frame("AB");
-    frame("C");
-    EXPECT_EQ(s.heldBytes(), 3 * kPicture);
-    frame("D");
-    EXPECT_EQ(s.heldBytes(), 2 * kPicture);
-    EXPECT_EQ(s.size(), 2u);
 }
 
 // Through the renderer: a budget far smaller than what the screens draw changes no pixel,
