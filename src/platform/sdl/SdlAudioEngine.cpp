@@ -187,14 +187,15 @@ void SdlAudioEngine::warnOnce(const std::string& file, const std::string& text) 
     }
 }
 
-std::optional<std::string> SdlAudioEngine::find(const std::string& file) {
+std::optional<std::string> SdlAudioEngine::find(const std::string& file, SoundFileLimit::Use use) {
     std::string path = m_hooks.resolve ? m_hooks.resolve(file) : file;
-    std::error_code ec;
-    if (!path.empty() && std::filesystem::is_regular_file(path, ec)) {
-        return path;
+    // Neither the mixer nor FFmpeg is given a file too large for its use: reading one
+    // would hold the window for seconds and take gigabytes before failing.
+    if (const auto line = SoundFileLimit::unplayable(file, path, use)) {
+        warnOnce(file, *line);
+        return std::nullopt;
     }
-    warnOnce(file, "audio: no sound file \"" + file + "\"");
-    return std::nullopt;
+    return path;
 }
 
 std::unique_ptr<SdlAudioEngine::Sound> SdlAudioEngine::decode(const std::string& file,
@@ -229,7 +230,7 @@ SdlAudioEngine::Sound* SdlAudioEngine::effectSound(const std::string& file) {
     }
     // Not the mixer's own loader: it decodes the whole file whatever its length.
     std::unique_ptr<Sound> sound;
-    if (const auto path = find(file)) {
+    if (const auto path = find(file, SoundFileLimit::Use::Effect)) {
         sound = decode(file, *path);
     }
     // A failure is remembered too: nothing is retried or logged twice until unloaded.
@@ -244,7 +245,7 @@ SdlAudioEngine::Track* SdlAudioEngine::track(const std::string& file) {
         return it->second.get();
     }
     std::unique_ptr<Track> t;
-    if (const auto path = find(file)) {
+    if (const auto path = find(file, SoundFileLimit::Use::Music)) {
         Mix_Music* music = needsDecoder(file) ? nullptr : Mix_LoadMUS(path->c_str());
         if (music) {
             t = std::make_unique<Track>();

@@ -1,7 +1,8 @@
 #pragma once
 
 #include "engine/audio/AudioEngine.h"
-#include "platform/sdl/FfmpegAudioDecoder.h"
+#include "platform/ffmpeg/FfmpegAudioDecoder.h"
+#include "platform/ffmpeg/SoundFileLimit.h"
 
 #include <atomic>
 #include <cstdint>
@@ -24,8 +25,10 @@ class PeakLimiter;
 // Desktop audio on SDL_mixer. Effects are decoded whole by FFmpeg into chunks played on
 // mixer channels (an id names one start on one channel), never past Options::maxDecodedBytes,
 // so a long file played as an effect is refused rather than decoded into gigabytes. Music
-// is streamed by the mixer (MP3, OGG, WAV) however long it is; AAC (.m4a), and any file the
-// mixer cannot stream, is decoded like an effect and plays on a channel reserved for it.
+// is streamed by the mixer (MP3, OGG, WAV) however long it plays; AAC (.m4a), and any file
+// the mixer cannot stream, is decoded like an effect and plays on a channel reserved for it.
+// Before any of that, a file over SoundFileLimit's limit for its use (effect or music) is
+// refused by its size, unread, with one warning.
 //
 // Sound changes glide: stopping, pausing or turning down an effect (one or all) fades it
 // over kFadeSeconds instead of cutting it mid-wave, and resuming fades it back in; the
@@ -148,7 +151,8 @@ private:
         ~Track();
     };
 
-    std::optional<std::string> find(const std::string& file);
+    // Full path, or nullopt (warned once per name) when missing or too large for `use`.
+    std::optional<std::string> find(const std::string& file, SoundFileLimit::Use use);
     void warnOnce(const std::string& file, const std::string& text);
     std::unique_ptr<Sound> decode(const std::string& file, const std::string& path);
     // Cached; null when the file cannot be played (also cached, so it is logged once).

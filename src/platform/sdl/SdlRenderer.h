@@ -87,6 +87,7 @@ public:
 
     SDL_Renderer* sdlRenderer() const { return m_renderer; }
     const SdlTextureStore& textures() const { return m_textures; }
+    SdlTextureStore& textures() { return m_textures; }
     // Letter-box colour.
     void setClearColor(SDL_Color color) { m_clear = color; }
     // What transitions and grid effects draw with (render targets and their pictures).
