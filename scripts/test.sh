@@ -8,6 +8,7 @@
 #   MONKEY_EVENTS  monkey events (default 200000; 0 skips the monkey)
 #   SOAK_MINUTES   simulated minutes of soak per activity (default 60; 0 skips the soak)
 #   SALON_TIDY     0 skips clang-tidy (default 1)
+#   SALON_WEB      0 skips the browser build and its test in headless Chromium (default 1)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-$root/build-test}
@@ -33,6 +34,11 @@ if [ "$status" -eq 77 ]; then
     echo "play command test skipped: no Xvfb tools"
 elif [ "$status" -ne 0 ]; then
     exit "$status"
+fi
+
+# The browser build, played in headless Chromium and checked against the native runner.
+if [ "${SALON_WEB:-1}" != 0 ]; then
+    JOBS=$jobs "$root/tests/extra/web/web_test.sh" "$root" "$build/src/salon"
 fi
 
 if [ "${SALON_TIDY:-1}" != 0 ]; then

@@ -41,7 +41,17 @@ GIRL = (400, 200)
 FACE_MAKEOVER = (224, 772)
 # The cream heart from the strip, then scrubbed to and fro over the face.
 CREAM_SCRUB = [(300, 167)] + [(300 + (i % 2) * 150, 450 + (i % 3) * 50) for i in range(41)]
-MISSING_WORDS = ("no sound file", "cannot load", "missing", "not found", "no such file")
+MISSING_WORDS = ("no sound file", "cannot load", "cannot decode", "missing", "not found",
+                 "no such file")
+# Every effect and tune of the pack, decoded by the page's Web Audio: mp3 and m4a alike.
+DECODE_ALL = """(async () => {
+  const a = Module.salonAudio, names = FS.readdir('/assets').filter(n => /[.](mp3|m4a)$/.test(n));
+  const failed = [];
+  for (const n of names) {
+    try { await a.buffer('/assets/' + n); } catch (e) { failed.push(n + ': ' + e); }
+  }
+  return {count: names.length, m4a: names.filter(n => n.endsWith('.m4a')).length, failed};
+})()"""
 
 
 def page_point(p):
@@ -58,7 +68,7 @@ class Browser:
     def __init__(self, profile):
         args = ["chromium", "--headless", "--disable-gpu", "--disable-background-networking",
                 "--disable-component-update", "--disable-sync", "--no-first-run",
-                "--disable-quic", "--mute-audio", "--autoplay-policy=no-user-gesture-required",
+                "--disable-quic", "--mute-audio",
                 "--remote-debugging-port=0", "--remote-allow-origins=*",
                 "--user-data-dir=" + profile, "--window-size=%d,%d" % (W, H), "about:blank"]
         if os.geteuid() == 0:
@@ -118,8 +128,9 @@ class Browser:
                 return message.get("result", {})
             self._event(message)
 
-    def evaluate(self, expression):
-        result = self.call("Runtime.evaluate", expression=expression, returnByValue=True)
+    def evaluate(self, expression, awaited=False):
+        result = self.call("Runtime.evaluate", expression=expression, returnByValue=True,
+                           awaitPromise=awaited)
         if "exceptionDetails" in result:
             raise Failure("page script failed: %s" % result["exceptionDetails"])
         return result["result"].get("value")
@@ -246,9 +257,15 @@ def play_through(browser, base, native, figures):
         raise Failure("the splash is not its night blue (mean %.0f %.0f %.0f)" % (r, g, b))
     expect_screen("splash", splash, native, ["select", "makeover"])
 
+    sound = "[Module.salonAudio.ctx.state, !!Module.salonAudio.music && !Module.salonAudio.music.paused]"
+    print("  before Play: audio context %s, music playing %s" % tuple(browser.evaluate(sound)))
     browser.click(PLAY)  # the mouse
     browser.pump(3.5)
     expect_screen("title", browser.screenshot(), native, ["splash", "select", "makeover"])
+    state, music = browser.evaluate(sound)
+    print("  after Play: audio context %s, music playing %s" % (state, music))
+    if state != "running" or not music:
+        raise Failure("the sound did not start at the Play tap")
     if figures:
         browser.evaluate("Module.salonStats = true")
 
@@ -272,6 +289,11 @@ def play_through(browser, base, native, figures):
     print("  pixels changed over the face: %d idling, %d after the drag" % (idle, dragged))
     if not dragged > max(20000, 5 * idle):
         raise Failure("dragging the cream over the face changed too little")
+    decoded = browser.evaluate(DECODE_ALL, awaited=True)
+    print("  Web Audio decodes the pack's %d sounds (%d of them m4a); failed: %s"
+          % (decoded["count"], decoded["m4a"], decoded["failed"] or "none"))
+    if decoded["failed"] or not decoded["m4a"]:
+        raise Failure("sounds the page cannot decode: %s" % decoded["failed"])
     check_console(browser, "play")
 
 
