@@ -16,7 +16,7 @@ function(salon_web_page target)
     "-sINITIAL_MEMORY=67108864"
     "-sFETCH=1"
     "-sENVIRONMENT=web"
-    "-sEXPORTED_RUNTIME_METHODS=['FS','addRunDependency','removeRunDependency']")
+    "-sEXPORTED_RUNTIME_METHODS=['FS','ENV','addRunDependency','removeRunDependency']")
   set_target_properties(${target} PROPERTIES LINK_DEPENDS "${SALON_ASSET_DIR}/.stamp;${_page}")
   configure_file(${_page} ${SALON_WEB_PAGE_DIR}/index.html COPYONLY)
 endfunction()

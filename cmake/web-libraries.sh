@@ -26,7 +26,7 @@ fetch() {
     fi
   fi
   apt_opts=(-o Dir::Etc::SourceList=/dev/null -o "Dir::Etc::SourceParts=$apt/parts"
-    -o "Dir::State::Lists=$apt/lists")
+    -o "Dir::State::Lists=$apt/lists" -o APT::Sandbox::User=root)
   if [ ! -f "$apt/updated" ]; then
     apt-get -q "${apt_opts[@]}" update >/dev/null
     touch "$apt/updated"

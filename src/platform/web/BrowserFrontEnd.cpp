@@ -161,6 +161,13 @@ void FrontEnd::step() {
     Director& director = m_engine->director();
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
+        // The page's visibility is the window's focus here: a page loses focus to the
+        // address bar, another frame or the browser's own panels while the player still
+        // sees it, and may open without focus at all.
+        if (event.type == SDL_WINDOWEVENT && (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST ||
+                                              event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED)) {
+            continue;
+        }
         for (const InputAction& action : m_input->translate(event)) {
             apply(action);
         }
@@ -206,6 +213,9 @@ void FrontEnd::announceScene() {
     if (scene != m_scene) {
         m_scene = std::move(scene);
         std::printf("salon: scene %s\n", m_scene.c_str());
+        // Each figure covers one screen.
+        m_timedFrames = 0;
+        m_timedMs = 0.0;
     }
 }
 

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """A static server for the browser build, on 127.0.0.1 only: the page folder, with the
 types browsers insist on (WebAssembly is compiled while it streams only when served as
-application/wasm). Extra NAME=DIR arguments serve DIR under /NAME/ too."""
+application/wasm). Extra NAME=DIR arguments serve DIR under /NAME/ too. /collect stands
+in for an analytics endpoint: it answers 204 and keeps what it was sent (Handler.hits)."""
 import argparse
 import functools
 import http.server
@@ -17,6 +18,15 @@ class Handler(http.server.SimpleHTTPRequestHandler):
         ".txt": "text/plain; charset=utf-8",
     }
     mounts = {}
+    hits = []
+
+    def do_GET(self):
+        if self.path.startswith("/collect"):
+            Handler.hits.append(self.path)
+            self.send_response(204)
+            self.end_headers()
+            return
+        super().do_GET()
 
     def translate_path(self, path):
         for name, folder in self.mounts.items():

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """The browser build in headless Chromium, driven through its DevTools protocol.
 
-usage: web_test.py PAGE_DIR NATIVE_SALON [--figures]
+usage: web_test.py PAGE_DIR NATIVE_SALON [--figures] [--env NAME=VALUE]...
 
 Serves PAGE_DIR (build-web/page) on 127.0.0.1 and checks, in a fresh browser profile:
 - the splash shows its own colours, and the first frame's time is printed;
@@ -13,8 +13,12 @@ Serves PAGE_DIR (build-web/page) on 127.0.0.1 and checks, in a fresh browser pro
   the message box it brings is shown over the page;
 - the face-pack demo played by the page's runner (?script=) gives the native journal,
   line for line;
+- analytics stays opt-in: no report reaches the server without an endpoint, and with one
+  (set for the page as its deployment would) the reports go out through fetch;
 - the console has no error, no uncaught exception and no missing-file line.
 With --figures it also prints the page's frame times on the title and in the makeover.
+--env sets the page's environment (window.salonEnvironment) for the play-through, e.g.
+SDL_RENDER_DRIVER=opengles2 for SDL's WebGL renderer.
 """
 import base64
 import io
@@ -243,7 +247,7 @@ def check_console(browser, where):
 
 def play_through(browser, base, native, figures):
     started = time.monotonic()
-    browser.navigate(base + "/")
+    browser.navigate(base + ("/?stats" if figures else "/"))
     browser.wait_console("salon: first frame", timeout=60)
     first_ms = browser.evaluate("window.salonFirstFrameMs")
     print("  first frame %.0f ms after the page was opened (driver's clock: %.0f ms)"
@@ -267,7 +271,9 @@ def play_through(browser, base, native, figures):
     if state != "running" or not music:
         raise Failure("the sound did not start at the Play tap")
     if figures:
-        browser.evaluate("Module.salonStats = true")
+        # The splash and the title are one scene: the second 600 frames are the title's.
+        browser.wait_for("1200 frames on the title", lambda: len(
+            [t for _, t in browser.console if "salon: frame time" in t]) >= 2, 40)
 
     browser.tap(GIRL)  # a finger
     browser.wait_console("salon: scene LevelScreen", timeout=15)
@@ -342,6 +348,20 @@ def runner_journal(browser, base, salon):
     check_console(browser, "runner")
 
 
+def analytics_opt_in(browser, base):
+    if serve.Handler.hits:
+        raise Failure("reports reached the server without an endpoint: %s" % serve.Handler.hits)
+    endpoint = base + "/collect"
+    browser.call("Page.addScriptToEvaluateOnNewDocument", source=(
+        "window.salonEnvironment = {SALON_ANALYTICS_ENDPOINT: %s};" % json.dumps(endpoint)))
+    browser.navigate(base + "/")
+    browser.wait_console("salon: first frame", timeout=60)
+    browser.click(PLAY)  # the title reports itself
+    browser.wait_for("a report at the endpoint", lambda: serve.Handler.hits, timeout=30)
+    print("  with an endpoint the page reports: %s" % serve.Handler.hits[0][:90])
+    check_console(browser, "analytics")
+
+
 def frame_figures(browser):
     lines = [t for _, t in browser.console if "salon: frame time" in t]
     for line in lines:
@@ -353,7 +373,9 @@ def main():
         print(__doc__)
         return 2
     page_dir, salon = sys.argv[1], os.path.abspath(sys.argv[2])
-    figures = "--figures" in sys.argv[3:]
+    extra = sys.argv[3:]
+    figures = "--figures" in extra
+    environment = dict(extra[i + 1].split("=", 1) for i, a in enumerate(extra) if a == "--env")
     server = serve.make_server(page_dir, 0, {"demo": os.path.join(ROOT, "assets", "demo")})
     threading.Thread(target=server.serve_forever, daemon=True).start()
     base = "http://127.0.0.1:%d" % server.server_address[1]
@@ -362,14 +384,24 @@ def main():
         browser = Browser(os.path.join(scratch, "profile"))
         try:
             print("web: playing through the page")
+            if environment:
+                injected = browser.call("Page.addScriptToEvaluateOnNewDocument", source=(
+                    "window.salonEnvironment = %s;" % json.dumps(environment)))
             play_through(browser, base, native, figures)
             if figures:
-                browser.pump(12)
+                count = len([t for _, t in browser.console if "salon: frame time" in t])
+                browser.wait_for("600 frames in the makeover", lambda: len(
+                    [t for _, t in browser.console if "salon: frame time" in t]) > count, 30)
                 frame_figures(browser)
+            if environment:
+                browser.call("Page.removeScriptToEvaluateOnNewDocument",
+                             identifier=injected["identifier"])
             print("web: settings across a reload")
             settings_survive_reload(browser, base)
             print("web: the page's runner")
             runner_journal(browser, base, salon)
+            print("web: analytics")
+            analytics_opt_in(browser, base)
         except Failure as e:
             print("web: FAILED: %s" % e)
             for level, text in browser.console[-15:]:
