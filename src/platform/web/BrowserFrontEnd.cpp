@@ -24,6 +24,27 @@
 #include <memory>
 #include <string>
 
+// Whether WebGL here is drawn by a graphics card: a context the browser would give only
+// with a "major performance caveat" (a CPU rasteriser such as SwiftShader) counts as none.
+// Probed on a canvas of its own, so the game's canvas stays free for either kind.
+// clang-format off
+EM_JS(int, salon_has_gpu_webgl, (), {
+    try {
+        const probe = document.createElement("canvas");
+        const options = {failIfMajorPerformanceCaveat: true};
+        const gl = probe.getContext("webgl", options);
+        if (!gl) return 0;
+        const info = gl.getExtension("WEBGL_debug_renderer_info");
+        const name = info ? String(gl.getParameter(info.UNMASKED_RENDERER_WEBGL)) : "";
+        const lose = gl.getExtension("WEBGL_lose_context");
+        if (lose) lose.loseContext();
+        return /SwiftShader|llvmpipe|softpipe|software/i.test(name) ? 0 : 1;
+    } catch (e) {
+        return 0;
+    }
+});
+// clang-format on
+
 namespace engine::web {
 
 namespace {
@@ -69,6 +90,7 @@ private:
     bool m_stats = false;
     int m_timedFrames = 0;
     double m_timedMs = 0.0;
+    double m_presentMs = 0.0;
 };
 
 std::unique_ptr<FrontEnd> g_frontEnd;
@@ -102,9 +124,17 @@ bool FrontEnd::openCanvas() {
         std::fprintf(stderr, "salon: no canvas: %s\n", SDL_GetError());
         return false;
     }
-    // The game's own renderer into the canvas's surface: no WebGL needed, and cheaper than
-    // SDL's WebGL renderer for this game's frames (see the README's browser section).
-    m_sdlRenderer = SDL_CreateRenderer(m_window, -1, SDL_RENDERER_SOFTWARE);
+    // SDL's WebGL renderer where a graphics card draws it; elsewhere the game's own
+    // renderer into the canvas's surface, which needs no WebGL and costs a fraction of a
+    // WebGL drawn by a CPU rasteriser (see the README's browser section). A driver the
+    // page's environment names (SDL_RENDER_DRIVER) is taken as it is.
+    const char* asked = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+    if ((asked && *asked) || salon_has_gpu_webgl()) {
+        m_sdlRenderer = SDL_CreateRenderer(m_window, -1, SDL_RENDERER_ACCELERATED);
+    }
+    if (!m_sdlRenderer) {
+        m_sdlRenderer = SDL_CreateRenderer(m_window, -1, SDL_RENDERER_SOFTWARE);
+    }
     if (!m_sdlRenderer) {
         std::fprintf(stderr, "salon: no renderer: %s\n", SDL_GetError());
         return false;
@@ -139,8 +169,13 @@ bool FrontEnd::start(const std::string& defaultAssets) {
     platform.host = std::make_unique<DesktopHostBridge>();
     platform.messageBox = std::make_unique<PageMessageBox>();
     auto renderer = std::make_unique<sdl::SdlRenderer>(m_sdlRenderer);
-    SDL_Window* window = m_window;
-    renderer->setDirectTarget([window] { return SDL_GetWindowSurface(window); });
+    if (SDL_RendererInfo info{}; SDL_GetRendererInfo(m_sdlRenderer, &info) == 0 &&
+                                 (info.flags & SDL_RENDERER_SOFTWARE) != 0) {
+        SDL_Window* window = m_window;
+        renderer->setDirectTarget([window] { return SDL_GetWindowSurface(window); });
+    } else {
+        std::printf("salon: drawing with SDL's %s renderer\n", info.name ? info.name : "GPU");
+    }
     m_renderer = renderer.get();
     platform.renderer = std::move(renderer);
 
@@ -194,7 +229,9 @@ void FrontEnd::step() {
         announceScene();
     }
     if (due > 0 && m_presents.takePresent()) {
+        const double began = emscripten_get_now();
         SDL_RenderPresent(m_sdlRenderer);
+        m_presentMs += emscripten_get_now() - began;
         if (!m_firstFrameShown) {
             m_firstFrameShown = true;
             EM_ASM({
@@ -216,6 +253,7 @@ void FrontEnd::announceScene() {
         // Each figure covers one screen.
         m_timedFrames = 0;
         m_timedMs = 0.0;
+        m_presentMs = 0.0;
     }
 }
 
@@ -226,10 +264,13 @@ void FrontEnd::recordFrameTime(double ms) {
     m_timedMs += ms;
     if (++m_timedFrames == kStatsFrames) {
         const std::string scene = headless::sceneName(m_engine->director().getRunningScene());
-        std::printf("salon: frame time %.3f ms (mean of %d frames, %s)\n", m_timedMs / kStatsFrames,
-                    kStatsFrames, scene.c_str());
+        std::printf("salon: frame time %.3f ms (mean of %d frames, %s; presenting them %.3f "
+                    "ms more)\n",
+                    m_timedMs / kStatsFrames, kStatsFrames, scene.c_str(),
+                    m_presentMs / kStatsFrames);
         m_timedFrames = 0;
         m_timedMs = 0.0;
+        m_presentMs = 0.0;
     }
 }
 
