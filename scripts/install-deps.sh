@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building, testing and playing Salon need, only those missing.
+# Usage: install-deps.sh [PACKAGE...]  (the packages named instead of the build's own list)
 set -euo pipefail
 
 packages=(
@@ -12,6 +13,7 @@ packages=(
   python3 python3-pil fonts-dejavu-core espeak-ng ffmpeg lame
   xvfb xdotool x11-apps imagemagick
 )
+[ $# -eq 0 ] || packages=("$@")
 
 missing=()
 for p in "${packages[@]}"; do

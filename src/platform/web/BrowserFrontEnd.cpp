@@ -9,6 +9,7 @@
 #include "platform/headless/AssetFolders.h"
 #include "platform/headless/SceneName.h"
 #include "platform/sdl/FramePacer.h"
+#include "platform/sdl/GameInput.h"
 #include "platform/sdl/InputTranslator.h"
 #include "platform/sdl/PresentGate.h"
 #include "platform/sdl/SdlRenderer.h"
@@ -58,7 +59,7 @@ constexpr int kStatsFrames = 600;
 class FrontEnd {
 public:
     FrontEnd(const headless::RunOptions& options, const headless::HostEntryPoints& host)
-        : m_options(options), m_host(host) {}
+        : m_options(options), m_host(host), m_game(m_host, options.width, options.height) {}
     ~FrontEnd();
 
     bool start(const std::string& defaultAssets);
@@ -68,8 +69,6 @@ public:
 private:
     bool openCanvas();
     void apply(const InputAction& action);
-    void goBackground();
-    void goForeground();
     void recordFrameTime(double ms);
     void announceScene();
 
@@ -83,7 +82,7 @@ private:
     std::unique_ptr<sdl::InputTranslator> m_input;
     sdl::FramePacer m_pacer;
     sdl::PresentGate m_presents;
-    bool m_background = false;
+    sdl::GameInput m_game;
     int m_backKeys = 0;
     bool m_firstFrameShown = false;
     std::string m_scene;
@@ -214,7 +213,7 @@ void FrontEnd::step() {
         emscripten_cancel_main_loop();
         return;
     }
-    if (m_background) {
+    if (m_game.background()) {
         return;
     }
     m_pacer.setInterval(director.getAnimationInterval());
@@ -275,69 +274,25 @@ void FrontEnd::recordFrameTime(double ms) {
 }
 
 void FrontEnd::apply(const InputAction& action) {
-    Director& director = m_engine->director();
-    switch (action.kind) {
-    case InputAction::Kind::Touch:
-        if (!m_background) {
-            // The first touch is the browser's user gesture that lets sound start.
-            m_audio->userGesture();
-            director.queueTouches(action.phase, {action.point});
-        }
-        break;
-    case InputAction::Kind::BackKey:
-        director.sendBackKey();
-        break;
-    case InputAction::Kind::HostCallback:
-        if (action.name == "ScaleMyView" && m_host.scaleMyView) {
-            m_host.scaleMyView(action.text);
-        } else if (action.name == "AdAvailable" && m_host.adAvailable) {
-            m_host.adAvailable();
-        } else if (action.name == "AdVideoShown" && m_host.adVideoShown) {
-            m_host.adVideoShown();
-        }
-        break;
-    case InputAction::Kind::Background:
-        goBackground();
-        break;
-    case InputAction::Kind::Foreground:
-        goForeground();
-        break;
-    case InputAction::Kind::SurfaceReset:
+    if (action.kind == InputAction::Kind::Touch && !m_game.background()) {
+        // A touch is the browser's user gesture that lets sound start.
+        m_audio->userGesture();
+    }
+    // Pictures are the headless runner's, and closing the page ends everything: Shot and
+    // Quit are left alone.
+    switch (m_game.apply(action, m_engine->director(), *m_renderer)) {
+    case sdl::GameInput::Outcome::Resumed:
         m_presents.windowLost();
-        if (m_host.rendererInit) {
-            m_host.rendererInit(m_options.width, m_options.height);
-        } else {
-            m_renderer->invalidateDeviceObjects();
-        }
+        // The time away is not made up for.
+        m_pacer.reset(nowSeconds());
         break;
-    case InputAction::Kind::Shot:
-    case InputAction::Kind::Quit:
-        // Pictures are the headless runner's; the page closing ends everything.
+    case sdl::GameInput::Outcome::SurfaceReset:
+        m_presents.windowLost();
+        break;
+    case sdl::GameInput::Outcome::Handled:
+    case sdl::GameInput::Outcome::NotMine:
         break;
     }
-}
-
-void FrontEnd::goBackground() {
-    if (m_background) {
-        return;
-    }
-    m_background = true;
-    if (m_host.enterBackground) {
-        m_host.enterBackground();
-    }
-}
-
-void FrontEnd::goForeground() {
-    if (!m_background) {
-        return;
-    }
-    m_background = false;
-    if (m_host.enterForeground) {
-        m_host.enterForeground();
-    }
-    m_presents.windowLost();
-    // The time away is not made up for.
-    m_pacer.reset(nowSeconds());
 }
 
 void stepFrontEnd() {

@@ -6,11 +6,8 @@
 
 #include <emscripten/fetch.h>
 
-#include <algorithm>
-#include <cctype>
 #include <cstring>
 #include <set>
-#include <string_view>
 
 namespace engine::web {
 
@@ -26,16 +23,6 @@ struct Pending {
     FetchHttpClient* client;
     unsigned id;
 };
-
-bool hasWebScheme(const std::string& url) {
-    const auto startsWith = [&url](std::string_view scheme) {
-        return url.size() >= scheme.size() &&
-               std::equal(scheme.begin(), scheme.end(), url.begin(), [](char a, char b) {
-                   return a == std::tolower(static_cast<unsigned char>(b));
-               });
-    };
-    return startsWith("http://") || startsWith("https://");
-}
 
 Journal* currentJournal() {
     return Engine::hasCurrent() ? &Engine::current().journal() : nullptr;
