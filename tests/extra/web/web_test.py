@@ -15,6 +15,10 @@ Serves PAGE_DIR (build-web/page) on 127.0.0.1 and checks, in a fresh browser pro
   line for line;
 - analytics stays opt-in: no report reaches the server without an endpoint, and with one
   (set for the page as its deployment would) the reports go out through fetch;
+- a hidden page pauses the game and its music, shown again it resumes; the browser's
+  back gesture is the back key;
+- ?size=WxH gives that frame, and a size out of range is refused with a message;
+- a file missing from the pack gives one warning however often it is asked for;
 - the console has no error, no uncaught exception and no missing-file line.
 With --figures it also prints the page's frame times on the title and in the makeover.
 --env sets the page's environment (window.salonEnvironment) for the play-through, e.g.
@@ -295,6 +299,29 @@ def play_through(browser, base, native, figures):
     print("  pixels changed over the face: %d idling, %d after the drag" % (idle, dragged))
     if not dragged > max(20000, 5 * idle):
         raise Failure("dragging the cream over the face changed too little")
+    # The page hidden (as a tab switch or a locked tablet hides it), then shown again.
+    music = "!!Module.salonAudio.music && !Module.salonAudio.music.paused"
+    visibility = """Object.defineProperty(document, 'hidden', {configurable: true, get: () => %s});
+        Object.defineProperty(document, 'visibilityState', {configurable: true,
+            get: () => '%s'});
+        document.dispatchEvent(new Event('visibilitychange'));"""
+    browser.evaluate(visibility % ("true", "hidden"))
+    browser.pump(0.5)
+    hidden_shot, paused = browser.screenshot(), not browser.evaluate(music)
+    browser.pump(1.0)
+    frozen = changed_pixels(hidden_shot, browser.screenshot(), (0, 0, W, H))
+    browser.evaluate(visibility % ("false", "visible"))
+    browser.pump(0.5)
+    resumed = browser.evaluate(music)
+    print("  page hidden: music paused %s, pixels changed in a second %d; shown: music %s"
+          % (paused, frozen, "playing" if resumed else "silent"))
+    if not paused or frozen > 0 or not resumed:
+        raise Failure("hiding the page does not pause the game, or showing it not resume it")
+
+    browser.evaluate("history.back()")  # the browser's back gesture
+    browser.wait_console("salon: scene LevelScreen", timeout=10)
+    print("  the browser's back gesture left the makeover for the activity select screen")
+
     decoded = browser.evaluate(DECODE_ALL, awaited=True)
     print("  Web Audio decodes the pack's %d sounds (%d of them m4a); failed: %s"
           % (decoded["count"], decoded["m4a"], decoded["failed"] or "none"))
@@ -324,6 +351,55 @@ def settings_survive_reload(browser, base):
         raise Failure("the setting did not survive a reload: %s" % after)
     print("  a setting changed before a reload is still there after it")
     check_console(browser, "reload")
+
+
+def frame_sizes(browser, base):
+    browser.navigate(base + "/?size=320x480")
+    browser.wait_console("salon: first frame", timeout=60)
+    size = browser.evaluate("[canvas.width, canvas.height, canvas.clientWidth, canvas.clientHeight]")
+    print("  ?size=320x480: canvas %dx%d shown as %dx%d" % tuple(size))
+    if size[:2] != [320, 480] or abs(size[2] / size[3] - 320 / 480) > 0.01 or size[3] != H:
+        raise Failure("the page does not show a 320x480 frame fitted to the window: %s" % size)
+    check_console(browser, "?size=320x480")
+    browser.navigate(base + "/?size=100000x5")
+    browser.wait_for("the refusal", lambda: any(
+        "size" in text for _, text in browser.console if text.startswith("salon:")), 20)
+    refusal = next(t for _, t in browser.console if t.startswith("salon:") and "size" in t)
+    print("  ?size=100000x5: %s" % refusal)
+    check_console(browser, "?size=100000x5")
+
+
+def missing_files(browser, base):
+    # The icon's sound plays at each of the two visits of the makeover below.
+    gone = ["Button_press.m4a", "MainScreen_bg.png"]
+    injected = browser.call("Page.addScriptToEvaluateOnNewDocument", source=(
+        "window.salonBeforeStart = FS => %s.forEach(n => FS.unlink('/assets/' + n));"
+        % json.dumps(gone)))
+    browser.navigate(base + "/")
+    browser.wait_console("salon: first frame", timeout=60)
+    browser.click(PLAY)
+    browser.pump(3.5)
+    browser.tap(GIRL)
+    browser.wait_console("salon: scene LevelScreen", timeout=15)
+    browser.pump(3)
+    for visit in range(2):
+        browser.tap(FACE_MAKEOVER)
+        browser.wait_for("the makeover", lambda: sum(
+            "salon: scene MakeOver_1" in t for _, t in browser.console) > visit, 15)
+        browser.pump(1)
+        browser.evaluate("history.back()")
+        browser.wait_for("the select screen", lambda: sum(
+            "salon: scene LevelScreen" in t for _, t in browser.console) > visit + 1, 15)
+        browser.pump(2.5)
+    browser.call("Page.removeScriptToEvaluateOnNewDocument", identifier=injected["identifier"])
+    for name in gone:
+        lines = [t for _, t in browser.console if name in t and "warning" in t]
+        print("  %s missing: %d warning(s)%s" % (name, len(lines), (": " + lines[0]) if lines else ""))
+        if len(lines) != 1:
+            raise Failure("a missing %s gives %d warnings, not one" % (name, len(lines)))
+    errors = [(l, t) for l, t in browser.console if l in ("error", "assert", "exception")]
+    if errors:
+        raise Failure("console with files missing: %s" % errors[:5])
 
 
 def runner_journal(browser, base, salon):
@@ -400,6 +476,10 @@ def main():
             settings_survive_reload(browser, base)
             print("web: the page's runner")
             runner_journal(browser, base, salon)
+            print("web: frame sizes")
+            frame_sizes(browser, base)
+            print("web: files missing from the pack")
+            missing_files(browser, base)
             print("web: analytics")
             analytics_opt_in(browser, base)
         except Failure as e:
