@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building, testing and playing Salon need, only those missing.
+# Usage: install-deps.sh [PACKAGE...]  (the packages named instead of the build's own list)
 set -euo pipefail
 
 packages=(
@@ -13,6 +14,7 @@ packages=(
   xvfb xdotool x11-apps imagemagick
   dpkg-dev file desktop-file-utils lintian
 )
+[ $# -eq 0 ] || packages=("$@")
 
 missing=()
 for p in "${packages[@]}"; do

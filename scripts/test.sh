@@ -12,6 +12,7 @@
 #   SALON_TIDY     0 skips clang-tidy (default 1)
 #   SALON_FRAME_CHECK  0 skips the frame check (default 1; FRAME_CHECK_EVENTS monkey
 #                  events at each size, default 50000)
+#   SALON_WEB      0 skips the browser build and its test in headless Chromium (default 1)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-$root/build-test}
@@ -43,6 +44,11 @@ fi
 # the frame check and the soak), unpacked into a scratch root and started from there.
 PACKAGE_BUILD_TYPE=RelWithDebInfo BUILD_JOBS=$jobs \
     "$root/tests/extra/package/package_test.sh" "$root" "$root/build"
+
+# The browser build, played in headless Chromium and checked against the native runner.
+if [ "${SALON_WEB:-1}" != 0 ]; then
+    JOBS=$jobs "$root/tests/extra/web/web_test.sh" "$root" "$build/src/salon"
+fi
 
 if [ "${SALON_TIDY:-1}" != 0 ]; then
     "$root/scripts/tidy.sh" "$build"

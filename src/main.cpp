@@ -12,11 +12,20 @@
 #include <vector>
 
 // The desktop front end (window, renderer, input, offscreen pictures) lives in
-// src/platform/sdl and is built when SDL is found.
+// src/platform/sdl and is built when SDL is found; in the browser the page is the window
+// (src/platform/web) and HTTP goes through its fetch.
 #ifdef SALON_HAVE_SDL
-#include "platform/sdl/DesktopFrontEnd.h"
 #include "platform/sdl/OffscreenFrameCapture.h"
+#endif
+#ifdef SALON_HAVE_WEB
+#include "platform/web/BrowserFrontEnd.h"
+#include "platform/web/FetchHttpClient.h"
+#elif defined(SALON_HAVE_SDL)
+#include "engine/http/CurlHttpClient.h"
+#include "platform/sdl/DesktopFrontEnd.h"
 #define SALON_HAVE_DESKTOP 1
+#else
+#include "engine/http/CurlHttpClient.h"
 #endif
 
 // A build without install rules (the browser's) has no installed pack to look for.
@@ -49,8 +58,18 @@ engine::headless::HostEntryPoints gameEntryPoints() {
     return host;
 }
 
+std::unique_ptr<engine::HttpClient> makeHttpClient() {
+#ifdef SALON_HAVE_WEB
+    return std::make_unique<engine::web::FetchHttpClient>();
+#else
+    return std::make_unique<engine::CurlHttpClient>();
+#endif
+}
+
 int runDesktop(const RunOptions& options) {
-#ifdef SALON_HAVE_DESKTOP
+#ifdef SALON_HAVE_WEB
+    return engine::web::runBrowser(options, gameEntryPoints(), defaultPack());
+#elif defined(SALON_HAVE_DESKTOP)
     return engine::sdl::runDesktop(options, gameEntryPoints(), defaultPack());
 #else
     (void)options;
@@ -72,7 +91,7 @@ int runTransitionDemo(const RunOptions& options) {
     }
     demo.assetPaths.push_back(defaultPack());
     demo.seed = options.seed;
-#ifdef SALON_HAVE_DESKTOP
+#ifdef SALON_HAVE_SDL
     auto capture = std::make_shared<engine::sdl::OffscreenFrameCapture>();
     demo.shot = [capture, &options](engine::Scene* scene, const std::string& path,
                                     std::string& error) {
@@ -111,12 +130,12 @@ int main(int argc, char** argv) {
     if (!options.headless) {
         return runDesktop(options);
     }
-#ifdef SALON_HAVE_DESKTOP
+#ifdef SALON_HAVE_SDL
     // `shot` draws with the software renderer: no display needed.
     engine::sdl::OffscreenFrameCapture capture;
     engine::FrameCapture* frames = &capture;
 #else
     engine::FrameCapture* frames = nullptr;
 #endif
-    return HeadlessRunner::run(options, {gameEntryPoints(), defaultPack(), frames});
+    return HeadlessRunner::run(options, {gameEntryPoints(), defaultPack(), frames, makeHttpClient});
 }

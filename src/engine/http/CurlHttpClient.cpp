@@ -26,16 +26,6 @@ struct CurlHttpClient::Response {
 
 namespace {
 
-bool hasWebScheme(const std::string& url) {
-    const auto startsWith = [&url](std::string_view scheme) {
-        return url.size() >= scheme.size() &&
-               std::equal(scheme.begin(), scheme.end(), url.begin(), [](char a, char b) {
-                   return a == std::tolower(static_cast<unsigned char>(b));
-               });
-    };
-    return startsWith("http://") || startsWith("https://");
-}
-
 struct Transfer {
     std::string body;
     std::size_t maxBody = 0;

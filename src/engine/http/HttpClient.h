@@ -7,6 +7,11 @@ namespace engine {
 
 class Ref;
 
+// Whether `url` is an http:// or https:// address (the scheme in any case). Clients fetch
+// only those: other schemes (file://, ftp://...) would let an address read or reach things
+// a web request must not.
+bool hasWebScheme(const std::string& url);
+
 struct HttpResponse {
     std::string tag;
     long code = 0;     // HTTP status; 0 when no answer came

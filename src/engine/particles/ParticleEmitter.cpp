@@ -4,6 +4,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <utility>
 
 namespace engine {
@@ -20,8 +21,21 @@ constexpr double kTimeSlack = 1e-6;
 
 // 1/sqrt(v) for v > 0 without the library call, whose error reporting keeps loops from
 // vectorising: a bit-level first guess refined by three Newton steps (full float precision).
+template <class To, class From>
+inline To bitCast(const From& from) {
+#if __cpp_lib_bit_cast >= 201806L
+    return std::bit_cast<To>(from);
+#else
+    // Standard libraries without bit_cast yet (emscripten's, for one).
+    static_assert(sizeof(To) == sizeof(From));
+    To to;
+    std::memcpy(&to, &from, sizeof to);
+    return to;
+#endif
+}
+
 inline float inverseSqrt(float v) {
-    float y = std::bit_cast<float>(0x5f3759dfu - (std::bit_cast<std::uint32_t>(v) >> 1));
+    float y = bitCast<float>(0x5f3759dfu - (bitCast<std::uint32_t>(v) >> 1));
     for (int k = 0; k < 3; ++k) {
         y = y * (1.5f - 0.5f * v * y * y);
     }

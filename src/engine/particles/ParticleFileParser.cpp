@@ -3,6 +3,8 @@
 #include "engine/particles/EmbeddedImage.h"
 #include "engine/particles/XmlDepthScanner.h"
 
+#include "engine/core/DecimalText.h"
+
 #include <pugixml.hpp>
 
 #include <array>
@@ -120,12 +122,7 @@ std::optional<double> parseNumber(std::string_view text) {
     if (!text.empty() && text.front() == '+') {
         text.remove_prefix(1);
     }
-    double v = 0;
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
-    if (text.empty() || ec != std::errc() || end != text.data() + text.size()) {
-        return std::nullopt;
-    }
-    return v;
+    return parseDecimal(text);
 }
 
 // A value element as a number: <real>, <integer>, a numeric <string>, <true/> or <false/>.

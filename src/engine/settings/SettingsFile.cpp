@@ -1,5 +1,7 @@
 #include "engine/settings/SettingsFile.h"
 
+#include "engine/core/DecimalText.h"
+
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -214,12 +216,11 @@ Json floatJson(float v) {
     if (!std::isfinite(v)) {
         return nonFinite(v);
     }
-    char buf[64];
-    const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v);
-    if (ec != std::errc()) {
+    const std::string text = shortestDecimal(v);
+    if (text.empty()) {
         return static_cast<double>(v);
     }
-    return std::strtod(std::string(buf, end).c_str(), nullptr);
+    return std::strtod(text.c_str(), nullptr);
 }
 
 // Reads a number written by floatJson/toJson; false for anything else.

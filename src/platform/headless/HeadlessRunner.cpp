@@ -4,7 +4,7 @@
 #include "engine/core/AssetPaths.h"
 #include "engine/core/BoundedFile.h"
 #include "engine/core/Random.h"
-#include "engine/http/CurlHttpClient.h"
+#include "engine/http/HttpClient.h"
 #include "engine/settings/FileSettingsStore.h"
 #include "platform/headless/AssetFolders.h"
 #include "platform/headless/FrameCheck.h"
@@ -124,7 +124,9 @@ int HeadlessRunner::run(const RunOptions& options, Setup setup) {
     platform.audio = std::move(recordingAudio);
     platform.settings = std::make_unique<FileSettingsStore>(
         (std::filesystem::path(dataDir) / "settings.json").string());
-    platform.http = std::make_unique<CurlHttpClient>();
+    if (setup.http) {
+        platform.http = setup.http();
+    }
     platform.host = std::make_unique<RecordingHostBridge>();
     platform.messageBox = std::make_unique<RecordingMessageBox>();
 

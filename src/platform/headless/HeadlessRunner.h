@@ -3,11 +3,14 @@
 #include "platform/headless/HostEntryPoints.h"
 #include "platform/headless/RunOptions.h"
 
+#include <functional>
+#include <memory>
 #include <string>
 
 namespace engine {
 class FrameCapture;
-}
+class HttpClient;
+} // namespace engine
 
 namespace engine::headless {
 
@@ -33,8 +36,8 @@ namespace engine::headless {
 //   under the system's temporary folder, removed after the run, so a scripted run never
 //   reads or changes the player's own settings.
 // - Services: recording audio, host bridge and message box, the file settings store, the
-//   libcurl HTTP client; assets from --assets, then the built-in pack. Both random sources
-//   are seeded with --seed (default 1), so a run repeats exactly.
+//   HTTP client Setup makes (none: no network); assets from --assets, then the built-in pack. Both
+//   random sources are seeded with --seed (default 1), so a run repeats exactly.
 // - With a journal every engine log line is a `log` event; without one the log goes to
 //   standard error. `shot` needs a FrameCapture; without one it writes nothing, says so on
 //   standard error and in the log, and the run goes on (a build without pictures).
@@ -46,6 +49,8 @@ public:
         std::string defaultAssets;
         // May be null: `shot` then writes nothing and says so.
         FrameCapture* capture = nullptr;
+        // Makes the run's HTTP client; without it the engine's stand-in never sends.
+        std::function<std::unique_ptr<HttpClient>()> http;
     };
 
     // Exit statuses.

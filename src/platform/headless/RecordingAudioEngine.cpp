@@ -283,20 +283,20 @@ std::vector<RecordingAudioEngine::Effect> RecordingAudioEngine::activeEffects() 
 }
 
 bool RecordingAudioEngine::isEffectPlaying(const std::string& file) const {
-    return std::ranges::any_of(m_effects, [&](const auto& e) {
+    return std::any_of(m_effects.begin(), m_effects.end(), [&](const auto& e) {
         return e.second.file == file && !e.second.paused && !ended(e.second);
     });
 }
 
 bool RecordingAudioEngine::isEffectLooping(const std::string& file) const {
-    return std::ranges::any_of(m_effects, [&](const auto& e) {
+    return std::any_of(m_effects.begin(), m_effects.end(), [&](const auto& e) {
         return e.second.file == file && e.second.loop && !e.second.paused;
     });
 }
 
 bool RecordingAudioEngine::isEffectPaused(const std::string& file) const {
-    return std::ranges::any_of(
-        m_effects, [&](const auto& e) { return e.second.file == file && e.second.paused; });
+    return std::any_of(m_effects.begin(), m_effects.end(),
+                       [&](const auto& e) { return e.second.file == file && e.second.paused; });
 }
 
 bool RecordingAudioEngine::isEffectActive(unsigned id) const {

@@ -2,10 +2,13 @@
 
 #include "platform/headless/VirtualClock.h"
 
+#include "engine/core/DecimalText.h"
+
 #include <charconv>
 #include <cmath>
 #include <limits>
 #include <map>
+#include <optional>
 
 namespace engine::headless {
 
@@ -55,9 +58,9 @@ public:
 
     double number(const char* what) {
         const std::string_view tok = word(what);
-        double value = 0;
-        const auto [end, ec] = std::from_chars(tok.data(), tok.data() + tok.size(), value);
-        if (ec != std::errc() || end != tok.data() + tok.size() || !std::isfinite(value)) {
+        const std::optional<double> parsed = parseDecimal(tok);
+        const double value = parsed.value_or(0.0);
+        if (!parsed || !std::isfinite(value)) {
             fail(std::string(what) + " " + quoted(tok) + " is not a number");
         }
         // The game works in floats: a larger number would reach it as infinity.
@@ -268,9 +271,8 @@ ScriptCommand parseLine(const std::vector<std::string_view>& tokens) {
 }
 
 std::string number(double v) {
-    char buf[32];
-    const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v);
-    return ec == std::errc() ? std::string(buf, end) : std::string("0");
+    const std::string text = shortestDecimal(v);
+    return text.empty() ? std::string("0") : text;
 }
 
 const char* nameOf(CommandKind kind) {

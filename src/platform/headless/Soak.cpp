@@ -112,8 +112,8 @@ bool Soak::soak(const std::string& activity) {
                                                  std::to_string(m_options.minutes) + " --seed " +
                                                  std::to_string(m_options.seed));
     const std::uint64_t warmup = warmupMinutes(m_options.minutes);
-    GrowthCheck nodes({warmup, 50.0, 0.1});
-    GrowthCheck memory({warmup, 16.0 * 1024 * 1024, 0.05});
+    GrowthCheck nodes({static_cast<std::size_t>(warmup), 50.0, 0.1});
+    GrowthCheck memory({static_cast<std::size_t>(warmup), 16.0 * 1024 * 1024, 0.05});
     std::uint64_t played = 0;
     std::uint64_t left = 0;
     std::vector<std::string> figures;

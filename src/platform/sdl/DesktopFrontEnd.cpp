@@ -10,6 +10,7 @@
 #include "engine/settings/FileSettingsStore.h"
 #include "platform/headless/AssetFolders.h"
 #include "platform/sdl/FramePacer.h"
+#include "platform/sdl/GameInput.h"
 #include "platform/sdl/InputTranslator.h"
 #include "platform/sdl/OffscreenFrameCapture.h"
 #include "platform/sdl/PresentGate.h"
@@ -140,15 +141,13 @@ struct SdlSession {
 class FrontEnd {
 public:
     FrontEnd(const headless::RunOptions& options, const headless::HostEntryPoints& host)
-        : m_options(options), m_host(host) {}
+        : m_options(options), m_host(host), m_game(host, options.width, options.height) {}
 
     int run(const std::string& defaultAssets);
 
 private:
     bool openWindow();
     void apply(const InputAction& action);
-    void goBackground();
-    void goForeground();
     void saveShot();
     void drawOnly();
     void leave();
@@ -162,7 +161,7 @@ private:
     FramePacer m_pacer;
     PresentGate m_presents;
     OffscreenFrameCapture m_capture;
-    bool m_background = false;
+    GameInput m_game;
     bool m_quit = false;
     int m_shots = 0;
 };
@@ -300,7 +299,7 @@ int FrontEnd::run(const std::string& defaultAssets) {
             }
             if (event.type == SDL_WINDOWEVENT && showsAgain(event.window.event)) {
                 m_presents.windowLost();
-                if (m_background && event.window.event == SDL_WINDOWEVENT_EXPOSED) {
+                if (m_game.background() && event.window.event == SDL_WINDOWEVENT_EXPOSED) {
                     drawOnly();
                 }
             }
@@ -308,7 +307,7 @@ int FrontEnd::run(const std::string& defaultAssets) {
         if (m_quit) {
             break;
         }
-        if (m_background) {
+        if (m_game.background()) {
             // The host's pause: no frames until the window comes back.
             SDL_WaitEventTimeout(nullptr, 250);
             continue;
@@ -346,71 +345,25 @@ void FrontEnd::leave() {
 }
 
 void FrontEnd::apply(const InputAction& action) {
-    Director& director = m_engine->director();
-    switch (action.kind) {
-    case InputAction::Kind::Touch:
-        if (!m_background) {
-            director.queueTouches(action.phase, {action.point});
-        }
-        break;
-    case InputAction::Kind::BackKey:
-        director.sendBackKey();
-        break;
-    case InputAction::Kind::HostCallback:
-        if (action.name == "ScaleMyView" && m_host.scaleMyView) {
-            m_host.scaleMyView(action.text);
-        } else if (action.name == "AdAvailable" && m_host.adAvailable) {
-            m_host.adAvailable();
-        } else if (action.name == "AdVideoShown" && m_host.adVideoShown) {
-            m_host.adVideoShown();
-        }
-        break;
-    case InputAction::Kind::Shot:
-        saveShot();
-        break;
-    case InputAction::Kind::Background:
-        goBackground();
-        break;
-    case InputAction::Kind::Foreground:
-        goForeground();
-        break;
-    case InputAction::Kind::SurfaceReset:
+    switch (m_game.apply(action, m_engine->director(), *m_renderer)) {
+    case GameInput::Outcome::Resumed:
         m_presents.windowLost();
-        // The device dropped its textures: the second kind of renderer initialisation
-        // invalidates the renderer's cache; the scene carries on.
-        if (m_host.rendererInit) {
-            m_host.rendererInit(m_options.width, m_options.height);
-        } else {
-            m_renderer->invalidateDeviceObjects();
+        // The time away is not made up for.
+        m_pacer.reset(seconds(SDL_GetPerformanceCounter(), SDL_GetPerformanceFrequency()));
+        break;
+    case GameInput::Outcome::SurfaceReset:
+        m_presents.windowLost();
+        break;
+    case GameInput::Outcome::NotMine:
+        if (action.kind == InputAction::Kind::Shot) {
+            saveShot();
+        } else if (action.kind == InputAction::Kind::Quit) {
+            m_quit = true;
         }
         break;
-    case InputAction::Kind::Quit:
-        m_quit = true;
+    case GameInput::Outcome::Handled:
         break;
     }
-}
-
-void FrontEnd::goBackground() {
-    if (m_background) {
-        return;
-    }
-    m_background = true;
-    if (m_host.enterBackground) {
-        m_host.enterBackground();
-    }
-}
-
-void FrontEnd::goForeground() {
-    if (!m_background) {
-        return;
-    }
-    m_background = false;
-    if (m_host.enterForeground) {
-        m_host.enterForeground();
-    }
-    m_presents.windowLost();
-    // The time away is not made up for.
-    m_pacer.reset(seconds(SDL_GetPerformanceCounter(), SDL_GetPerformanceFrequency()));
 }
 
 void FrontEnd::drawOnly() {

@@ -54,7 +54,7 @@ protected:
         options.shotsDir = m_dir.string();
         options.dataDir = (m_dir / "data").string();
         return engine::headless::HeadlessRunner::run(
-            options, {gameEntryPoints(), SALON_TEST_ASSETS, &m_capture});
+            options, {gameEntryPoints(), SALON_TEST_ASSETS, &m_capture, {}});
     }
 
     engine::Image shot(const std::string& name) {
