@@ -8,10 +8,12 @@
 #include "engine/http/CurlHttpClient.h"
 #include "engine/nodes/Scene.h"
 #include "engine/settings/FileSettingsStore.h"
+#include "engine/textures/Image.h"
 #include "platform/headless/AssetFolders.h"
 #include "platform/sdl/FramePacer.h"
 #include "platform/sdl/InputTranslator.h"
 #include "platform/sdl/OffscreenFrameCapture.h"
+#include "platform/sdl/PngWriter.h"
 #include "platform/sdl/PresentGate.h"
 #include "platform/sdl/SdlAudioEngine.h"
 #include "platform/sdl/SdlMessageBox.h"
@@ -80,9 +82,14 @@ bool askedVideoDriver() {
     return hasEnv("SDL_VIDEODRIVER");
 }
 
-bool askedRenderDriver() {
+const char* askedRenderDriver() {
     const char* asked = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
-    return asked && *asked;
+    return asked && *asked ? asked : nullptr;
+}
+
+const char* rendererName(SDL_Renderer* renderer) {
+    SDL_RendererInfo info;
+    return SDL_GetRendererInfo(renderer, &info) == 0 && info.name ? info.name : "unknown";
 }
 
 // Whether the machine has a graphics device a GL driver could use (Linux's DRM nodes).
@@ -147,6 +154,8 @@ private:
     void goBackground();
     void goForeground();
     void saveShot();
+    // Draws the running scene again and reads back what the window's renderer drew.
+    bool readWindow(Image& image, std::string& error);
     void drawOnly();
 
     const headless::RunOptions& m_options;
@@ -168,6 +177,9 @@ bool FrontEnd::openWindow() {
     // events SDL would make up from the mouse are not used either).
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    // SDL stops batching draw calls when a renderer is named in SDL_RENDER_DRIVER; a named
+    // GPU renderer should draw as the one picked for a GPU does.
+    SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
     // The Android back key and friends arrive as keys, not as a quit.
     SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
@@ -222,6 +234,12 @@ bool FrontEnd::openWindow() {
     if (!m_sdl.renderer) {
         std::fprintf(stderr, "salon: no renderer: %s\n", SDL_GetError());
         return false;
+    }
+    // SDL quietly takes another renderer when the one named cannot be made.
+    if (const char* asked = askedRenderDriver();
+        asked && SDL_strcasecmp(asked, rendererName(m_sdl.renderer)) != 0) {
+        std::fprintf(stderr, "salon: renderer '%s' was asked for but not made; drawing with '%s'\n",
+                     asked, rendererName(m_sdl.renderer));
     }
     int w = fit.width, h = fit.height;
     SDL_GetWindowSize(m_sdl.window, &w, &h);
@@ -414,6 +432,51 @@ void FrontEnd::saveShot() {
     } else {
         std::fprintf(stderr, "salon: no picture: %s\n", error.c_str());
     }
+    if (!m_options.windowShots) {
+        return;
+    }
+    const std::string windowPath =
+        (dir / ("salon-" + std::to_string(m_shots) + "-window.png")).string();
+    Image image;
+    if (readWindow(image, error) && PngWriter::write(windowPath, image, &error)) {
+        std::printf("salon: window picture (%s renderer) saved as %s\n",
+                    rendererName(m_sdl.renderer), windowPath.c_str());
+    } else {
+        std::fprintf(stderr, "salon: no window picture: %s\n", error.c_str());
+    }
+    std::fflush(stdout);
+}
+
+bool FrontEnd::readWindow(Image& image, std::string& error) {
+    Scene* scene = m_engine->director().getRunningScene();
+    if (!scene) {
+        error = "no scene is running";
+        return false;
+    }
+    // A GPU renderer's back buffer is undefined after the last present: drawn afresh.
+    m_renderer->drawScene(scene);
+    m_presents.windowLost();
+    int w = 0;
+    int h = 0;
+    constexpr int kMaxSide = 16384;
+    if (SDL_GetRendererOutputSize(m_sdl.renderer, &w, &h) != 0 || w < 1 || h < 1 || w > kMaxSide ||
+        h > kMaxSide) {
+        error = "window size " + std::to_string(w) + "x" + std::to_string(h) + " cannot be read";
+        return false;
+    }
+    image.width = w;
+    image.height = h;
+    image.rgba.assign(static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4, 0);
+    if (SDL_RenderReadPixels(m_sdl.renderer, nullptr, SDL_PIXELFORMAT_RGBA32, image.rgba.data(),
+                             w * 4) != 0) {
+        error = SDL_GetError();
+        return false;
+    }
+    // The window shows no alpha; what a GPU's back buffer holds there is blending's leftover.
+    for (std::size_t i = 3; i < image.rgba.size(); i += 4) {
+        image.rgba[i] = 255;
+    }
+    return true;
 }
 
 } // namespace
@@ -427,12 +490,15 @@ int runDesktop(const headless::RunOptions& options, const headless::HostEntryPoi
 std::string desktopUsage(const std::string& program) {
     return "\nusage: " + program +
            " [--size WxH] [--assets DIR] [--data-dir DIR] [--shots DIR] [--seed N]\n"
+           "       [--window-shots]\n"
            "\n"
            "Without --headless the game opens a window. The frame is --size (default 768x1024;\n"
            "e.g. 320x480, or 1536x2048 for the double-size case); a frame larger than the\n"
            "display is shown scaled down. Settings live in --data-dir, else\n"
            "$XDG_DATA_HOME/salon, else ~/.local/share/salon. --assets DIR is searched before\n"
            "the built-in placeholder pack, so a real art pack replaces what it provides.\n"
+           "With --window-shots, F12 also saves what the window itself drew, read back from\n"
+           "its renderer, as salon-N-window.png (SDL_RENDER_DRIVER names the renderer).\n"
            "\n"
            "Keys in the window:\n" +
            std::string(InputTranslator::keyHelp()) +
