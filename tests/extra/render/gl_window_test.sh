@@ -110,29 +110,51 @@ shot() {
   fail "shot $shots was not saved within 10 s"
 }
 
-# The face-pack demo's path, at its pace, with shots on the way; some land in the middle of
-# a transition or a grid effect, which draw through render targets.
+# Screens the game has opened, counted by their page views in its log.
+views() {
+  grep -c "appview.*cd=$1&" "$work/game.log"
+}
+
+# Taps until screen $1 opens (the tap may come before the screen takes taps, on a loaded
+# machine): up to three taps, each given 8 s.
+tap_into() {
+  local screen=$1 before
+  before=$(views "$screen")
+  for _ in 1 2 3; do
+    tap "$2" "$3"
+    for _ in $(seq 1 80); do
+      [ "$(views "$screen")" -gt "$before" ] && return 0
+      alive
+      sleep 0.1
+    done
+  done
+  fail "no $screen after three taps at ($2, $3)"
+}
+
+# The face-pack demo's path, at its pace, with shots on the way.
 sleep 1
-shot                               # the splash
-tap 398 236                        # play
-sleep 0.4 && shot                  # the splash giving way to the title
-sleep 3.1 && shot                  # the title screen
-tap 400 200                        # girl 1
-sleep 1 && shot
-sleep 5 && shot                    # the activity select screen, its icons turning
-tap 224 772                        # face makeover
-sleep 4.5 && shot                  # its strip slid in
-drag 300 167 385 552 0.5 12 8      # the cream heart carried over the face
+shot                                 # the splash
+tap_into Helloworld 398 236          # play
+shot                                 # the title screen opening up
+sleep 3.5 && shot                    # the girls settled
+tap_into Level_Screen 400 200        # girl 1
+shot                                 # her turn
+sleep 5 && shot                      # the activity select screen, its icons turning
+tap_into Makeover_1 224 772          # face makeover
+sleep 4.5 && shot                    # its strip slid in
+drag 300 167 385 552 0.5 12 8        # the cream heart carried over the face
 sleep 0.5 && shot
-drag 600 210 500 500 1.5 60 40     # the shower over the face
-sleep 0.3 && shot                  # the burst
+drag 600 210 500 500 1.5 60 40       # the shower over the face
+sleep 0.3 && shot                    # the burst
 sleep 0.7
-xdotool key --window "$wid" Escape # back to the activity select screen
-sleep 0.5 && shot
+before=$(views Level_Screen)
+xdotool key --window "$wid" Escape   # back to the activity select screen
+sleep 0.5 && shot                    # its icons coming in
+[ "$(views Level_Screen)" -gt "$before" ] || fail "the back key did not leave the activity"
 sleep 2
-tap 543 485                        # back spa
+tap_into Back_Spa_4 543 485          # back spa
 sleep 4.5
-drag 269 195 400 400 1 40 30       # the soap scrubs foam onto the back
+drag 269 195 400 400 1 40 30         # the soap scrubs foam onto the back
 sleep 0.5 && shot
 alive
 
