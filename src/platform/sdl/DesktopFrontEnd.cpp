@@ -424,7 +424,11 @@ void FrontEnd::saveShot() {
     const fs::path dir = m_options.shotsDir.empty() ? fs::path(".") : fs::path(m_options.shotsDir);
     std::error_code ec;
     fs::create_directories(dir, ec);
-    const std::string path = (dir / ("salon-" + std::to_string(++m_shots) + ".png")).string();
+    // salon-N.png, and salon-N-window.png beside it.
+    const auto shotPath = [&dir, n = ++m_shots](const char* kind) {
+        return (dir / ("salon-" + std::to_string(n) + kind + ".png")).string();
+    };
+    const std::string path = shotPath("");
     std::string error;
     Director& director = m_engine->director();
     if (m_capture.capture(director.getRunningScene(), director.getFrameSize(), path, error)) {
@@ -435,8 +439,7 @@ void FrontEnd::saveShot() {
     if (!m_options.windowShots) {
         return;
     }
-    const std::string windowPath =
-        (dir / ("salon-" + std::to_string(m_shots) + "-window.png")).string();
+    const std::string windowPath = shotPath("-window");
     Image image;
     if (readWindow(image, error) && PngWriter::write(windowPath, image, &error)) {
         std::printf("salon: window picture (%s renderer) saved as %s\n",
