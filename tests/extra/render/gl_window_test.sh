@@ -134,6 +134,8 @@ tap_into() {
 # The face-pack demo's path, at its pace, with shots on the way.
 sleep 1
 shot                                 # the splash
+# What the window shows, as presented: the same splash.
+capture "$wid" "$work/shots/screen.png" || fail "cannot capture the window"
 tap_into Helloworld 398 236          # play
 shot                                 # the title screen opening up
 sleep 3.5 && shot                    # the girls settled
@@ -168,6 +170,9 @@ done
 status=0
 "$python" "$here/compare_frames.py" --threshold "$threshold" --block "$block" \
   --max-mean "$max_mean" --diffs "$work/shots" "${pairs[@]}" || status=1
+echo "the window as presented against its read-back:"
+"$python" "$here/compare_frames.py" --threshold "$threshold" --block "$block" \
+  --max-mean "$max_mean" "$work/shots/screen.png" "${pairs[1]}" || status=1
 # The comparison itself must see a wrong frame: the splash against the title screen.
 if "$python" "$here/compare_frames.py" --threshold "$threshold" --block "$block" \
   --max-mean "$max_mean" "${pairs[0]}" "${pairs[5]}" >/dev/null; then
