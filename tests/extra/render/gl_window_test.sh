@@ -19,15 +19,18 @@ here=$(cd "$(dirname "$0")" && pwd)
 # draws it at its exact place, sampling between texels; the two also round blends each
 # their own way. Flat blends then agree within 2 steps, but the edges and thin lines of
 # resized pictures (the title's girls and sign, the select screen's icons) differ by up
-# to 230 in one channel: means up to 2.8 per channel on the title screen (0.6 in the
-# activities), 0.6 % of pixels off by more than 32 from all their neighbours within a
-# pixel, scattered at most 38 % of an 8 by 8 block. A picture missing or moved, or colours
-# gone wrong, leave patches of off pixels (a missing 24-pixel item, a 100-pixel picture
-# 6 pixels out of place or 20 % too dark: 4 to 150 blocks at least half off) or move the
-# frame's means by tens (channels swapped, the frame upside down).
-max_mean=4      # per channel, 0..255, over each frame
-threshold=32    # a pixel is off when some channel differs by more from all its neighbours
-block=8         # and a frame fails on any block of this side with at least half its pixels off
+# to 230 in one channel, and a far edge can move by 2 pixels: means up to 2.8 per channel
+# on the title screen (0.6 in the activities), and at most 50 pixels (0.006 %) lying more
+# than 32 outside what the other picture has within 2 pixels, never 2 of them in one 8 by 8
+# block. A picture missing or moved, or colours gone wrong, leave patches of such pixels
+# (tried on these frames: a 16-pixel grey square, 4 or 5 blocks at least half off and 256
+# off pixels; a detailed 100-pixel square 6 pixels out of place, 8 to 11 blocks; 20 % too
+# dark, 130 to 170) or move the frame's means by tens (channels swapped, upside down).
+max_mean=4        # per channel, 0..255, over each frame
+threshold=32      # a pixel is off when some channel lies further outside the other's range
+reach=2           # over this many pixels around it
+max_share=0.0002  # share of off pixels allowed in a frame (0.02 %, 157 pixels)
+block=8           # and a frame fails on any block of this side with at least half its pixels off
 
 fail() {
   echo "FAIL: $*"
@@ -168,14 +171,14 @@ for n in $(seq 1 "$shots"); do
   pairs+=("$work/shots/salon-$n.png" "$work/shots/salon-$n-window.png")
 done
 status=0
-"$python" "$here/compare_frames.py" --threshold "$threshold" --block "$block" \
-  --max-mean "$max_mean" --diffs "$work/shots" "${pairs[@]}" || status=1
+"$python" "$here/compare_frames.py" --threshold "$threshold" --reach "$reach" --block "$block" \
+  --max-mean "$max_mean" --max-share "$max_share" --diffs "$work/shots" "${pairs[@]}" || status=1
 echo "the window as presented against its read-back:"
-"$python" "$here/compare_frames.py" --threshold "$threshold" --block "$block" \
-  --max-mean "$max_mean" "$work/shots/screen.png" "${pairs[1]}" || status=1
+"$python" "$here/compare_frames.py" --threshold "$threshold" --reach "$reach" --block "$block" \
+  --max-mean "$max_mean" --max-share "$max_share" "$work/shots/screen.png" "${pairs[1]}" || status=1
 # The comparison itself must see a wrong frame: the splash against the title screen.
-if "$python" "$here/compare_frames.py" --threshold "$threshold" --block "$block" \
-  --max-mean "$max_mean" "${pairs[0]}" "${pairs[5]}" >/dev/null; then
+if "$python" "$here/compare_frames.py" --threshold "$threshold" --reach "$reach" --block "$block" \
+  --max-mean "$max_mean" --max-share "$max_share" "${pairs[0]}" "${pairs[5]}" >/dev/null; then
   fail "the comparison passes the splash as the title screen"
 fi
 # A lasting copy of the pictures (and where they differ) of a failed run, or with KEEP_SHOTS
