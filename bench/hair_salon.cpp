@@ -5,6 +5,9 @@
 //   BM_Scene*  one whole frame of the running scene with that touch: the handlers, the
 //              sprites following the model, the clippings and sequences stepping (the
 //              headless engine, so no drawing);
+//   BM_Drawn*  the same frames drawn too, on the game's renderer into a 768 by 1024 XRGB
+//              surface as a window's; /Whole with the kept picture off (every frame drawn
+//              whole), to show what keeping it wins;
 //   BM_FanRedepth*  the dryer fan's depth changes on the strand sprites, once per move
 //              against once per strand placed below the dryer.
 //
@@ -28,6 +31,10 @@
 #include "engine/touch/TouchPhase.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "platform/headless/VirtualClock.h"
+
+#ifdef SALON_HAVE_SDL
+#include "platform/sdl/OffscreenCanvas.h"
+#endif
 
 #include <benchmark/benchmark.h>
 
@@ -157,10 +164,38 @@ public:
     engine::Director& director() { return m_engine->director(); }
     hair_salon_5& scene() { return *m_scene; }
 
-    // One touch phase at a design point, then one frame.
+#ifdef SALON_HAVE_SDL
+    // From now on every frame is drawn too; `kept` false draws each one whole.
+    void drawFrames(bool kept) {
+        m_canvas =
+            std::make_unique<engine::sdl::OffscreenCanvas>(768, 1024, SDL_PIXELFORMAT_RGB888);
+        m_canvas->renderer().setRetained(kept);
+        draw();
+    }
+    void draw() {
+        if (m_canvas) {
+            m_canvas->renderer().drawScene(director().getRunningScene());
+            SDL_RenderFlush(m_canvas->renderer().sdlRenderer());
+        }
+    }
+    // What the last frame drew, and how much of it came from the kept picture.
+    void counters(benchmark::State& state) const {
+        if (m_canvas) {
+            state.counters["commands"] =
+                static_cast<double>(m_canvas->renderer().lastCommandCount());
+            state.counters["reused"] =
+                static_cast<double>(m_canvas->renderer().lastReusedCommands());
+        }
+    }
+#else
+    void draw() {}
+#endif
+
+    // One touch phase at a design point, then one frame (drawn when asked).
     void touch(engine::TouchPhase phase, engine::Vec2 p) {
         director().queueTouches(phase, {engine::TouchPoint{0, director().convertToUI(p)}});
         director().mainLoop(engine::Director::kDefaultInterval);
+        draw();
     }
     void tap(engine::Vec2 p) {
         touch(engine::TouchPhase::Began, p);
@@ -184,6 +219,9 @@ public:
 private:
     std::unique_ptr<engine::Engine> m_engine;
     hair_salon_5* m_scene = nullptr;
+#ifdef SALON_HAVE_SDL
+    std::unique_ptr<engine::sdl::OffscreenCanvas> m_canvas;
+#endif
 };
 
 // A fresh salon per pass, set up while the clock is stopped; one move a frame.
@@ -245,6 +283,66 @@ void BM_SceneCombTouchBegan(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_SceneCombTouchBegan)->Unit(benchmark::kMicrosecond);
+
+#ifdef SALON_HAVE_SDL
+
+// Arg 1: the kept picture on (as the game runs); 0: every frame drawn whole.
+void BM_DrawnScissorsAcrossTheHead(benchmark::State& state) {
+    const bool kept = state.range(0) != 0;
+    movesOverFreshHair(state, acrossTheHead(), [kept](Salon& salon) {
+        salon.choose(hair_salon::Scissors);
+        salon.drawFrames(kept);
+    });
+}
+BENCHMARK(BM_DrawnScissorsAcrossTheHead)
+    ->ArgName("Kept")
+    ->Arg(1)
+    ->Arg(0)
+    ->Unit(benchmark::kMicrosecond);
+
+void BM_DrawnRazorAfterADiagonalBlow(benchmark::State& state) {
+    const bool kept = state.range(0) != 0;
+    movesOverFreshHair(state, diagonal(), [kept](Salon& salon) {
+        salon.choose(hair_salon::Dryer);
+        salon.tap({100, 100});
+        salon.choose(hair_salon::Razor);
+        salon.drawFrames(kept);
+    });
+}
+BENCHMARK(BM_DrawnRazorAfterADiagonalBlow)
+    ->ArgName("Kept")
+    ->Arg(1)
+    ->Arg(0)
+    ->Unit(benchmark::kMicrosecond);
+
+void BM_DrawnDryerFanMove(benchmark::State& state) {
+    Salon salon;
+    salon.choose(hair_salon::Dryer);
+    salon.drawFrames(state.range(0) != 0);
+    salon.touch(engine::TouchPhase::Began, {360, 760});
+    float x = 300.f;
+    for (auto _ : state) {
+        x = x > 420.f ? 300.f : x + 4.f;
+        salon.touch(engine::TouchPhase::Moved, {x, 760});
+    }
+    salon.counters(state);
+}
+BENCHMARK(BM_DrawnDryerFanMove)->ArgName("Kept")->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
+
+void BM_DrawnCombTouchBegan(benchmark::State& state) {
+    Salon salon;
+    salon.choose(hair_salon::Comb);
+    salon.drawFrames(state.range(0) != 0);
+    for (auto _ : state) {
+        salon.touch(engine::TouchPhase::Began, {360, 700});
+        state.PauseTiming();
+        salon.touch(engine::TouchPhase::Ended, {360, 700});
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_DrawnCombTouchBegan)->ArgName("Kept")->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
+
+#endif
 
 // --- the fan's depth changes ------------------------------------------------------------
 

@@ -8,6 +8,8 @@
 // there by a plain SDL2 program (PlainDrawer.h); `BM_TitleScreenFrameSpaced` the XRGB frames 16 ms
 // apart, as a window draws them. `BM_TenThousandParticles` steps and draws 10,000
 // soft dots of 8 to 24 pixels over the whole XRGB frame, unturned or each turned its own way.
+// `BM_MovingParticles` 1,000 of them turned and moving over an opaque backdrop, with the kept
+// picture on and off (every frame drawn whole): keeping must not cost more than it saves.
 
 #include "ReusedFixture.h"
 
@@ -21,6 +23,7 @@
 #include "engine/Engine.h"
 #include "engine/director/Director.h"
 #include "engine/nodes/Scene.h"
+#include "engine/nodes/Sprite.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/particles/PngEncoder.h"
 #include "engine/textures/TextureCache.h"
@@ -136,7 +139,9 @@ void BM_TitleScreenDrawOnly(benchmark::State& state) {
 }
 BENCHMARK(BM_TitleScreenDrawOnly)->Unit(benchmark::kMillisecond);
 
-void BM_TenThousandParticles(benchmark::State& state, bool turned) {
+// `count` soft dots, turned or not, stepped and drawn a frame an iteration; over an opaque
+// backdrop when `backdrop`, with the kept picture on unless `whole`.
+void particleFrames(benchmark::State& state, int count, bool turned, bool backdrop, bool whole) {
     // One engine at a time: the title screens kept for their benchmarks go first.
     g_title.drop();
     engine::Engine engine{engine::Platform{}};
@@ -154,7 +159,7 @@ void BM_TenThousandParticles(benchmark::State& state, bool turned) {
             static_cast<std::uint8_t>(255.f * std::max(0.f, 1.f - d));
     }
     engine::ParticleConfig c;
-    c.maxParticles = engine::ParticleConfig::kMaxParticlesLimit;
+    c.maxParticles = count;
     c.particleLifespan = 1000.f;
     c.sourcePosition = {384.f, 512.f};
     c.sourcePositionVariance = {384.f, 512.f};
@@ -173,10 +178,24 @@ void BM_TenThousandParticles(benchmark::State& state, bool turned) {
         engine.textureCache().addImageData("dot", engine::PngEncoder::encodeRgba(32, 32, dot)));
     system->setEmissionRate(1e9f);
     engine::Scene* scene = engine::Scene::create();
+    if (backdrop) {
+        // An opaque picture the size of the frame, not plain: a gradient.
+        std::vector<std::uint8_t> back(768 * 1024 * 4, 255);
+        for (int i = 0; i < 768 * 1024; ++i) {
+            back[static_cast<std::size_t>(i) * 4] = static_cast<std::uint8_t>(i % 768 / 3);
+            back[static_cast<std::size_t>(i) * 4 + 1] = static_cast<std::uint8_t>(i / 768 / 4);
+        }
+        engine::Sprite* sprite =
+            engine::Sprite::createWithTexture(engine.textureCache().addImageData(
+                "backdrop", engine::PngEncoder::encodeRgba(768, 1024, back)));
+        sprite->setPosition(384.f, 512.f);
+        scene->addChild(sprite);
+    }
     scene->addChild(system);
     director.runWithScene(scene);
     director.mainLoop(engine::Director::kDefaultInterval);
     engine::sdl::OffscreenCanvas canvas(768, 1024, SDL_PIXELFORMAT_RGB888);
+    canvas.renderer().setRetained(!whole);
     for (auto _ : state) {
         director.mainLoop(engine::Director::kDefaultInterval);
         canvas.renderer().drawScene(scene);
@@ -184,8 +203,17 @@ void BM_TenThousandParticles(benchmark::State& state, bool turned) {
     }
     state.counters["particles"] = static_cast<double>(system->particles().count);
 }
+void BM_TenThousandParticles(benchmark::State& state, bool turned) {
+    particleFrames(state, engine::ParticleConfig::kMaxParticlesLimit, turned, false, false);
+}
 BENCHMARK_CAPTURE(BM_TenThousandParticles, Unturned, false)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_TenThousandParticles, Turned, true)->Unit(benchmark::kMillisecond);
+
+void BM_MovingParticles(benchmark::State& state, bool whole) {
+    particleFrames(state, 1000, true, true, whole);
+}
+BENCHMARK_CAPTURE(BM_MovingParticles, Kept, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_MovingParticles, Whole, true)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

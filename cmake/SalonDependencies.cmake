@@ -5,12 +5,13 @@ find_package(PNG REQUIRED)
 find_package(ZLIB REQUIRED)
 find_package(CURL REQUIRED)
 pkg_check_modules(PUGIXML REQUIRED IMPORTED_TARGET pugixml)
+# Sound files are read with FFmpeg's demuxers by every backend (lengths, decoding).
+pkg_check_modules(FFMPEG REQUIRED IMPORTED_TARGET libavformat libavcodec libavutil libswresample)
 
 pkg_check_modules(SDL2 IMPORTED_TARGET sdl2)
 pkg_check_modules(SDL2_MIXER IMPORTED_TARGET SDL2_mixer)
-pkg_check_modules(FFMPEG IMPORTED_TARGET libavformat libavcodec libavutil libswresample)
 set(SALON_HAVE_SDL OFF)
-if(SDL2_FOUND AND SDL2_MIXER_FOUND AND FFMPEG_FOUND)
+if(SDL2_FOUND AND SDL2_MIXER_FOUND)
   set(SALON_HAVE_SDL ON)
 endif()
 

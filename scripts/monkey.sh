@@ -9,6 +9,9 @@
 #   MONKEY_JOBS   runs side by side, seeds MONKEY_SEED, MONKEY_SEED+1, ..., N shared out
 #                 among them (default 1); e.g. MONKEY_JOBS=8 scripts/monkey.sh 10000000
 #   MONKEY_SIZE   the frame, WxH (default 768x1024)
+#   MONKEY_ASSETS an art pack folder to play with (--assets); "finite-particles" takes the
+#                 build's copy of the particle files with every duration finite, so systems
+#                 end and remove themselves as those of real art packs do
 #   MONKEY_BUILD  build folder (default build-fuzz, shared with scripts/fuzz.sh)
 #   BUILD_JOBS    parallel build jobs
 set -euo pipefail
@@ -23,8 +26,20 @@ if ! [[ "$events" =~ ^[0-9]+$ && "$runs" =~ ^[0-9]+$ && "$seed" =~ ^[0-9]+$ ]] |
     exit 2
 fi
 
-"$root/scripts/sanitized-build.sh" "$build" salon salon_assets
+"$root/scripts/sanitized-build.sh" "$build" salon salon_assets salon_assets_finite_particles
 salon="$build/src/salon"
+assets=()
+case "${MONKEY_ASSETS:-}" in
+"") ;;
+finite-particles) assets=(--assets "$build/assets-finite-particles") ;;
+*)
+    if [ ! -d "$MONKEY_ASSETS" ]; then
+        echo "monkey: MONKEY_ASSETS: no folder $MONKEY_ASSETS" >&2
+        exit 2
+    fi
+    assets=(--assets "$MONKEY_ASSETS")
+    ;;
+esac
 
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
@@ -36,8 +51,8 @@ pids=()
 for ((j = 0; j < runs; j++)); do
     share=$((events / runs + (j < events % runs ? 1 : 0)))
     s=$((seed + j))
-    "$salon" --headless --size "${MONKEY_SIZE:-768x1024}" --monkey "$share" --seed "$s" \
-        > "$logs/seed-$s.log" 2>&1 &
+    "$salon" --headless --size "${MONKEY_SIZE:-768x1024}" "${assets[@]}" --monkey "$share" \
+        --seed "$s" > "$logs/seed-$s.log" 2>&1 &
     pids+=("$!")
 done
 

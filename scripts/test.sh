@@ -6,7 +6,8 @@
 # the play command's build).
 # Usage: scripts/test.sh [build-dir]
 #   FUZZ_SECONDS   seconds per fuzz target (default 60; 0 skips fuzzing)
-#   MONKEY_EVENTS  monkey events (default 200000; 0 skips the monkey)
+#   MONKEY_EVENTS  monkey events a seed (default 200000; 0 skips the monkey): two seeds with
+#                  the placeholder pack, two with its particle files made finite (half as many)
 #   SOAK_MINUTES   simulated minutes of soak per activity (default 60; 0 skips the soak)
 #   SALON_TIDY     0 skips clang-tidy (default 1)
 #   SALON_FRAME_CHECK  0 skips the frame check (default 1; FRAME_CHECK_EVENTS monkey
@@ -50,7 +51,12 @@ if [ "${FUZZ_SECONDS:-60}" != 0 ]; then
     FUZZ_JOBS=$jobs "$root/scripts/fuzz.sh" "$build-fuzz"
 fi
 if [ "${MONKEY_EVENTS:-200000}" != 0 ]; then
-    MONKEY_BUILD="$build-fuzz" BUILD_JOBS=$jobs "$root/scripts/monkey.sh" "${MONKEY_EVENTS:-200000}"
+    # Two seeds side by side, each MONKEY_EVENTS events, with the placeholder pack; then two
+    # more with every particle file finite, as real art packs have them.
+    MONKEY_JOBS=2 MONKEY_BUILD="$build-fuzz" BUILD_JOBS=$jobs \
+        "$root/scripts/monkey.sh" "$((2 * ${MONKEY_EVENTS:-200000}))"
+    MONKEY_JOBS=2 MONKEY_SEED=3 MONKEY_ASSETS=finite-particles MONKEY_BUILD="$build-fuzz" \
+        BUILD_JOBS=$jobs "$root/scripts/monkey.sh" "${MONKEY_EVENTS:-200000}"
 fi
 if [ "${SALON_FRAME_CHECK:-1}" != 0 ]; then
     BUILD_JOBS=$jobs "$root/scripts/frame-check.sh" "${FRAME_CHECK_EVENTS:-50000}"

@@ -6,6 +6,7 @@
 #include "platform/headless/PackLocation.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -87,7 +88,10 @@ int runTransitionDemo(const RunOptions& options) {
 
 int main(int argc, char** argv) {
     const std::string program = argc > 0 ? argv[0] : "salon";
-    const auto parsed = CommandLine::parse(std::vector<std::string>(argv + 1, argv + argc));
+    auto parsed = CommandLine::parse(std::vector<std::string>(argv + 1, argv + argc));
+    if (!parsed.error) {
+        parsed.error = CommandLine::applyLogEnvironment(parsed.options, std::getenv("SALON_LOG"));
+    }
     if (parsed.error) {
         std::fprintf(stderr, "salon: %s\nRun '%s --help' for the options.\n", parsed.error->c_str(),
                      program.c_str());

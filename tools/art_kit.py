@@ -11,7 +11,7 @@ import colorsys
 import math
 import os
 
-from PIL import Image, ImageDraw, ImageFilter, ImageFont
+from PIL import Image, ImageChops, ImageDraw, ImageFilter, ImageFont
 
 FONT_PATHS = ["/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf",
               "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"]
@@ -438,6 +438,15 @@ class Pic:
         alpha = self.img.getchannel("A")
         alpha = Image.composite(Image.new("L", alpha.size, 0), alpha, hole)
         self.img.putalpha(alpha)
+
+    def fade_edges(self, inset, blur):
+        """Fades the picture out towards its own edges (inset and blur in points), so that a
+        layer drawn up to them never ends in a straight cut."""
+        frame = Image.new("L", self.img.size, 0)
+        i = int(self.L(inset))
+        ImageDraw.Draw(frame).rectangle([i, i, frame.width - i, frame.height - i], fill=255)
+        frame = frame.filter(ImageFilter.GaussianBlur(self.L(blur)))
+        self.img.putalpha(ImageChops.multiply(self.img.getchannel("A"), frame))
 
     def fade(self, factor):
         """Scales the whole picture's opacity."""

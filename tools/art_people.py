@@ -391,8 +391,13 @@ def draw_back_hair(pic, f, g, bottom, style=None, wrapped=False):
             pic.circle(bx - rx * 0.07, by + rx * 0.1, rx * 0.07, fill=shine, alpha=160)
     elif style == "buns":
         pic.poly(hair_cap_points(f, 1.04, 0.05), fill=shadow)
+        # Where the picture's top edge is near, the buns sit lower on the head rather than
+        # being cut flat by it.
+        room = pic.oy if pic.ky < 0 else None
         for side in (-1, 1):
             bx, by = sx + side * rx * 0.8, sy + ry * 1.05
+            if room is not None:
+                by = min(by, room - rx * 0.56)
             pic.circle(bx, by, rx * 0.52, fill=shadow)
             pic.circle(bx, by + rx * 0.02, rx * 0.46, fill=base)
             spiral = [(bx + math.cos(a) * rx * 0.3 * (a / 10), by + math.sin(a) * rx * 0.3 * (a / 10))
@@ -615,8 +620,10 @@ def draw_hairspa_girl(pic, g):
 def draw_backspa_girl(pic, g):
     f = LAYOUT["backspa"]
     # the massage table and a rolled towel under the head
-    pic.rect(108, 20, 660, 900, fill=(200, 170, 150), r=60)
-    pic.gradient(lambda p: p.rect(116, 28, 652, 892, r=54), (255, 236, 224), (240, 210, 196))
+    pic.rect(108, 20, 660, 900, fill=(150, 186, 190), r=60)
+    pic.gradient(lambda p: p.rect(116, 28, 652, 892, r=54), (232, 246, 246), (200, 226, 228))
+    for k in range(6):
+        pic.line([(130, 60 + k * 150), (638, 60 + k * 150)], (214, 236, 238), width=10)
     pic.rect(200, 600, 470, 660, fill=(248, 248, 244), outline=(210, 206, 196), width=3, r=28)
     # hair spread above the head on the towel
     base, shadow, shine = hair_colours(g.hair)
@@ -652,21 +659,43 @@ def draw_backspa_girl(pic, g):
         arm = [(sx, 600), (sx + side * 20, 700), (f.cx + side * 150, 740)]
         pic.line(arm, outline_of(g.skin), width=62)
         pic.line(arm, g.skin, width=56)
-    # the back, shoulders to the hips
+    # the back, shoulders to the hips: shaded at the sides, a groove down the spine, the
+    # shoulder blades and the waist, so it reads as a back lying face down
     back = back_points()
-    pic.poly(back, fill=outline_of(g.skin))
-    pic.gradient(lambda p: p.poly([(x * 0.99 + 365 * 0.01, y * 0.99 + 400 * 0.01) for x, y in back]),
-                 light(g.skin, 0.1), dark(g.skin, 0.06))
-    # shoulder blades and the spine
+    edge = outline_of(g.skin)
+    pic.soft(lambda p: p.poly(back), (120, 90, 80), blur=10, alpha=90, offset=(6, -8))
+    pic.poly(back, fill=edge)
+    inner = [(x * 0.99 + 365 * 0.01, y * 0.99 + 400 * 0.01) for x, y in back]
+    pic.gradient(lambda p: p.poly(inner), light(g.skin, 0.12), dark(g.skin, 0.04))
+    clip = pic.mask(lambda p: p.poly(inner))
     for side in (-1, 1):
-        pic.line(bezier((365 + side * 60, 570), (365 + side * 150, 560), (365 + side * 160, 500),
-                        (365 + side * 110, 460), 10), dark(g.skin, 0.12), width=4)
-    pic.line([(365, 600), (362, 420), (366, 240)], dark(g.skin, 0.1), width=5)
+        # the flanks turn away from the light
+        pic.soft(lambda p: p.ellipse(365 + side * 250, 420, 70, 260), dark(g.skin, 0.3), blur=30, alpha=150,
+                 clip=clip)
+        # shoulder blades: the inner edge of each, a soft crease beside the spine
+        pic.soft(lambda p: p.line(bezier((365 + side * 52, 612), (365 + side * 104, 560),
+                                         (365 + side * 108, 500), (365 + side * 70, 456), 12), (0, 0, 0),
+                                  width=8), dark(g.skin, 0.2), blur=7, alpha=170, clip=clip)
+        pic.soft(lambda p: p.line(bezier((365 + side * 120, 630), (365 + side * 200, 600),
+                                         (365 + side * 200, 520), (365 + side * 170, 470), 12), (0, 0, 0),
+                                  width=6), dark(g.skin, 0.14), blur=8, alpha=130, clip=clip)
+        # the waist curves in above the blanket
+        pic.soft(lambda p: p.ellipse(365 + side * 225, 330, 40, 90), dark(g.skin, 0.25), blur=16, alpha=160,
+                 clip=clip)
+        # dimples of the lower back
+        pic.soft(lambda p: p.circle(365 + side * 46, 250, 9), dark(g.skin, 0.2), blur=5, alpha=160, clip=clip)
+    # the spine: a soft groove with light on both sides
+    spine = [(365, 610), (362, 470), (364, 330), (366, 230)]
+    pic.soft(lambda p: p.line(spine, (0, 0, 0), width=16), dark(g.skin, 0.22), blur=6, alpha=180, clip=clip)
+    for side in (-1, 1):
+        pic.soft(lambda p: p.line([(x + side * 16, y) for x, y in spine], (0, 0, 0), width=10),
+                 light(g.skin, 0.3), blur=6, alpha=150, clip=clip)
     # a bikini string in her colour, tied at the spine
     pic.line([(148, 500), (365, 488), (582, 500)], g.dress, width=12)
     bow(pic, 365, 488, 24, g.dress, dark(g.dress, 0.3))
-    # the head, face turned to us, resting
-    pic.rect(f.cx - 34, f.cy - f.chin - 40, f.cx + 34, f.cy - f.chin + 20, fill=g.skin)
+    # the head, face turned to us, resting; the neck in the shade of the head
+    pic.rect(f.cx - 34, f.cy - f.chin - 40, f.cx + 34, f.cy - f.chin + 20, fill=light(g.skin, 0.08), r=14)
+    pic.soft(lambda p: p.ellipse(f.cx, f.cy - f.chin - 6, 40, 22), dark(g.skin, 0.25), blur=8, alpha=170)
     draw_face_shape(pic, f, g.skin)
     draw_features(pic, f, g, eyes=False, lips="calm", cheeks=True)
     # hair over the top of the head
@@ -723,13 +752,14 @@ def draw_dressup_girl(pic, g):
                     (330, 640)], n=6)
     pic.poly(torso, fill=edge)
     pic.poly([(x * 0.98 + 370 * 0.02, y) for x, y in torso], fill=skin)
-    # her own outfit: a camisole in her colour and shorts
-    cami = smooth([(318, 712), (414, 712), (424, 640), (418, 560), (324, 560), (318, 640)], n=5)
-    pic.poly(cami, fill=outline_of(g.dress))
-    pic.gradient(lambda p: p.poly([(x * 0.98 + 370 * 0.02, y - 2) for x, y in cami]), light(g.dress, 0.1),
-                 dark(g.dress, 0.1))
-    for x in (332, 408):
-        pic.line([(x, 712), (x + (4 if x < 370 else -4), 734)], g.dress, width=6)
+    # her own outfit: a white vest (no straps: a top or a dress covers all of it) trimmed
+    # in her colour, and shorts
+    vest = smooth([(322, 722), (352, 722), (366, 704), (380, 722), (412, 722), (424, 640), (418, 560),
+                   (324, 560), (318, 640)], n=5)
+    pic.poly(vest, fill=(200, 200, 212))
+    pic.gradient(lambda p: p.poly([(x * 0.98 + 370 * 0.02, y - 2) for x, y in vest]), (252, 252, 255),
+                 (228, 228, 238))
+    pic.line([(326, 566), (416, 566)], g.dress, width=6)
     shorts = [(322, 566), (422, 566), (432, 470), (382, 468), (372, 520), (362, 468), (312, 470)]
     pic.poly(shorts, fill=dark(g.dress, 0.25))
     # neck and head
@@ -890,23 +920,29 @@ PIMPLES = [(246, 459), (271, 410), (270, 680), (309, 584), (348, 532), (341, 669
 
 
 def draw_dirt(pic):
+    """Mud on the face: soft smudges and specks that fade out before the face's outline, the
+    eyes, the mouth and the picture's own edges, so no edge of the layer shows."""
+    from PIL import ImageChops, ImageFilter
     f = LAYOUT["makeover"]
-    clip = face_clip(pic, f, grow=-4)
     rnd = random.Random(11)
 
     def smudges(p):
-        for x, y in ((250, 470), (470, 470), (300, 690), (430, 700), (352, 400), (200, 600), (520, 620)):
-            p.ellipse(x + rnd.uniform(-15, 15), y + rnd.uniform(-15, 15), rnd.uniform(34, 52),
-                      rnd.uniform(22, 34))
-    mud = pic.mask(smudges)
-    from PIL import ImageFilter
-    mud = mud.filter(ImageFilter.GaussianBlur(pic.L(10)))
-    mud = Image.composite(mud, Image.new("L", mud.size, 0), clip)
+        for x, y in ((262, 470), (474, 470), (306, 680), (436, 690), (356, 410), (266, 596), (502, 606)):
+            p.ellipse(x + rnd.uniform(-10, 10), y + rnd.uniform(-10, 10), rnd.uniform(30, 42),
+                      rnd.uniform(20, 30))
+    mud = pic.mask(smudges).filter(ImageFilter.GaussianBlur(pic.L(12)))
+    mud = mud.point(lambda v: v * 170 // 255)
     layer = Image.new("RGBA", mud.size, (128, 88, 50, 255))
-    layer.putalpha(mud.point(lambda v: v * 160 // 255))
+    layer.putalpha(mud)
     pic.img.alpha_composite(layer)
-    pic.clipped(clip, lambda p: face_spots(p, (92, 64, 38), 12, 70, 1.5, 4, 200))
-    pic.erase(eye_holes(pic, f, grow=1.0))
+    pic.clipped(face_clip(pic, f, grow=-12), lambda p: face_spots(p, (92, 64, 38), 12, 70, 1.5, 4, 200))
+    # Everything fades to nothing near the face's outline, the eyes and mouth, and the
+    # picture's edges: one soft mask over the whole layer.
+    keep = face_clip(pic, f, grow=-14).filter(ImageFilter.GaussianBlur(pic.L(8)))
+    holes = pic.mask(eye_holes(pic, f, grow=1.1)).filter(ImageFilter.GaussianBlur(pic.L(6)))
+    keep = ImageChops.multiply(keep, ImageChops.invert(holes))
+    pic.img.putalpha(ImageChops.multiply(pic.img.getchannel("A"), keep))
+    pic.fade_edges(16, 8)
 
 
 def draw_pimple_dots(pic):
@@ -1013,16 +1049,16 @@ def draw_hairspa_pinned(pic, colour):
                  (cx + 150, 560), (cx + 60, 700), (cx - 60, 700), (cx - 150, 560)], n=8)
     pic.poly(up, fill=shadow)
     pic.poly([(x * 0.98 + cx * 0.02, y * 0.985 + 720 * 0.015) for x, y in up], fill=base)
-    # a bun on top held by a flower pin
-    pic.circle(cx + 60, 830, 58, fill=shadow)
-    pic.circle(cx + 60, 833, 50, fill=base)
-    pic.line([(cx + 20, 810), (cx + 60, 850), (cx + 100, 830)], shadow, width=4)
+    # a bun on top held by a flower pin, both inside the picture (its top is at 881)
+    pic.circle(cx + 60, 812, 58, fill=shadow)
+    pic.circle(cx + 60, 815, 50, fill=base)
+    pic.line([(cx + 20, 792), (cx + 60, 832), (cx + 100, 812)], shadow, width=4)
     pic.line(bezier((cx - 120, 780), (cx - 40, 830), (cx + 40, 820), (cx + 120, 770), 14), shine, width=8,
              alpha=150)
     for a in range(5):
         ang = math.radians(a * 72)
-        pic.circle(cx + 120 + 18 * math.cos(ang), 860 + 18 * math.sin(ang), 14, fill=(253, 121, 168))
-    pic.circle(cx + 120, 860, 10, fill=(255, 230, 120))
+        pic.circle(cx + 116 + 18 * math.cos(ang), 840 + 18 * math.sin(ang), 14, fill=(253, 121, 168))
+    pic.circle(cx + 116, 840, 10, fill=(255, 230, 120))
     # side locks
     for side in (-1, 1):
         lock = [(cx + side * 150, 600), (cx + side * 175, 520), (cx + side * 160, 440)]
@@ -1079,10 +1115,12 @@ def draw_hairspa_overlay(pic, kind, colour):
 
 
 def back_points(grow=0.0):
-    return smooth([(205, 652 + grow), (525, 652 + grow), (592 + grow, 592), (588 + grow, 470), (540 + grow,
-            330),
-                   (528 + grow, 130), (202 - grow, 130), (190 - grow, 330), (142 - grow, 470), (138 - grow,
-                           592)], n=8)
+    """Her back from the shoulders to below the blanket's edge: broad shoulders, the waist
+    drawn in, the hips widening again."""
+    return smooth([(205, 652 + grow), (525, 652 + grow), (592 + grow, 592), (584 + grow, 470), (528 + grow,
+            340), (548 + grow, 200),
+                   (536 + grow, 130), (194 - grow, 130), (182 - grow, 200), (202 - grow, 340), (146 - grow,
+                           470), (138 - grow, 592)], n=8)
 
 
 def draw_back_overlay(pic, kind):
@@ -1104,6 +1142,8 @@ def draw_back_overlay(pic, kind):
                         y + rnd.uniform(-6, 6))],
                        rnd.choice([(255, 234, 167), (250, 220, 140), (255, 244, 200)]), width=18, alpha=230)
     pic.clipped(clip, texture)
+    # The picture stops below her shoulders: the layer fades out before its own edges.
+    pic.fade_edges(6, 8)
 
 
 def draw_closed_eyes(pic):
@@ -1351,16 +1391,19 @@ def bow(pic, x, y, size, colour, edge):
     pic.circle(x, y, size * 0.22, fill=colour, outline=edge, width=max(1, size * 0.06))
 
 
-def dress_full(pic, n, colour, cx=352, top=600, hem=340, wide=1.0):
-    """Dress-up: a dress from the bust to below the knees; sizes follow its length."""
+def dress_full(pic, n, colour, cx=371, top=600, hem=340, wide=1.0, right=498):
+    """Dress-up: a dress from under the bust to below the knees, centred on her body; sizes
+    follow its length, and the skirt stays left of `right` (the picture's edge)."""
     style = (n - 1) % 5
     edge = dark(colour, 0.35)
     size = (top - hem) / 260
-    flare = [150, 120, 170, 100, 140][style] * size * wide
+    flare = min([150, 120, 170, 100, 140][style] * size * wide, right - cx)
     waist = top - 60 * size
     half = 48 * size * min(1.0, wide * 1.3)
-    bodice = smooth([(cx - half, top), (cx + half, top), (cx + half * 0.92, waist), (cx - half * 0.92,
-            waist)], n=3)
+    # The picture starts under her chest, so the dress is an empire dress: a bodice up to the
+    # picture's top edge in the vest's width, a sash, and the skirt.
+    bodice = smooth([(cx - half * 1.12, top + 4), (cx + half * 1.12, top + 4), (cx + half * 0.96, waist),
+                     (cx - half * 0.96, waist)], n=3)
     skirt = smooth([(cx - half * 0.96, waist + 4 * size), (cx + half * 0.96, waist + 4 * size), (cx + flare,
             hem + 20 * size),
                     (cx + flare * 0.55, hem - 8 * size), (cx, hem - 14 * size), (cx - flare * 0.55,
@@ -1397,12 +1440,9 @@ def dress_full(pic, n, colour, cx=352, top=600, hem=340, wide=1.0):
             pic.poly(star_points(cx + rnd.uniform(-flare * 0.6, flare * 0.6), rnd.uniform(hem + 30 * size,
                     waist - 20 * size),
                                  10 * size, 4 * size), fill=(255, 240, 140))
-    # a sweetheart neckline
-    pic.line(bezier((cx - half, top), (cx - half * 0.6, top + 16 * size), (cx - half * 0.12, top + 8 * size),
-                    (cx, top - 2 * size), 8) +
-             bezier((cx, top - 2 * size), (cx + half * 0.12, top + 8 * size), (cx + half * 0.6,
-                     top + 16 * size), (cx + half, top), 8),
-             trim, width=5 * size)
+    # the sash across the top: it meets the vest, so vest and dress read as one outfit
+    pic.rect(cx - half * 1.14, top - 10 * size, cx + half * 1.14, top + 6, fill=trim, r=4)
+    pic.line([(cx - half * 1.14, top - 10 * size), (cx + half * 1.14, top - 10 * size)], edge, width=2)
 
 
 TOP_COLOURS = [(255, 120, 90), (60, 190, 200), (250, 210, 70), (180, 110, 240), (255, 255, 255)]

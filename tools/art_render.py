@@ -35,7 +35,7 @@ MOTIFS = {
     # face makeover
     "towel-wrap": lambda pic, e, c, n: people.draw_makeover_towel(pic),
     "stray-hair": W.stray_hair, "pimple": W.pimple, "lemon": W.lemon, "water-drop": W.water_drop,
-    "shadow": W.shadow, "pump-bottle": W.pump_bottle, "heart-sponge": W.heart_sponge, "shower": W.shower,
+    "shadow": W.shadow, "aim-mark": W.aim_mark, "pump-bottle": W.pump_bottle, "heart-sponge": W.heart_sponge, "shower": W.shower,
     "extractor": W.extractor, "dropper-bottle": W.dropper_bottle, "brush": W.brush, "tweezers": W.tweezers,
     "tweezers-pinched": W.tweezers_pinched, "tube": W.tube, "towel": W.towel_folded, "steamer": W.steamer,
     "plate": W.plate, "perfume": W.perfume,
@@ -157,6 +157,8 @@ def render(entry):
         pic.place(entry.at, entry.scale)
         PLACED[shape](pic, entry, colour, number)
     elif shape in MOTIFS:
+        if entry.attrs.get("pad") == "yes" and "held" not in entry.attrs.get("label", ""):
+            things.pad(pic, colour)
         MOTIFS[shape](pic, entry, colour, number)
     else:
         generic(pic, entry, colour, shape or "round")

@@ -360,8 +360,8 @@ def scissors(pic, e, colour, n):
         pic.poly(b, fill=blade[0])
         pic.line(b + [b[0]], blade[2], width=2)
     for y in (0.28, 0.72):
-        pic.ellipse(w * 0.2, h * y, w * 0.16, h * 0.2, outline=dark(colour, 0.3), width=w * 0.07)
-        pic.ellipse(w * 0.2, h * y, w * 0.16, h * 0.2, outline=colour, width=w * 0.05)
+        pic.ellipse(w * 0.2, h * y, w * 0.17, h * 0.23, outline=dark(colour, 0.3), width=w * 0.08)
+        pic.ellipse(w * 0.2, h * y, w * 0.17, h * 0.23, outline=colour, width=w * 0.06)
         pic.line([(w * 0.32, h * y), (w * 0.48, h * 0.5)], colour, width=w * 0.06)
     pic.circle(w * 0.47, h * 0.5, w * 0.035, fill=blade[2])
 
@@ -379,6 +379,12 @@ def razor(pic, e, colour, n):
 
 def dryer(pic, e, colour, n):
     w, h = pic.w, pic.h
+    cord = bezier((w * 0.7, h * 0.94), (w * 0.3, h * 1.04), (w * 0.02, h * 0.9), (w * 0.2, h * 0.64), 20)
+    pic.line(cord, dark(colour, 0.45), width=8)
+    pic.line(cord, dark(colour, 0.2), width=5)
+    cord2 = bezier((w * 0.76, h * 0.94), (w * 0.9, h * 1.0), (w * 0.98, h * 0.8), (w * 0.95, h * 0.66), 16)
+    pic.line(cord2, dark(colour, 0.45), width=8)
+    pic.line(cord2, dark(colour, 0.2), width=5)
     handle = [(w * 0.58, h * 0.5), (w * 0.66, h * 0.96), (w * 0.82, h * 0.96), (w * 0.8, h * 0.5)]
     outlined_poly(pic, handle, dark(colour, 0.1))
     rounded_body(pic, w * 0.22, h * 0.12, w * 0.96, h * 0.56, colour, r=h * 0.2, gloss=False)
@@ -450,43 +456,66 @@ def tweezers_pinched(pic, e, colour, n):
     tweezers(pic, e, colour, n, pinch=True)
 
 
-def shower(pic, e, colour, n):
-    """A hand shower: its head top left, spraying down and to the left."""
+def pad(pic, colour):
+    """The mat a thin tool lies on on the strip: it fills the picture, so a finger that lands
+    beside the tool's thin lines still lands on something drawn, and gets the tool."""
     w, h = pic.w, pic.h
+    r = min(w, h) * 0.22
+    pic.rect(2, 2, w - 2, h - 2, fill=light(colour, 0.55), r=r, alpha=235)
+    pic.rect(5, 5, w - 5, h - 5, fill=light(colour, 0.78), r=r * 0.85, alpha=235)
+    pic.rect(w * 0.1, 6, w * 0.9, h * 0.22, fill=WHITE, alpha=70, r=r * 0.5)
+
+
+def grip_region(e, w, h):
+    """The part of the picture a tool keeps to (grip=X0,Y0,X1,Y1 in picture pixels): where the
+    game grips it through a zone of its own, so every part of it that is drawn grips."""
+    if "grip" not in e.attrs:
+        return 0.0, 0.0, float(w), float(h)
+    x0, y0, x1, y1 = (float(v) for v in e.attrs["grip"].split(","))
+    return x0, y0, x1, y1
+
+
+def shower(pic, e, colour, n):
+    """A hand shower standing on its handle, the head on top spraying down to the left."""
     held = "held" in e.attrs.get("label", "")
-    head = (w * 0.32, h * 0.3)
-    handle = [(w * 0.42, h * 0.42), (w * 0.62, h * 0.66), (w * 0.88, h * 0.95)]
-    pic.line(handle, CHROME[2], width=w * 0.17)
-    pic.line(handle, CHROME[0], width=w * 0.13)
-    pic.line(handle[1:], colour, width=w * 0.12)
-    pic.poly(rotated_ellipse(head[0], head[1], w * 0.3, h * 0.2, 40), fill=CHROME[2])
-    pic.poly(rotated_ellipse(head[0], head[1], w * 0.27, h * 0.17, 40), fill=CHROME[0])
-    pic.poly(rotated_ellipse(head[0] - w * 0.02, head[1] + h * 0.02, w * 0.2, h * 0.11, 40), fill=(206, 222,
-            236))
-    for k in range(-2, 3):
-        for j in (-1, 0, 1):
-            c, s = math.cos(math.radians(40)), math.sin(math.radians(40))
-            x = head[0] - w * 0.02 + k * w * 0.06 * c - j * w * 0.04 * s
-            y = head[1] + h * 0.02 + k * w * 0.06 * s + j * w * 0.04 * c
-            pic.circle(x, y, 2.2, fill=CHROME[2])
+    x0, y0, x1, y1 = grip_region(e, pic.w, pic.h)
+    w, h = x1 - x0, y1 - y0
+    head_r = min(w * 0.5, h * 0.3)
+    head = (x0 + w * 0.5, y0 + head_r + 1)
+    neck = (head[0] + head_r * 0.25, head[1] + head_r * 0.8)
+    foot = (x0 + w * 0.62, y1 - w * 0.12)
+    grip_w = max(8.0, w * 0.34)
+    pic.line([neck, foot], CHROME[2], width=grip_w + 4)
+    pic.line([neck, foot], CHROME[0], width=grip_w)
+    pic.line([((neck[0] + foot[0]) / 2, (neck[1] + foot[1]) / 2), foot], colour, width=grip_w - 2)
+    pic.circle(head[0], head[1], head_r, fill=CHROME[2])
+    pic.circle(head[0], head[1], head_r - 2.5, fill=CHROME[0])
+    pic.circle(head[0] - head_r * 0.08, head[1] + head_r * 0.08, head_r * 0.68, fill=(206, 222, 236))
+    for k in range(-1, 2):
+        for j in range(-1, 2):
+            pic.circle(head[0] - head_r * 0.08 + k * head_r * 0.3, head[1] + head_r * 0.08 + j * head_r * 0.3,
+                       max(1.2, head_r * 0.07), fill=CHROME[2])
     if held:
-        for k in range(6):
-            x0, y0 = head[0] - w * 0.1 + k * w * 0.04, head[1] + h * 0.12 + k * 2
-            pic.line([(x0, y0), (x0 - w * 0.16, y0 + h * 0.32)], (120, 190, 240), width=3, alpha=200)
+        for k in range(5):
+            sx, sy = head[0] - head_r * 0.5 + k * head_r * 0.2, head[1] + head_r * 0.7
+            pic.line([(sx, sy), (max(1.0, sx - head_r * 0.9), min(pic.h - 1.0, sy + h * 0.5))], (120, 190, 240),
+                     width=2, alpha=200)
 
 
 def steamer(pic, e, colour, n):
+    """A face steamer: a wide base, the tank, and a nozzle whose cloud of steam fills the top."""
     w, h = pic.w, pic.h
-    pic.ellipse(w * 0.5, h * 0.88, w * 0.44, h * 0.1, fill=(170, 180, 196))
-    rounded_body(pic, w * 0.22, h * 0.5, w * 0.78, h * 0.9, (250, 250, 252), r=w * 0.12, edge=(150, 160, 176))
-    pic.rect(w * 0.3, h * 0.6, w * 0.7, h * 0.72, fill=(120, 200, 230), r=4)
-    pic.line([(w * 0.5, h * 0.52), (w * 0.5, h * 0.36), (w * 0.3, h * 0.26)], (150, 160, 176), width=10)
-    pic.line([(w * 0.5, h * 0.52), (w * 0.5, h * 0.36), (w * 0.3, h * 0.26)], (250, 250, 252), width=6)
-    pic.poly(rotated_ellipse(w * 0.24, h * 0.24, w * 0.14, h * 0.09, -30), fill=(120, 200, 230))
-    for k, (x, y) in enumerate(((0.12, 0.14), (0.22, 0.06), (0.36, 0.12))):
-        pic.soft(lambda p: p.circle(w * x, h * y, w * 0.07), (255, 255, 255), blur=3, alpha=230)
-        pic.circle(w * x, h * y, w * 0.06, outline=(200, 220, 235), width=1)
-    pic.circle(w * 0.62, h * 0.8, w * 0.04, fill=(120, 230, 140))
+    pic.ellipse(w * 0.5, h * 0.88, w * 0.47, h * 0.11, fill=(170, 180, 196))
+    rounded_body(pic, w * 0.14, h * 0.46, w * 0.86, h * 0.9, (250, 250, 252), r=w * 0.12, edge=(150, 160, 176))
+    pic.rect(w * 0.24, h * 0.58, w * 0.76, h * 0.72, fill=(120, 200, 230), r=4)
+    pic.line([(w * 0.5, h * 0.48), (w * 0.5, h * 0.34)], (150, 160, 176), width=12)
+    pic.line([(w * 0.5, h * 0.48), (w * 0.5, h * 0.34)], (250, 250, 252), width=8)
+    pic.ellipse(w * 0.5, h * 0.32, w * 0.2, h * 0.07, fill=(120, 200, 230), outline=(90, 160, 200), width=2)
+    # The steam: opaque puffs, from one top corner to the other.
+    for x, y, r in ((0.14, 0.2, 0.12), (0.32, 0.12, 0.12), (0.5, 0.1, 0.12), (0.68, 0.12, 0.12),
+                    (0.86, 0.2, 0.12), (0.24, 0.28, 0.09), (0.76, 0.28, 0.09)):
+        pic.circle(w * x, h * y, w * r, fill=(236, 244, 250), outline=(196, 214, 230), width=2)
+    pic.circle(w * 0.7, h * 0.8, w * 0.04, fill=(120, 230, 140))
 
 
 def towel_folded(pic, e, colour, n):
@@ -663,6 +692,20 @@ def water_drop(pic, e, colour, n):
             210, 18),
              fill=(150, 210, 250), alpha=200)
     shine(pic, w / 2 - r * 0.3 + math.cos(phase) * r * 0.1, cy - r * 0.2, r * 0.2, r * 0.3, 230)
+
+
+def aim_mark(pic, e, colour, n):
+    """Where to hold the perfume: a dashed ring round a sparkle, in the perfume's colour."""
+    w, h = pic.w, pic.h
+    c = rgb(colour)
+    cx, cy, rx, ry = w / 2, h / 2, w * 0.42, h * 0.4
+    for k in range(16):
+        a0 = 360 * k / 16
+        arc = ellipse_points(cx, cy, rx, ry, a0, a0 + 13, 6)
+        pic.line(arc, WHITE, width=7)
+        pic.line(arc, c, width=4)
+    sparkle(pic, cx, cy, rx * 0.45, c)
+    pic.circle(cx, cy, rx * 0.12, fill=WHITE)
 
 
 def shadow(pic, e, colour, n):
@@ -1007,11 +1050,15 @@ def logo(pic, e, colour, n):
 
 
 def shelf(pic, e, colour, n):
+    """The tool strip's board. Its top `board_top=` rows stay clear: the game stretches the
+    picture past the strip's top edge, and a board drawn there would invite swipes the strip
+    never sees."""
     w, h = pic.w, pic.h
+    y0 = float(e.attrs.get("board_top", 0))
     top, front = (252, 230, 240), (236, 170, 200)
-    pic.rect(0, 0, w, h, fill=(200, 120, 160), r=h * 0.18)
-    pic.gradient(lambda p: p.rect(4, 4, w - 4, h - 4, r=h * 0.16), top, front)
-    pic.rect(12, 10, w - 12, h * 0.2, fill=WHITE, alpha=90, r=h * 0.08)
+    pic.rect(0, y0, w, h, fill=(200, 120, 160), r=(h - y0) * 0.18)
+    pic.gradient(lambda p: p.rect(4, y0 + 4, w - 4, h - 4, r=(h - y0) * 0.16), top, front)
+    pic.rect(12, y0 + 8, w - 12, y0 + (h - y0) * 0.2, fill=WHITE, alpha=90, r=(h - y0) * 0.08)
     for k in range(12):
         pic.circle(w * (0.04 + k * 0.0836), h * 0.88, 4, fill=(255, 255, 255), alpha=160)
 

@@ -37,6 +37,7 @@ except ImportError:  # pragma: no cover - reported to the build
 
 import art_kit
 import art_render
+from music_loop import music_loop
 from sound_fx import KINDS as TONE_RECIPES, SAMPLE_RATE, synth
 
 FAMILY_COLOURS = art_render.FAMILY_COLOURS
@@ -224,32 +225,6 @@ def contact_sheets(entries, pack_dir, out_dir):
 # Sounds
 
 
-def music_loop(seconds=8.0):
-    """A gentle I-V-vi-IV loop: bass, chord pad and a plucked melody."""
-    sr = SAMPLE_RATE
-    n = int(seconds * sr)
-    out = [0.0] * n
-    bar = seconds / 4
-    roots = [261.6, 392.0, 440.0, 349.2]
-    melody = [659.3, 784.0, 880.0, 784.0, 587.3, 784.0, 987.8, 784.0,
-              523.3, 659.3, 880.0, 659.3, 523.3, 698.5, 880.0, 698.5]
-    for b, root in enumerate(roots):
-        start = int(b * bar * sr)
-        chord = [root, root * 1.26, root * 1.5] if b != 2 else [root, root * 1.19, root * 1.5]
-        for i in range(start, min(n, start + int(bar * sr))):
-            t = (i - start) / sr
-            pad = sum(math.sin(2 * math.pi * f * t) for f in chord) / 3
-            out[i] += 0.18 * pad * min(1.0, t * 8) * min(1.0, (bar - t) * 8)
-            out[i] += 0.22 * math.sin(2 * math.pi * root / 2 * t) * math.exp(-2 * t)
-    step = seconds / len(melody)
-    for k, f in enumerate(melody):
-        start = int(k * step * sr)
-        for i in range(start, min(n, start + int(step * sr))):
-            t = (i - start) / sr
-            out[i] += 0.25 * math.sin(2 * math.pi * f * t) * math.exp(-5 * t) * min(1.0, t * 300)
-    return out
-
-
 def write_wav(path, samples):
     peak = max(1e-6, max(abs(v) for v in samples))
     gain = 0.85 / peak
@@ -270,7 +245,9 @@ def run(cmd):
 
 def encode(wav_path, out_path, music=False):
     if out_path.endswith(".mp3"):
-        run(["lame", "--quiet", "--noreplaygain", "-m", "m", "-b", "64" if music else "40",
+        # The music's first frame must hold the encoder's delay and padding (the Info
+        # frame) for the loop to come round without a gap: at 22 kHz that takes 56 kbit/s.
+        run(["lame", "--quiet", "--noreplaygain", "-m", "m", "-b", "56" if music else "40",
              wav_path, out_path])
     elif out_path.endswith(".m4a"):
         run(["ffmpeg", "-nostdin", "-loglevel", "error", "-y", "-i", wav_path, "-c:a", "aac",

@@ -173,6 +173,13 @@ engine::Action* TransitionDemo::makeEffect(std::size_t n) {
 }
 
 int TransitionDemo::run(const Options& options) {
+    if (static_cast<long long>(options.width) * options.height > kMaxFramePixels) {
+        std::fprintf(stderr,
+                     "salon: --demo-transitions draws frames of at most %lld pixels (4096x3072); "
+                     "%dx%d is larger\n",
+                     kMaxFramePixels, options.width, options.height);
+        return 2;
+    }
     std::error_code ec;
     std::filesystem::create_directories(options.dir, ec);
     if (ec) {

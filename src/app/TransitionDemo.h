@@ -35,8 +35,9 @@ public:
         Shot shot;
     };
 
-    // Runs the whole demo in an engine of its own; returns the process exit status (0, or
-    // 1 with a message on standard error when the folder or a picture cannot be written).
+    // Runs the whole demo in an engine of its own; returns the process exit status: 0, 1
+    // with a message on standard error when the folder or a picture cannot be written, 2
+    // (nothing drawn) when the frame is over kMaxFramePixels.
     static int run(const Options& options);
 
     // Names of the transitions by number, and of the grid effects in the toolkit's order.
@@ -45,6 +46,11 @@ public:
     // Grid effect `n` (of effectNames) as the demo runs it on the title screen's layer,
     // lasting kEffectSeconds; null past the list.
     static engine::Action* makeEffect(std::size_t n);
+
+    // The largest frame the demo draws: 4096 by 3072 either way round. SDL's software
+    // renderer, which draws the transitions' offscreen pictures, crashes filling a frame of
+    // about 4096 by 4096.
+    static constexpr long long kMaxFramePixels = 4096LL * 3072LL;
 
     static constexpr float kTransitionSeconds = 1.f;
     static constexpr float kEffectSeconds = 2.f;

@@ -7,8 +7,9 @@
 
 // The holder of an item strip's thumbnails. Registered at priority 0 without swallowing,
 // so a touch that begins on a thumbnail still reaches the strip and the screen. Fires at
-// touch end the button under the lifted finger, and only while the finger is inside the
-// screen's middle band: y strictly between 90 and 860 design points (window y over
+// touch end the button under the lifted finger (a thumbnail the finger has left since its
+// last move never fires, one it reached since does), and only while the finger is inside
+// the screen's middle band: y strictly between 90 and 860 design points (window y over
 // H / 1024), so thumbnails that slid under the top and bottom bars cannot be picked.
 class MenuPanel : public QelPhaseMenu {
 public:
@@ -26,6 +27,7 @@ public:
     std::string className() const override { return "MenuPanel"; }
 
 protected:
+    engine::MenuItem* buttonAtEnd(engine::Touch* touch) override;
     bool firesAtEnd(engine::Touch* touch) override;
 
 private:

@@ -4,8 +4,9 @@
 
 #include <string>
 
-// The engine's holder behaviour (the button under the lifted finger fires), but
-// registered at priority 0 without swallowing, like the game's other holders.
+// Fires at touch end the button selected at the touch's begin or last move, whatever lies
+// under the lifted finger; registered at priority 0 without swallowing, like the game's
+// other holders.
 class QelMenuPanel : public QelPhaseMenu {
 public:
     // No array gives an empty holder.

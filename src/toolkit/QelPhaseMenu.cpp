@@ -74,9 +74,7 @@ void QelPhaseMenu::onTouchEnded(engine::Touch* touch) {
     }
     engine::MenuItem* button = nullptr;
     if (m_phase == FirePhase::Ended) {
-        // The lifted finger decides, not the last move: a button the finger has left
-        // since must not fire, and one it reached since must.
-        setSelectedItem(itemForTouch(touch));
+        setSelectedItem(buttonAtEnd(touch));
         // A holder switched off during the touch (a scene locking its touches) fires
         // nothing either.
         if (m_selectedItem && isEnabled() && firesAtEnd(touch)) {

@@ -22,8 +22,9 @@ class Touch;
 // finger. Otherwise the button under the finger is selected (shows its pressed picture).
 // Move: the button under the finger becomes the selected one, or none. A holder switched
 // off while a touch is underway fires nothing at its end.
-// End: the button under the lifted finger fires if the holder fires at end and its rule
-// says so; a button the finger has left never fires. Cancel: nothing fires.
+// End: the button the holder's end rule names (by default the one selected at the touch's
+// begin or last move) fires if the holder fires at end and its rule says so. Cancel:
+// nothing fires.
 // A move, end or cancel without a tracked touch logs "Assert failed: <what>" and fires
 // nothing.
 class QelPhaseMenu : public QelButton {
@@ -68,7 +69,13 @@ protected:
     virtual void touchBegan(engine::Touch* touch) { (void)touch; }
     // Called for each move of the tracked touch, before the selection follows the finger.
     virtual void touchMoved(engine::Touch* touch) { (void)touch; }
-    // Whether the end of the tracked touch fires the button under the finger.
+    // The button the end of the tracked touch is about: by default the selected one, as
+    // the touch's begin or last move left it; none fires nothing.
+    virtual engine::MenuItem* buttonAtEnd(engine::Touch* touch) {
+        (void)touch;
+        return m_selectedItem;
+    }
+    // Whether the end of the tracked touch fires that button.
     virtual bool firesAtEnd(engine::Touch* touch) {
         (void)touch;
         return true;

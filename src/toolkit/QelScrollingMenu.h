@@ -6,11 +6,12 @@
 #include <vector>
 
 // The holder of a paged scroll view's row. Registered like the plain holder (menu
-// priority, swallowing). Fires at touch end unless the finger travelled: with s the x
-// where the touch began, m the x of its last move and e the x where it ended (window
-// points), it fires when the last move went right and e - s < 15, when it went left and
-// e = s or s - e < 15, or when there was no move; so a drag of 15 points or more in the
-// direction of its last movement fires nothing.
+// priority, swallowing). Fires at touch end the button selected at the touch's begin or
+// last move (not the one under the lifted finger), unless the finger travelled: with s
+// the x where the touch began, m the x of its last move and e the x where it ended
+// (window points), it fires when the last move went right and e - s < 15, when it went
+// left and e = s or s - e < 15, or when there was no move; so a drag of 15 points or more
+// in the direction of its last movement fires nothing.
 class QelScrollingMenu : public QelPhaseMenu {
 public:
     static constexpr float kDragDistance = 15.f;

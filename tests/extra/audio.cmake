@@ -6,18 +6,24 @@ if(SALON_FFMPEG)
   set(SALON_AUDIO_FIXTURE_DIR ${CMAKE_BINARY_DIR}/tests/audio-fixtures)
   set(_tone -nostdin -hide_banner -loglevel error -y -f lavfi -i)
   set(_fixtures)
+  # The MP3 without an Xing/Info frame is one whose length FFmpeg can only estimate.
   foreach(entry "tone.wav|22050|1|pcm_s16le" "tone.mp3|44100|2|libmp3lame"
-                "tone.m4a|48000|2|aac")
+                "tone-no-xing.mp3|44100|2|libmp3lame|-write_xing|0" "tone.m4a|48000|2|aac")
     string(REPLACE "|" ";" entry "${entry}")
     list(GET entry 0 _name)
     list(GET entry 1 _rate)
     list(GET entry 2 _channels)
     list(GET entry 3 _codec)
+    set(_extra)
+    list(LENGTH entry _fields)
+    if(_fields GREATER 4)
+      list(SUBLIST entry 4 -1 _extra)
+    endif()
     add_custom_command(
       OUTPUT ${SALON_AUDIO_FIXTURE_DIR}/${_name}
       COMMAND ${CMAKE_COMMAND} -E make_directory ${SALON_AUDIO_FIXTURE_DIR}
       COMMAND ${SALON_FFMPEG} ${_tone} sine=frequency=440:sample_rate=${_rate}:duration=0.75
-              -ac ${_channels} -c:a ${_codec} ${SALON_AUDIO_FIXTURE_DIR}/${_name}
+              -ac ${_channels} -c:a ${_codec} ${_extra} ${SALON_AUDIO_FIXTURE_DIR}/${_name}
       COMMENT "Audio fixture ${_name}"
       VERBATIM)
     list(APPEND _fixtures ${SALON_AUDIO_FIXTURE_DIR}/${_name})

@@ -26,16 +26,19 @@ struct HolderKind {
     std::function<QelPhaseMenu*(engine::MenuItem*, engine::MenuItem*)> make;
     bool firesAtBegin;
     bool screenSeesTap;
+    // At the end: the button under the lifted finger, or the one selected at the begin or
+    // last move.
+    bool liftedFingerDecides = false;
     bool dragFiresNothing = false; // a finger that travelled 15 points is a drag
 };
 
 const std::vector<HolderKind>& holderKinds() {
     static const std::vector<HolderKind> kinds = {
         {"MenuPanel", [](auto* a, auto* b) { return MenuPanel::create(a, b, nullptr); }, false,
-         true},
+         true, true},
         {"QelScrollingMenu",
          [](auto* a, auto* b) { return QelScrollingMenu::create(a, b, nullptr); }, false, false,
-         true},
+         false, true},
         {"QelBeganMenu", [](auto* a, auto* b) { return QelBeganMenu::create(a, b, nullptr); }, true,
          true},
         {"QelMoveMenu", [](auto* a, auto* b) { return QelMoveMenu::create(a, b, nullptr); }, true,
@@ -73,20 +76,29 @@ TEST(TouchPhaseHolders, FireInTheirPhaseAndSwallowOnlyWhereTheyShould) {
     }
 }
 
-TEST(TouchPhaseHolders, TheLiftedFingerDecidesWhatFiresAtEnd) {
+// Holders by cases: the item strip's holder fires what lies under the lifted finger; the
+// others fire the button the touch's begin or last move selected, the scroll view's row
+// only if the finger did not drag 15 points or more (a lift without a move is no drag,
+// however far from the begin); holders firing at begin fire nothing more at the end.
+TEST(TouchPhaseHolders, EachFiresAtEndByItsOwnRule) {
     struct Path {
         const char* what;
         std::vector<engine::Vec2> moves;
         engine::Vec2 end;
-        Fired firesAtEnd; // for the holders that fire at touch end
+        Fired lifted;   // under the lifted finger
+        Fired selected; // selected at the begin or the last move
         bool drags = false;
     };
+    constexpr engine::Vec2 kOnAToo{210, 500};
     const std::vector<Path> paths = {
-        {"begin on A, lift on B", {TwoButtons::kOnB}, TwoButtons::kOnB, {2}, true},
-        {"begin on A, lift on B without a move in between", {}, TwoButtons::kOnB, {2}},
-        {"begin on A, lift outside", {}, TwoButtons::kOutside, {}},
-        {"over B and back to A", {TwoButtons::kOnB, TwoButtons::kOnA}, TwoButtons::kOnA, {1}},
-        {"last move on A, lift outside", {TwoButtons::kOnA}, TwoButtons::kOutside, {}},
+        {"moved to B, lifted on B", {TwoButtons::kOnB}, TwoButtons::kOnB, {2}, {2}, true},
+        {"lifted on B without a move", {}, TwoButtons::kOnB, {2}, {1}},
+        {"lifted outside without a move", {}, TwoButtons::kOutside, {}, {1}},
+        {"a small move on A, lifted on B", {kOnAToo}, TwoButtons::kOnB, {2}, {1}, true},
+        {"over B and back to A", {TwoButtons::kOnB, TwoButtons::kOnA}, TwoButtons::kOnA, {1}, {1}},
+        {"last move on A, lifted outside", {TwoButtons::kOnA}, TwoButtons::kOutside, {}, {1}},
+        {"moved off, lifted back on A", {TwoButtons::kOutside}, TwoButtons::kOnA, {1}, {}},
+        {"moved off, lifted off", {TwoButtons::kOutside}, TwoButtons::kOutside, {}, {}},
     };
     for (const HolderKind& kind : holderKinds()) {
         for (const Path& path : paths) {
@@ -97,7 +109,10 @@ TEST(TouchPhaseHolders, TheLiftedFingerDecidesWhatFiresAtEnd) {
                 s.move(p);
             }
             s.up(path.end);
-            const Fired atEnd = path.drags && kind.dragFiresNothing ? Fired{} : path.firesAtEnd;
+            Fired atEnd = kind.liftedFingerDecides ? path.lifted : path.selected;
+            if (path.drags && kind.dragFiresNothing) {
+                atEnd.clear();
+            }
             EXPECT_EQ(s.fired, kind.firesAtBegin ? Fired{1} : atEnd);
             EXPECT_EQ(s.holder->selectedButton(), nullptr);
         }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "activities/back_spa/BackSpaTools.h"
+#include "engine/core/WeakPtr.h"
 
 #include <array>
 
@@ -39,9 +40,10 @@ struct State {
     engine::Sprite* cream = nullptr;
     std::array<engine::Sprite*, kCubes> target{};
     engine::Sprite* backFlowers = nullptr;
-    engine::ParticleSystem* oilStream = nullptr;
+    // Kept particle systems (kept_particle): they never remove themselves.
+    engine::WeakPtr<engine::ParticleSystem> oilStream;
     // The steam of the current or last steamer drag; null before the first.
-    engine::ParticleSystem* steam = nullptr;
+    engine::WeakPtr<engine::ParticleSystem> steam;
 
     Layer foamState = Layer::None;
     Layer creamState = Layer::None;

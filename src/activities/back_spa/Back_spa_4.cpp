@@ -1,5 +1,6 @@
 #include "activities/back_spa/Back_spa_4.h"
 
+#include "activities/shell/KeptParticle.h"
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/director/Director.h"
@@ -81,11 +82,12 @@ void Back_spa_4::panel_3_tool() {
 }
 
 void Back_spa_4::addActivityNodes() {
-    m_state.oilStream = engine::ParticleSystem::create("hair_oil_part.plist");
-    stage().place(m_state.oilStream, kOilStreamStart);
-    m_state.oilStream->setScaleX(sx());
-    m_state.oilStream->setScaleY(sy());
-    addChild(m_state.oilStream, kOilStreamZ);
+    engine::ParticleSystem* oil = kept_particle::create("hair_oil_part.plist");
+    stage().place(oil, kOilStreamStart);
+    oil->setScaleX(sx());
+    oil->setScaleY(sy());
+    addChild(oil, kOilStreamZ);
+    m_state.oilStream = oil;
 }
 
 // --- touches ----------------------------------------------------------------------------

@@ -2,6 +2,7 @@
 
 #include "activities/shell/Boxes.h"
 #include "activities/shell/Gradual.h"
+#include "activities/shell/KeptParticle.h"
 #include "activities/shell/ToolStripScene.h"
 #include "engine/core/Log.h"
 #include "engine/nodes/Sprite.h"
@@ -94,6 +95,7 @@ void CreamAndTowel::Towel::drag(const engine::Vec2& p) {
     }
     if (kWipeArea.holds(stage(), p)) {
         // The oil goes with the towel while it wipes.
+        kept_particle::wake(state.oilStream.get());
         state.oilStream->setPosition(p);
         if (state.cream->getOpacity() != 0 && Gradual::lower(state.cream) == Gradual::Step::Done) {
             QelSound::playEffect("i am enjoying.mp3");
@@ -102,7 +104,7 @@ void CreamAndTowel::Towel::drag(const engine::Vec2& p) {
             QelSound::playEffect("Sound Particle.m4a");
         }
     } else {
-        stage().park(state.oilStream);
+        stage().park(state.oilStream.get());
     }
     if (heard) {
         state.used.towel = true;
@@ -114,7 +116,7 @@ void CreamAndTowel::Towel::release() {
     m_rub.clear();
     scene().stopAllSounds();
     putBack();
-    stage().park(m_cream.m_state.oilStream);
+    stage().park(m_cream.m_state.oilStream.get());
 }
 
 } // namespace back_spa

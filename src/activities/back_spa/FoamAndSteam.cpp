@@ -2,6 +2,7 @@
 
 #include "activities/shell/Boxes.h"
 #include "activities/shell/Gradual.h"
+#include "activities/shell/KeptParticle.h"
 #include "activities/shell/ToolStripScene.h"
 #include "engine/core/Log.h"
 #include "engine/nodes/Sprite.h"
@@ -76,7 +77,7 @@ Tool::Lift FoamAndSteam::Steamer::lift(const engine::Vec2& p) {
     if (state.steam) {
         state.steam->removeFromParent();
     }
-    state.steam = engine::ParticleSystem::create("steam.plist");
+    state.steam = kept_particle::create("steam.plist");
     if (stage().smallWindow()) {
         state.steam->setPosition(p.x, p.y + 50);
     } else {
@@ -84,7 +85,7 @@ Tool::Lift FoamAndSteam::Steamer::lift(const engine::Vec2& p) {
         state.steam->setScaleX(stage().sx());
         state.steam->setScaleY(stage().sy());
     }
-    scene().addChild(state.steam, kSteamZ);
+    scene().addChild(state.steam.get(), kSteamZ);
     return Lift::Taken;
 }
 
@@ -99,7 +100,7 @@ void FoamAndSteam::Steamer::drag(const engine::Vec2& p) {
         if (m_steam.on()) {
             m_steam.stay(scene(), false);
         }
-        stage().park(state.oilStream);
+        stage().park(state.oilStream.get());
     }
     const bool onFoam = Boxes::meet(sprite(), state.character) &&
                         state.foamState == Layer::Applied && state.foam->getOpacity() != 0;
@@ -118,7 +119,7 @@ void FoamAndSteam::Steamer::drag(const engine::Vec2& p) {
 void FoamAndSteam::Steamer::release() {
     m_steam.clear();
     scene().stopAllSounds();
-    stage().park(m_foam.m_state.steam);
+    stage().park(m_foam.m_state.steam.get());
     // The held picture stays, as for the soap.
     stage().place(sprite(), def().home);
     raise(kRestZ);

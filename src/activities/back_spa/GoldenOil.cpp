@@ -1,6 +1,7 @@
 #include "activities/back_spa/GoldenOil.h"
 
 #include "activities/shell/Boxes.h"
+#include "activities/shell/KeptParticle.h"
 #include "activities/shell/ToolStripScene.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/particles/ParticleSystem.h"
@@ -33,9 +34,10 @@ void GoldenOil::Bottle::drag(const engine::Vec2& p) {
     follow(p);
     State& state = m_oil.m_state;
     if (Boxes::meet(sprite(), state.character)) {
+        kept_particle::wake(state.oilStream.get());
         state.oilStream->setPosition(p.x + 30, p.y + 20);
     } else {
-        stage().park(state.oilStream);
+        stage().park(state.oilStream.get());
     }
     if (p.y >= kTiltFromY * stage().sy()) {
         QelImage::applyRotation(sprite(), kTiltDegrees);
@@ -52,7 +54,7 @@ void GoldenOil::Bottle::release() {
     scene().stopAllSounds();
     QelSound::playEffect("oh scruber time.mp3");
     putBack();
-    stage().park(m_oil.m_state.oilStream, {Stage::kParked.x, 120000});
+    stage().park(m_oil.m_state.oilStream.get(), {Stage::kParked.x, 120000});
     if (QelImage::fetchRotation(sprite()) == kTiltDegrees) {
         QelImage::applyRotation(sprite(), 0);
     }

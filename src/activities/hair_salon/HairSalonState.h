@@ -1,12 +1,14 @@
 #pragma once
 
 #include "activities/hair_salon/ColourBottles.h"
+#include "activities/hair_salon/FallingClippings.h"
 #include "activities/hair_salon/HairClippings.h"
 #include "activities/hair_salon/HairModel.h"
 #include "activities/hair_salon/HairSalonTools.h"
 #include "activities/hair_salon/HairSprites.h"
 #include "activities/shell/FingerMarker.h"
 #include "engine/core/Geometry.h"
+#include "engine/core/WeakPtr.h"
 
 #include <array>
 
@@ -25,8 +27,9 @@ namespace hair_salon {
 struct State {
     // Scene nodes.
     engine::Sprite* headZone = nullptr; // hidden; the dryer fans the hair while over it
-    engine::ParticleSystem* smoke = nullptr;
-    engine::ParticleSystem* oilDrops = nullptr;
+    // Kept particle systems (kept_particle): they never remove themselves.
+    engine::WeakPtr<engine::ParticleSystem> smoke;
+    engine::WeakPtr<engine::ParticleSystem> oilDrops;
     engine::Layer* strandLayer = nullptr;
     engine::Sprite* character = nullptr;
     engine::Sprite* backdrop = nullptr;
@@ -41,6 +44,8 @@ struct State {
     HairModel hair{1.f, 1.f, {}};
     HairSprites sprites;
     ClippingBatch clippings;
+    // The clippings particle systems still falling, a bounded number.
+    FallingClippings falling;
 
     // Tools.
     ActiveTool active = ActiveTool::None;

@@ -1,13 +1,13 @@
 #include "activities/hair_salon/StrandTools.h"
 
 #include "activities/hair_salon/HairBlades.h"
-#include "activities/hair_salon/HairClippingsParticle.h"
 #include "activities/hair_salon/HairComb.h"
 #include "activities/hair_salon/HairDryer.h"
 #include "activities/hair_salon/HairSalonState.h"
 #include "activities/hair_salon/StrandTreatments.h"
 #include "activities/hair_salon/hair_salon_5.h"
 #include "activities/shell/Boxes.h"
+#include "activities/shell/KeptParticle.h"
 #include "activities/shell/ToolShelf.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/particles/ParticleSystem.h"
@@ -117,9 +117,8 @@ void StrandTools::blow(bool began, engine::Vec2 p) {
 
 void StrandTools::shedClippings() {
     for (int i = 0; i < m_state.clippings.count; ++i) {
-        m_scene.addChild(
-            makeClippingsParticle(m_state.clippings.items[static_cast<std::size_t>(i)]),
-            kClippingsZ);
+        m_state.falling.shed(&m_scene, m_state.clippings.items[static_cast<std::size_t>(i)],
+                             kClippingsZ);
     }
     m_state.clippings.clear();
 }
@@ -165,6 +164,7 @@ bool StrandTools::moved(engine::Vec2 p) {
         break;
     case ActiveTool::Dryer:
         if (m_state.smoke) {
+            kept_particle::wake(m_state.smoke.get());
             m_state.smoke->setPosition(p);
         }
         blow(false, p);
@@ -191,6 +191,7 @@ bool StrandTools::moved(engine::Vec2 p) {
         break;
     case ActiveTool::HairOil:
         if (strand_treatments::oil(hair, tipBox()) && m_state.oilDrops) {
+            kept_particle::wake(m_state.oilDrops.get());
             m_state.oilDrops->setPosition(p);
         }
         break;

@@ -1,6 +1,7 @@
 #include "activities/hair_salon/hair_salon_5.h"
 
 #include "activities/hair_salon/HairSalonTools.h"
+#include "activities/shell/KeptParticle.h"
 #include "app/SharedState.h"
 #include "engine/core/Log.h"
 #include "engine/nodes/LayerColor.h"
@@ -22,7 +23,7 @@ constexpr int kLastStrand = HairModel::kCount - 1;
 
 // A particle of `file` waiting off the screen, stretched, at the particles' depth.
 engine::ParticleSystem* addParticle(ToolStripScene& scene, const char* file) {
-    engine::ParticleSystem* p = engine::ParticleSystem::create(file);
+    engine::ParticleSystem* p = kept_particle::create(file);
     scene.stage().place(p, kParticlesStartAt);
     p->setScale(scene.sx(), scene.sy());
     scene.addChild(p, kParticleZ);

@@ -3,6 +3,7 @@
 #include "activities/hair_spa/HairSpaState.h"
 #include "activities/hair_spa/HairSpaTools.h"
 #include "activities/shell/Boxes.h"
+#include "activities/shell/KeptParticle.h"
 #include "activities/shell/Stage.h"
 #include "activities/shell/ToolShelf.h"
 #include "activities/shell/ToolStripScene.h"
@@ -57,6 +58,7 @@ void BottlesAndSoaps::Bottle::act(const engine::Vec2& p) {
     const Stage& st = stage();
     const bool onHair = Boxes::meet(sprite(), s.hair);
     if (onHair) {
+        kept_particle::wake(s.drip.get());
         s.drip->setPosition(p.x + 30 * st.sx(), p.y + 20 * st.sy());
     } else {
         s.drip->setPosition(Stage::kParked);

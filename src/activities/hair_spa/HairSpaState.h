@@ -1,6 +1,7 @@
 #pragma once
 
 #include "activities/hair_spa/HairSpaTools.h"
+#include "engine/core/WeakPtr.h"
 
 #include <array>
 
@@ -57,7 +58,8 @@ struct State {
     engine::Sprite* roughHair2 = nullptr;
     engine::Sprite* icyHair = nullptr;
     engine::Sprite* panelBackdrop = nullptr;
-    engine::ParticleSystem* showerWater = nullptr;
+    // Kept particle systems (kept_particle): they never remove themselves.
+    engine::WeakPtr<engine::ParticleSystem> showerWater;
     // Hidden hit shapes: the rinsing area under a held shower, where the pin must go, and
     // where a shower is picked up (and, on the last page, the spray's target).
     engine::Sprite* streamZone = nullptr;
@@ -67,10 +69,10 @@ struct State {
     std::array<engine::Sprite*, kBubbles> bubbles{};
     std::array<engine::Sprite*, kDrops> drops{};
     engine::Sprite* sprayShadow = nullptr;
-    engine::ParticleSystem* drip = nullptr;
-    engine::ParticleSystem* sprayMist = nullptr;
+    engine::WeakPtr<engine::ParticleSystem> drip;
+    engine::WeakPtr<engine::ParticleSystem> sprayMist;
     // The steam of the current or last hot water bowl hold; null before the first.
-    engine::ParticleSystem* steam = nullptr;
+    engine::WeakPtr<engine::ParticleSystem> steam;
 
     // --- treatment --------------------------------------------------------------------
     int bubbleStage = kNoBubbles;

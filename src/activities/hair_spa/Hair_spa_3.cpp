@@ -1,6 +1,7 @@
 #include "activities/hair_spa/Hair_spa_3.h"
 
 #include "activities/hair_spa/HairSpaTools.h"
+#include "activities/shell/KeptParticle.h"
 #include "engine/core/Log.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/particles/ParticleSystem.h"
@@ -77,16 +78,18 @@ void Hair_spa_3::character_design(int character) {
     s.panelBackdrop = st.sprite(this, "MakeOver_panel.png", {384, 228}, 5, {1.f, 1.5f});
 
     // The small window has a particle file of its own, scaled by the mean ratio.
+    engine::ParticleSystem* water = nullptr;
     if (st.smallWindow()) {
-        s.showerWater = engine::ParticleSystem::create("i5 .plist");
-        s.showerWater->setScale(st.meanRatio());
+        water = kept_particle::create("i5 .plist");
+        water->setScale(st.meanRatio());
     } else {
-        s.showerWater = engine::ParticleSystem::create("IPAD_NEW.plist");
-        s.showerWater->setScaleX(st.sx());
-        s.showerWater->setScaleY(st.sy());
+        water = kept_particle::create("IPAD_NEW.plist");
+        water->setScaleX(st.sx());
+        water->setScaleY(st.sy());
     }
-    s.showerWater->setPosition(Stage::kOutOfSight);
-    addChild(s.showerWater, kParticleZ);
+    water->setPosition(Stage::kOutOfSight);
+    addChild(water, kParticleZ);
+    s.showerWater = water;
 
     s.streamZone = st.sprite(this, "shower_dummy.png", Stage::kParked, 5, {1.f, 2.f});
     QelImage::applyAnchorPoint(s.streamZone, 0.5f, 0.9f);
@@ -132,17 +135,19 @@ void Hair_spa_3::panel_5_tool() {
 
 void Hair_spa_3::addActivityNodes() {
     const Stage& st = stage();
-    m_state.drip = engine::ParticleSystem::create("hair_oil_part.plist");
-    m_state.drip->setPosition(st.point(kDripWaiting));
-    m_state.drip->setScaleX(st.sx());
-    m_state.drip->setScaleY(st.sy());
-    addChild(m_state.drip, kParticleZ);
+    engine::ParticleSystem* drip = kept_particle::create("hair_oil_part.plist");
+    drip->setPosition(st.point(kDripWaiting));
+    drip->setScaleX(st.sx());
+    drip->setScaleY(st.sy());
+    addChild(drip, kParticleZ);
+    m_state.drip = drip;
 
-    m_state.sprayMist = engine::ParticleSystem::create("SprayParticle.plist");
-    m_state.sprayMist->setPosition(Stage::kParked);
-    m_state.sprayMist->setScaleX(st.sx());
-    m_state.sprayMist->setScaleY(st.sy());
-    addChild(m_state.sprayMist, kParticleZ);
+    engine::ParticleSystem* mist = kept_particle::create("SprayParticle.plist");
+    mist->setPosition(Stage::kParked);
+    mist->setScaleX(st.sx());
+    mist->setScaleY(st.sy());
+    addChild(mist, kParticleZ);
+    m_state.sprayMist = mist;
 }
 
 // --- touches ----------------------------------------------------------------------------

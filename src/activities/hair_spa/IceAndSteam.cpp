@@ -4,6 +4,7 @@
 #include "activities/hair_spa/HairSpaState.h"
 #include "activities/hair_spa/HairSpaTools.h"
 #include "activities/shell/Boxes.h"
+#include "activities/shell/KeptParticle.h"
 #include "activities/shell/Stage.h"
 #include "activities/shell/ToolShelf.h"
 #include "activities/shell/ToolStripScene.h"
@@ -78,7 +79,7 @@ void IceAndSteam::Bowl::onLift(const engine::Vec2& p) {
     if (s.steam) {
         s.steam->removeFromParent();
     }
-    s.steam = engine::ParticleSystem::create("steam.plist");
+    s.steam = kept_particle::create("steam.plist");
     if (st.smallWindow()) {
         s.steam->setPosition(p.x, p.y + 50);
     } else {
@@ -86,7 +87,7 @@ void IceAndSteam::Bowl::onLift(const engine::Vec2& p) {
         s.steam->setScaleX(st.sx());
         s.steam->setScaleY(st.sy());
     }
-    scene().addChild(s.steam, kParticleZ);
+    scene().addChild(s.steam.get(), kParticleZ);
 }
 
 void IceAndSteam::Bowl::act(const engine::Vec2& p) {

@@ -3,6 +3,7 @@
 #include "activities/hair_spa/HairSpaState.h"
 #include "activities/hair_spa/HairSpaTools.h"
 #include "activities/shell/Boxes.h"
+#include "activities/shell/KeptParticle.h"
 #include "activities/shell/Stage.h"
 #include "activities/shell/ToolShelf.h"
 #include "activities/shell/ToolStripScene.h"
@@ -76,6 +77,7 @@ void Showers::Shower::onLift(const engine::Vec2& p) {
     // Page 1 keeps its sideways distances at the pick-up unscaled.
     const float across = m_page == 1 ? 1.f : st.sx();
     s.streamZone->setPosition(p.x - 50 * across, p.y + 70 * st.sy());
+    kept_particle::wake(s.showerWater.get());
     if (st.smallWindow()) {
         s.showerWater->setPosition(p.x - 30, p.y + 70);
     } else {
@@ -93,6 +95,7 @@ void Showers::Shower::act(const engine::Vec2& p) {
     } else {
         s.steps.page2ShowerUsed = true;
     }
+    kept_particle::wake(s.showerWater.get());
     if (st.smallWindow()) {
         QelImage::applyScaleY(s.streamZone, 0.7f);
         s.showerWater->setPosition(p.x - 30, p.y + 70);

@@ -3,6 +3,7 @@
 #include "activities/hair_spa/HairSpaState.h"
 #include "activities/hair_spa/HairSpaTools.h"
 #include "activities/shell/Boxes.h"
+#include "activities/shell/KeptParticle.h"
 #include "activities/shell/Stage.h"
 #include "activities/shell/ToolShelf.h"
 #include "activities/shell/ToolStripScene.h"
@@ -44,6 +45,7 @@ void SprayAndPin::sprayLater() {
 }
 
 void SprayAndPin::spray_particle() {
+    kept_particle::wake(m_state.sprayMist.get());
     m_state.sprayMist->setPosition(m_scene.stage().point(kMistAt));
     QelSound::playEffect("perfume spray.mp3");
     if (m_state.sprayCount == kSpraysBeforeBurst) {

@@ -2,6 +2,7 @@
 
 #include "activities/shell/Boxes.h"
 #include "activities/shell/Gradual.h"
+#include "activities/shell/KeptParticle.h"
 #include "activities/shell/ToolStripScene.h"
 #include "engine/core/Log.h"
 #include "engine/nodes/Sprite.h"
@@ -114,6 +115,7 @@ Tool::Lift CreamsAndShowers::ShowerTool::lift(const engine::Vec2& p) {
     }
     showHeld();
     sprite()->setPosition(p);
+    kept_particle::wake(m_state.showerWater.get());
     const Stage& s = stage();
     if (s.smallWindow()) {
         m_state.showerWater->setPosition(p.x - 30, p.y + 70);
@@ -141,6 +143,7 @@ void CreamsAndShowers::ShowerTool::drag(const engine::Vec2& finger) {
     } else if (m_page == 2) {
         QelImage::applyRotation(jet, 35.f);
     }
+    kept_particle::wake(m_state.showerWater.get());
     if (s.smallWindow()) {
         QelImage::applyScaleY(jet, 0.7f);
         m_state.showerWater->setPosition(p.x - 30, p.y + 70);
@@ -179,7 +182,7 @@ void CreamsAndShowers::ShowerTool::release() {
     m_scene.setting_btn_show();
     putBack();
     const Stage& s = stage();
-    s.park(m_state.showerWater);
+    s.park(m_state.showerWater.get());
     s.park(m_state.washZone);
     // The zone waits over this page's shower for the next grab.
     if (m_page == 3) {

@@ -1,6 +1,7 @@
 #include "activities/makeover/LemonsAndSteam.h"
 
 #include "activities/shell/Boxes.h"
+#include "activities/shell/KeptParticle.h"
 #include "activities/shell/ToolStripScene.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/particles/ParticleSystem.h"
@@ -143,7 +144,7 @@ Tool::Lift LemonsAndSteam::SteamerTool::lift(const engine::Vec2& p) {
     if (m_state.steam) {
         m_state.steam->removeFromParent();
     }
-    m_state.steam = engine::ParticleSystem::create("steam.plist");
+    m_state.steam = kept_particle::create("steam.plist");
     const Stage& s = stage();
     if (s.smallWindow()) {
         m_state.steam->setPosition(p.x, p.y + 50);
@@ -152,7 +153,7 @@ Tool::Lift LemonsAndSteam::SteamerTool::lift(const engine::Vec2& p) {
         m_state.steam->setScaleX(s.sx());
         m_state.steam->setScaleY(s.sy());
     }
-    m_scene.addChild(m_state.steam, kParticleZ);
+    m_scene.addChild(m_state.steam.get(), kParticleZ);
     return Lift::Taken;
 }
 
@@ -181,7 +182,7 @@ void LemonsAndSteam::SteamerTool::release() {
     sprite()->setTag(kSteamerMayComplete);
     putBack();
     if (m_state.steam) {
-        stage().park(m_state.steam);
+        stage().park(m_state.steam.get());
     }
     if (m_group.m_steamed) {
         m_group.m_steamed();

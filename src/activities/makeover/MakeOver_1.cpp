@@ -1,5 +1,6 @@
 #include "activities/makeover/MakeOver_1.h"
 
+#include "activities/shell/KeptParticle.h"
 #include "engine/core/Log.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/particles/ParticleSystem.h"
@@ -60,11 +61,12 @@ void MakeOver_1::addNodesAfterAmbient() {
     m_state.touchMarker = FingerMarker(this, "Makeover_dummy_hide.png", kTouchMarkerParked,
                                        {.z = -1, .hidden = false});
 
-    m_state.perfumeMist = engine::ParticleSystem::create("SprayParticle.plist");
-    m_state.perfumeMist->setPosition(Stage::kParked);
-    m_state.perfumeMist->setScaleX(sx());
-    m_state.perfumeMist->setScaleY(sy());
-    addChild(m_state.perfumeMist, kParticleZ);
+    engine::ParticleSystem* mist = kept_particle::create("SprayParticle.plist");
+    mist->setPosition(Stage::kParked);
+    mist->setScaleX(sx());
+    mist->setScaleY(sy());
+    addChild(mist, kParticleZ);
+    m_state.perfumeMist = mist;
 }
 
 void MakeOver_1::character_design(int character) {
@@ -87,17 +89,18 @@ void MakeOver_1::character_design(int character) {
     m_state.stripBacking = s.sprite(this, "MakeOver_panel.png", {384, 228}, 5, {1.f, 1.5f});
 
     // The small window has a particle file of its own, scaled by the mean ratio.
-    engine::ParticleSystem*& water = m_state.showerWater;
+    engine::ParticleSystem* water = nullptr;
     if (s.smallWindow()) {
-        water = engine::ParticleSystem::create("i5 .plist");
+        water = kept_particle::create("i5 .plist");
         water->setScale(meanRatio());
     } else {
-        water = engine::ParticleSystem::create("IPAD_NEW.plist");
+        water = kept_particle::create("IPAD_NEW.plist");
         water->setScaleX(sx());
         water->setScaleY(sy());
     }
     water->setPosition(Stage::kOutOfSight);
     addChild(water, kParticleZ);
+    m_state.showerWater = water;
 
     m_state.washZone = s.sprite(this, "shower_dummy.png", Stage::kParked, 5);
     QelImage::applyHidden(m_state.washZone, true);

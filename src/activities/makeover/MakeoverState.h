@@ -5,6 +5,7 @@
 #include "engine/actions/Animation.h"
 #include "engine/core/Geometry.h"
 #include "engine/core/Ref.h"
+#include "engine/core/WeakPtr.h"
 
 #include <array>
 
@@ -63,10 +64,11 @@ struct State {
     // The tip of the pimple remover and the tweezer; the finger while a cream is spread.
     FingerMarker tipMarker;
     FingerMarker touchMarker;
-    engine::ParticleSystem* showerWater = nullptr;
-    engine::ParticleSystem* perfumeMist = nullptr;
+    // Kept particle systems (kept_particle): they never remove themselves.
+    engine::WeakPtr<engine::ParticleSystem> showerWater;
+    engine::WeakPtr<engine::ParticleSystem> perfumeMist;
     // The steam of the current or last steamer drag; null before the first.
-    engine::ParticleSystem* steam = nullptr;
+    engine::WeakPtr<engine::ParticleSystem> steam;
     // The last drop animation made (each one replaces it).
     engine::RefPtr<engine::Animation> dropAnimation;
 

@@ -1,6 +1,7 @@
 #include "activities/makeover/Perfume.h"
 
 #include "activities/shell/Boxes.h"
+#include "activities/shell/KeptParticle.h"
 #include "activities/shell/ToolStripScene.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/particles/ParticleSystem.h"
@@ -35,7 +36,8 @@ void Perfume::touchedAfterSpray() {
 
 void Perfume::spray_particle() {
     QelSound::playEffect("perfume spray.mp3");
-    m_scene.stage().place(m_state.perfumeMist, {305, 540});
+    kept_particle::wake(m_state.perfumeMist.get());
+    m_scene.stage().place(m_state.perfumeMist.get(), {305, 540});
     ++m_state.sprayCount;
     if (m_state.sprayCount == 3) {
         QelSound::playEffect("hey i am looking beautiful again.mp3");

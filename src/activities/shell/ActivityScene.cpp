@@ -247,14 +247,14 @@ void ActivityScene::create_complete_particle() {
         return;
     }
     QelSound::playEffect("Sound Particle.m4a");
-    m_completeParticle = engine::ParticleSystem::create("ToolFinish_phase1.plist");
-    // A finished burst stays in the tree until the scene goes, so the pointer kept to it
-    // never dangles.
-    m_completeParticle->setAutoRemoveOnFinish(false);
-    m_completeParticle->setPosition(designPoint(384, 512));
-    m_completeParticle->setScaleX(sx());
-    m_completeParticle->setScaleY(sy());
-    addChild(m_completeParticle, m_info.burstZOrder);
+    engine::ParticleSystem* burst = engine::ParticleSystem::create("ToolFinish_phase1.plist");
+    // A finished burst stays in the tree until the scene goes (an activity may let it go).
+    burst->setAutoRemoveOnFinish(false);
+    burst->setPosition(designPoint(384, 512));
+    burst->setScaleX(sx());
+    burst->setScaleY(sy());
+    addChild(burst, m_info.burstZOrder);
+    m_completeParticle = burst;
 }
 
 void ActivityScene::onBackKey() {

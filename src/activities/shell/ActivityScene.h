@@ -3,6 +3,7 @@
 #include "activities/shell/ActivitySceneInfo.h"
 #include "activities/shell/Stage.h"
 #include "engine/core/Geometry.h"
+#include "engine/core/WeakPtr.h"
 #include "engine/nodes/Layer.h"
 
 #include <array>
@@ -122,7 +123,7 @@ public:
     engine::Menu* soundMenu() const { return m_soundMenu; }
     engine::Sprite* background() const { return m_background; }
     // The last burst created; null before the first.
-    engine::ParticleSystem* completeParticle() const { return m_completeParticle; }
+    engine::ParticleSystem* completeParticle() const { return m_completeParticle.get(); }
 
     // The layout rule of the window at creation: W / 768, H / 1024, their mean, design
     // points in window points, pictures placed and parked.
@@ -167,7 +168,7 @@ private:
     engine::Menu* m_settingMenu = nullptr;
     engine::Menu* m_levelMenu = nullptr;
     engine::Menu* m_soundMenu = nullptr;
-    engine::ParticleSystem* m_completeParticle = nullptr;
+    engine::WeakPtr<engine::ParticleSystem> m_completeParticle;
 
     // Loops started since the last stopAllSounds. A scene runs one or two at a time; past
     // the capacity the oldest entry is forgotten.

@@ -40,6 +40,8 @@ public:
     // The picture of a row (null before its page is built, or outside the table).
     engine::Sprite* sprite(int row) const;
     const ToolDef* def(int row) const;
+    // The bound tools, in the order a touch tests them.
+    std::span<Tool* const> bound() const { return {m_tools.data(), m_toolCount}; }
 
     // The touch at p began on page k: every tool of that page whose grip holds p, in
     // order, is lifted until one says Taken; the last lifted is held. Null when none.

@@ -18,9 +18,24 @@ void Log::removeSink(int id) {
     std::erase_if(m_sinks, [id](const Entry& e) { return e.id == id; });
 }
 
-void Log::write(const std::string& line) {
+std::optional<LogLevel> parseLogLevel(std::string_view name) {
+    if (name == "debug") {
+        return LogLevel::Debug;
+    }
+    if (name == "warning") {
+        return LogLevel::Warning;
+    }
+    if (name == "error") {
+        return LogLevel::Error;
+    }
+    return std::nullopt;
+}
+
+void Log::write(LogLevel level, const std::string& line) {
     if (m_sinks.empty()) {
-        std::fprintf(stderr, "%s\n", line.c_str());
+        if (level >= m_stderrLevel) {
+            std::fprintf(stderr, "%s\n", line.c_str());
+        }
         return;
     }
     // A sink may add or remove sinks; work on a copy.
@@ -45,10 +60,12 @@ std::string format(const char* fmt, va_list args) {
     return out;
 }
 
-void emit(const std::string& line) {
+// One line at `level`, marked with `prefix`, into the current engine's log.
+void emit(LogLevel level, const char* prefix, const char* fmt, va_list args) {
+    const std::string line = prefix + format(fmt, args);
     if (Engine::hasCurrent()) {
-        Engine::current().log().write(line);
-    } else {
+        Engine::current().log().write(level, line);
+    } else if (level >= LogLevel::Warning) {
         std::fprintf(stderr, "%s\n", line.c_str());
     }
 }
@@ -58,17 +75,22 @@ void emit(const std::string& line) {
 void log(const char* fmt, ...) {
     va_list args;
     va_start(args, fmt);
-    std::string line = format(fmt, args);
+    emit(LogLevel::Debug, "", fmt, args);
     va_end(args);
-    emit(line);
 }
 
 void logWarning(const char* fmt, ...) {
     va_list args;
     va_start(args, fmt);
-    std::string line = "warning: " + format(fmt, args);
+    emit(LogLevel::Warning, "warning: ", fmt, args);
     va_end(args);
-    emit(line);
+}
+
+void logError(const char* fmt, ...) {
+    va_list args;
+    va_start(args, fmt);
+    emit(LogLevel::Error, "error: ", fmt, args);
+    va_end(args);
 }
 
 } // namespace engine

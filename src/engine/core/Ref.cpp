@@ -6,6 +6,22 @@
 
 namespace engine {
 
+Ref::~Ref() {
+    if (m_weak) {
+        m_weak->alive = false;
+        if (m_weak->handles == 0) {
+            delete m_weak;
+        }
+    }
+}
+
+Ref::WeakFlag* Ref::weakFlag() {
+    if (!m_weak) {
+        m_weak = new WeakFlag;
+    }
+    return m_weak;
+}
+
 void Ref::release() {
     assert(m_refCount > 0);
     if (--m_refCount == 0) {

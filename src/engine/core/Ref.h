@@ -21,12 +21,21 @@ public:
     Ref* autorelease();
     unsigned refCount() const { return m_refCount; }
 
+    // What weak handles (WeakPtr) share with the object: cleared when it is deleted, freed
+    // by whichever of the two goes last. Made on the first handle; rendering thread only.
+    struct WeakFlag {
+        bool alive = true;
+        unsigned handles = 0;
+    };
+    WeakFlag* weakFlag();
+
 protected:
     Ref() = default;
-    virtual ~Ref() = default;
+    virtual ~Ref();
 
 private:
     unsigned m_refCount = 1;
+    WeakFlag* m_weak = nullptr;
 };
 
 // Objects waiting for their deferred release. Drained once per frame, after drawing.

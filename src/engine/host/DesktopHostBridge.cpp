@@ -4,6 +4,10 @@
 
 namespace engine {
 
+void DesktopHostBridge::onMethod(const std::string& method, std::function<void()> handler) {
+    m_handlers[method] = std::move(handler);
+}
+
 bool DesktopHostBridge::callStatic(const std::string& className, const std::string& method,
                                    const std::string& signature) {
     const std::string line = "host: " + className + "." + method + signature;
@@ -11,6 +15,9 @@ bool DesktopHostBridge::callStatic(const std::string& className, const std::stri
         m_log->write(line);
     } else {
         log("%s", line.c_str());
+    }
+    if (const auto it = m_handlers.find(method); it != m_handlers.end() && it->second) {
+        it->second();
     }
     return true;
 }

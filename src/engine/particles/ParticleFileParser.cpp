@@ -19,73 +19,89 @@ namespace {
 
 using FloatRef = float& (*)(ParticleConfig&);
 
+// The largest magnitude each kind of value may take, far beyond what a designer uses and
+// small enough that a particle's motion over its longest life stays finite and its angle
+// fits the emitter's whole-turn arithmetic. Larger ones are clamped (one warning).
+constexpr double kSize = ParticleConfig::kMaxParticleSize; // points
+constexpr double kAngle = 3600.0;                          // degrees: ten turns
+constexpr double kSpin = 36000.0;                          // degrees a second: 100 turns
+constexpr double kTime = 3600.0;                           // seconds of a particle's life
+constexpr double kReach = 100000.0;                        // points, and points a second
+constexpr double kPull = 1000000.0;                        // points a second squared
+constexpr double kColour = 16.0;                           // components of 0..1
+
 struct FloatKey {
     const char* name;
+    double limit; // values are clamped to +-limit
     FloatRef field;
 };
 
 // Plain numeric keys; the ones needing checks or conversion are handled by name below.
+// Sizes: the finish size's -1, "keep the start size", is inside their range.
 const FloatKey kFloatKeys[] = {
-    {"particleLifespan", [](ParticleConfig& c) -> float& { return c.particleLifespan; }},
-    {"particleLifespanVariance",
+    {"particleLifespan", kTime, [](ParticleConfig& c) -> float& { return c.particleLifespan; }},
+    {"particleLifespanVariance", kTime,
      [](ParticleConfig& c) -> float& { return c.particleLifespanVariance; }},
-    {"angle", [](ParticleConfig& c) -> float& { return c.angle; }},
-    {"angleVariance", [](ParticleConfig& c) -> float& { return c.angleVariance; }},
-    {"speed", [](ParticleConfig& c) -> float& { return c.speed; }},
-    {"speedVariance", [](ParticleConfig& c) -> float& { return c.speedVariance; }},
-    {"gravityx", [](ParticleConfig& c) -> float& { return c.gravity.x; }},
-    {"gravityy", [](ParticleConfig& c) -> float& { return c.gravity.y; }},
-    {"radialAcceleration", [](ParticleConfig& c) -> float& { return c.radialAcceleration; }},
-    {"radialAccelVariance", [](ParticleConfig& c) -> float& { return c.radialAccelVariance; }},
-    {"tangentialAcceleration",
+    {"angle", kAngle, [](ParticleConfig& c) -> float& { return c.angle; }},
+    {"angleVariance", kAngle, [](ParticleConfig& c) -> float& { return c.angleVariance; }},
+    {"speed", kReach, [](ParticleConfig& c) -> float& { return c.speed; }},
+    {"speedVariance", kReach, [](ParticleConfig& c) -> float& { return c.speedVariance; }},
+    {"gravityx", kPull, [](ParticleConfig& c) -> float& { return c.gravity.x; }},
+    {"gravityy", kPull, [](ParticleConfig& c) -> float& { return c.gravity.y; }},
+    {"radialAcceleration", kPull, [](ParticleConfig& c) -> float& { return c.radialAcceleration; }},
+    {"radialAccelVariance", kPull,
+     [](ParticleConfig& c) -> float& { return c.radialAccelVariance; }},
+    {"tangentialAcceleration", kPull,
      [](ParticleConfig& c) -> float& { return c.tangentialAcceleration; }},
-    {"tangentialAccelVariance",
+    {"tangentialAccelVariance", kPull,
      [](ParticleConfig& c) -> float& { return c.tangentialAccelVariance; }},
-    {"maxRadius", [](ParticleConfig& c) -> float& { return c.maxRadius; }},
-    {"maxRadiusVariance", [](ParticleConfig& c) -> float& { return c.maxRadiusVariance; }},
-    {"minRadius", [](ParticleConfig& c) -> float& { return c.minRadius; }},
-    {"rotatePerSecond", [](ParticleConfig& c) -> float& { return c.rotatePerSecond; }},
-    {"rotatePerSecondVariance",
+    {"maxRadius", kReach, [](ParticleConfig& c) -> float& { return c.maxRadius; }},
+    {"maxRadiusVariance", kReach, [](ParticleConfig& c) -> float& { return c.maxRadiusVariance; }},
+    {"minRadius", kReach, [](ParticleConfig& c) -> float& { return c.minRadius; }},
+    {"rotatePerSecond", kSpin, [](ParticleConfig& c) -> float& { return c.rotatePerSecond; }},
+    {"rotatePerSecondVariance", kSpin,
      [](ParticleConfig& c) -> float& { return c.rotatePerSecondVariance; }},
-    {"sourcePositionx", [](ParticleConfig& c) -> float& { return c.sourcePosition.x; }},
-    {"sourcePositiony", [](ParticleConfig& c) -> float& { return c.sourcePosition.y; }},
-    {"sourcePositionVariancex",
+    {"sourcePositionx", kReach, [](ParticleConfig& c) -> float& { return c.sourcePosition.x; }},
+    {"sourcePositiony", kReach, [](ParticleConfig& c) -> float& { return c.sourcePosition.y; }},
+    {"sourcePositionVariancex", kReach,
      [](ParticleConfig& c) -> float& { return c.sourcePositionVariance.x; }},
-    {"sourcePositionVariancey",
+    {"sourcePositionVariancey", kReach,
      [](ParticleConfig& c) -> float& { return c.sourcePositionVariance.y; }},
-    {"startColorRed", [](ParticleConfig& c) -> float& { return c.startColor.r; }},
-    {"startColorGreen", [](ParticleConfig& c) -> float& { return c.startColor.g; }},
-    {"startColorBlue", [](ParticleConfig& c) -> float& { return c.startColor.b; }},
-    {"startColorAlpha", [](ParticleConfig& c) -> float& { return c.startColor.a; }},
-    {"startColorVarianceRed", [](ParticleConfig& c) -> float& { return c.startColorVariance.r; }},
-    {"startColorVarianceGreen", [](ParticleConfig& c) -> float& { return c.startColorVariance.g; }},
-    {"startColorVarianceBlue", [](ParticleConfig& c) -> float& { return c.startColorVariance.b; }},
-    {"startColorVarianceAlpha", [](ParticleConfig& c) -> float& { return c.startColorVariance.a; }},
-    {"finishColorRed", [](ParticleConfig& c) -> float& { return c.finishColor.r; }},
-    {"finishColorGreen", [](ParticleConfig& c) -> float& { return c.finishColor.g; }},
-    {"finishColorBlue", [](ParticleConfig& c) -> float& { return c.finishColor.b; }},
-    {"finishColorAlpha", [](ParticleConfig& c) -> float& { return c.finishColor.a; }},
-    {"finishColorVarianceRed", [](ParticleConfig& c) -> float& { return c.finishColorVariance.r; }},
-    {"finishColorVarianceGreen",
+    {"startColorRed", kColour, [](ParticleConfig& c) -> float& { return c.startColor.r; }},
+    {"startColorGreen", kColour, [](ParticleConfig& c) -> float& { return c.startColor.g; }},
+    {"startColorBlue", kColour, [](ParticleConfig& c) -> float& { return c.startColor.b; }},
+    {"startColorAlpha", kColour, [](ParticleConfig& c) -> float& { return c.startColor.a; }},
+    {"startColorVarianceRed", kColour,
+     [](ParticleConfig& c) -> float& { return c.startColorVariance.r; }},
+    {"startColorVarianceGreen", kColour,
+     [](ParticleConfig& c) -> float& { return c.startColorVariance.g; }},
+    {"startColorVarianceBlue", kColour,
+     [](ParticleConfig& c) -> float& { return c.startColorVariance.b; }},
+    {"startColorVarianceAlpha", kColour,
+     [](ParticleConfig& c) -> float& { return c.startColorVariance.a; }},
+    {"finishColorRed", kColour, [](ParticleConfig& c) -> float& { return c.finishColor.r; }},
+    {"finishColorGreen", kColour, [](ParticleConfig& c) -> float& { return c.finishColor.g; }},
+    {"finishColorBlue", kColour, [](ParticleConfig& c) -> float& { return c.finishColor.b; }},
+    {"finishColorAlpha", kColour, [](ParticleConfig& c) -> float& { return c.finishColor.a; }},
+    {"finishColorVarianceRed", kColour,
+     [](ParticleConfig& c) -> float& { return c.finishColorVariance.r; }},
+    {"finishColorVarianceGreen", kColour,
      [](ParticleConfig& c) -> float& { return c.finishColorVariance.g; }},
-    {"finishColorVarianceBlue",
+    {"finishColorVarianceBlue", kColour,
      [](ParticleConfig& c) -> float& { return c.finishColorVariance.b; }},
-    {"finishColorVarianceAlpha",
+    {"finishColorVarianceAlpha", kColour,
      [](ParticleConfig& c) -> float& { return c.finishColorVariance.a; }},
-    {"rotationStart", [](ParticleConfig& c) -> float& { return c.rotationStart; }},
-    {"rotationStartVariance", [](ParticleConfig& c) -> float& { return c.rotationStartVariance; }},
-    {"rotationEnd", [](ParticleConfig& c) -> float& { return c.rotationEnd; }},
-    {"rotationEndVariance", [](ParticleConfig& c) -> float& { return c.rotationEndVariance; }},
-};
-
-// Sizes, clamped to +-kMaxParticleSize (the finish size's -1, "keep the start size", is
-// inside that range).
-const FloatKey kSizeKeys[] = {
-    {"startParticleSize", [](ParticleConfig& c) -> float& { return c.startParticleSize; }},
-    {"startParticleSizeVariance",
+    {"rotationStart", kAngle, [](ParticleConfig& c) -> float& { return c.rotationStart; }},
+    {"rotationStartVariance", kAngle,
+     [](ParticleConfig& c) -> float& { return c.rotationStartVariance; }},
+    {"rotationEnd", kAngle, [](ParticleConfig& c) -> float& { return c.rotationEnd; }},
+    {"rotationEndVariance", kAngle,
+     [](ParticleConfig& c) -> float& { return c.rotationEndVariance; }},
+    {"startParticleSize", kSize, [](ParticleConfig& c) -> float& { return c.startParticleSize; }},
+    {"startParticleSizeVariance", kSize,
      [](ParticleConfig& c) -> float& { return c.startParticleSizeVariance; }},
-    {"finishParticleSize", [](ParticleConfig& c) -> float& { return c.finishParticleSize; }},
-    {"finishParticleSizeVariance",
+    {"finishParticleSize", kSize, [](ParticleConfig& c) -> float& { return c.finishParticleSize; }},
+    {"finishParticleSizeVariance", kSize,
      [](ParticleConfig& c) -> float& { return c.finishParticleSizeVariance; }},
 };
 
@@ -225,19 +241,8 @@ Verdict apply(ParticleConfig& c, std::string_view key, const pugi::xml_node& val
             if (!v) {
                 return Verdict::Unusable;
             }
-            k.field(c) = static_cast<float>(*v);
-            return Verdict::Used;
-        }
-    }
-    for (const FloatKey& k : kSizeKeys) {
-        if (key == k.name) {
-            const auto v = numberOf(value);
-            if (!v) {
-                return Verdict::Unusable;
-            }
-            const double limit = ParticleConfig::kMaxParticleSize;
-            k.field(c) = static_cast<float>(std::clamp(*v, -limit, limit));
-            return std::fabs(*v) <= limit ? Verdict::Used : Verdict::Clamped;
+            k.field(c) = static_cast<float>(std::clamp(*v, -k.limit, k.limit));
+            return std::fabs(*v) <= k.limit ? Verdict::Used : Verdict::Clamped;
         }
     }
     if (key == "maxParticles") {

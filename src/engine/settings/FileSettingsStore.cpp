@@ -87,7 +87,7 @@ Journal* FileSettingsStore::journal() const {
 
 void FileSettingsStore::warn(const std::string& text) const {
     if (m_log) {
-        m_log->write("warning: " + text);
+        m_log->write(LogLevel::Warning, "warning: " + text);
     } else {
         logWarning("%s", text.c_str());
     }

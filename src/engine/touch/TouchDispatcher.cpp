@@ -63,8 +63,26 @@ void TouchDispatcher::removeAllDelegates() {
     apply(std::move(c));
 }
 
+void TouchDispatcher::markRemoved(const Change& removal) {
+    for (Targeted& t : m_targeted) {
+        if (removal.kind == Change::Kind::RemoveAll ||
+            (removal.kind == Change::Kind::RemoveTargeted && t.handler == removal.targeted)) {
+            t.removed = true;
+        }
+    }
+    for (Standard& s : m_standard) {
+        if (removal.kind == Change::Kind::RemoveAll ||
+            (removal.kind == Change::Kind::RemoveStandard && s.handler == removal.standard)) {
+            s.removed = true;
+        }
+    }
+}
+
 void TouchDispatcher::apply(Change change) {
     if (m_dispatching) {
+        // A handler removed now (its node left the scene, or it was unregistered) may have
+        // reset itself already: it must not be handed the rest of the set.
+        markRemoved(change);
         m_pending.push_back(std::move(change));
         return;
     }
@@ -157,6 +175,9 @@ void TouchDispatcher::dispatch(TouchPhase phase, const std::vector<Touch*>& touc
         const std::vector<Touch*> candidates(remaining);
         for (Touch* touch : candidates) {
             if (phase == TouchPhase::Began) {
+                if (entry.removed) {
+                    break;
+                }
                 if (entry.handler->onTouchBegan(touch)) {
                     entry.claimed.emplace_back(touch);
                     if (entry.swallows) {
@@ -173,6 +194,13 @@ void TouchDispatcher::dispatch(TouchPhase phase, const std::vector<Touch*>& touc
             }
             if (phase == TouchPhase::Ended || phase == TouchPhase::Cancelled) {
                 entry.claimed.erase(claim);
+            }
+            if (entry.removed) {
+                // Not called, but what it swallowed stays swallowed until the dispatch ends.
+                if (entry.swallows) {
+                    removeRemaining(touch);
+                }
+                continue;
             }
             switch (phase) {
             case TouchPhase::Moved:
@@ -194,6 +222,9 @@ void TouchDispatcher::dispatch(TouchPhase phase, const std::vector<Touch*>& touc
     }
 
     for (std::size_t i = 0; i < m_standard.size() && !remaining.empty(); ++i) {
+        if (m_standard[i].removed) {
+            continue;
+        }
         SetTouchHandler* handler = m_standard[i].handler;
         switch (phase) {
         case TouchPhase::Began:

@@ -21,7 +21,13 @@ class Touch;
 // handlers, also by priority, then get the remaining touches of each phase as one set
 // (they are not called with an empty set).
 //
-// Registering or removing during a dispatch takes effect once the dispatch is over.
+// Registering or removing during a dispatch takes effect once the dispatch is over, with
+// one exception: a handler removed during a dispatch (its node left the scene, or it was
+// unregistered) is called no more in that dispatch, neither for the rest of the set nor
+// by later handlers' turns; registered again in the same dispatch, it starts afresh after
+// it. Until the dispatch ends, the touches a removed swallowing handler had claimed stay
+// away from the handlers after it, as they did when it took them. A removed handler's
+// claims go with it: it never gets a later phase of a touch it claimed before.
 // Handlers that are Refs are retained while registered.
 class TouchDispatcher {
 public:
@@ -54,12 +60,15 @@ private:
         bool swallows;
         std::uint64_t order;
         std::vector<RefPtr<Touch>> claimed;
+        // Removed during the current dispatch; erased once it is over.
+        bool removed = false;
     };
     struct Standard {
         SetTouchHandler* handler;
         RefPtr<Ref> owner;
         int priority;
         std::uint64_t order;
+        bool removed = false;
     };
     struct Change {
         enum class Kind { AddTargeted, AddStandard, RemoveTargeted, RemoveStandard, RemoveAll };
@@ -73,6 +82,8 @@ private:
 
     void apply(Change change);
     void applyPending();
+    // Stops calls to the handlers a removal names, for the rest of this dispatch.
+    void markRemoved(const Change& removal);
 
     std::vector<Targeted> m_targeted;
     std::vector<Standard> m_standard;

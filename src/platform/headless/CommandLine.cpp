@@ -80,7 +80,7 @@ CommandLine::Parsed CommandLine::parse(const std::vector<std::string>& args) {
         const bool takesValue = name == "--size" || name == "--script" || name == "--journal" ||
                                 name == "--shots" || name == "--seed" || name == "--assets" ||
                                 name == "--data-dir" || name == "--monkey" || name == "--soak" ||
-                                name == "--demo-transitions";
+                                name == "--demo-transitions" || name == "--log";
         if (!takesValue) {
             result.error = (name.starts_with('-') ? "unknown option '" : "unexpected argument '") +
                            args[i] + "'";
@@ -123,6 +123,12 @@ CommandLine::Parsed CommandLine::parse(const std::vector<std::string>& args) {
             if (!parseCount(value, kMaxSoakMinutes, o.soakMinutes)) {
                 result.error = "bad --soak '" + value + "': expected simulated minutes from 1 to " +
                                std::to_string(kMaxSoakMinutes);
+                return result;
+            }
+        } else if (name == "--log") {
+            o.logLevel = parseLogLevel(value);
+            if (!o.logLevel) {
+                result.error = "bad --log '" + value + "': expected debug, warning or error";
                 return result;
             }
         } else if (name == "--script") {
@@ -175,11 +181,23 @@ CommandLine::Parsed CommandLine::parse(const std::vector<std::string>& args) {
     return result;
 }
 
+std::optional<std::string> CommandLine::applyLogEnvironment(RunOptions& options,
+                                                            const char* value) {
+    if (options.logLevel || !value || !*value) {
+        return std::nullopt;
+    }
+    options.logLevel = parseLogLevel(value);
+    if (!options.logLevel) {
+        return "bad SALON_LOG '" + std::string(value) + "': expected debug, warning or error";
+    }
+    return std::nullopt;
+}
+
 std::string CommandLine::usage(const std::string& program) {
     return "usage: " + program +
            " --headless [--size WxH] [--script FILE|- | --monkey N | --soak MINUTES]\n"
            "       [--journal FILE|-] [--shots DIR] [--seed N] [--assets DIR] [--data-dir DIR]\n"
-           "       [--frame-check]\n"
+           "       [--frame-check] [--log LEVEL]\n"
            "       " +
            program +
            " --headless --demo-transitions DIR [--size WxH] [--assets DIR]\n"
@@ -214,6 +232,10 @@ std::string CommandLine::usage(const std::string& program) {
            "                   instead of a script, write a picture of every scene\n"
            "                   transition and grid effect at a quarter and at half of\n"
            "                   its time into DIR (scripts/contact-sheet.py joins them)\n"
+           "  --log LEVEL      log lines shown on standard error: debug (every line),\n"
+           "                   warning (warnings and errors, the default) or error; also\n"
+           "                   from $SALON_LOG. A journal records every line whatever the\n"
+           "                   level\n"
            "  --help           this text\n"
            "\n"
            "Script commands (coordinates in design points of 768 by 1024, origin bottom-left):\n"

@@ -19,6 +19,9 @@ public:
 
     // `args` excludes the program name.
     static Parsed parse(const std::vector<std::string>& args);
+    // The log level from the environment's SALON_LOG (`value`, null when unset), used when
+    // the command line named none. Returns an error for a level it does not know.
+    static std::optional<std::string> applyLogEnvironment(RunOptions& options, const char* value);
     static std::string usage(const std::string& program);
 };
 

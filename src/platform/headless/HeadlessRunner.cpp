@@ -129,6 +129,7 @@ int HeadlessRunner::run(const RunOptions& options, Setup setup) {
     platform.messageBox = std::make_unique<RecordingMessageBox>();
 
     Engine engine(std::move(platform));
+    engine.log().setStderrLevel(options.logLevel.value_or(LogLevel::Warning));
     Journal& journal = engine.journal();
     if (options.journalPath == "-") {
         journal.attach(&std::cout);

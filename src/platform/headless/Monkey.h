@@ -48,8 +48,11 @@ public:
     bool run();
 
     // Growth limits of the node count of one screen: the peak of its first 500 events is
-    // the baseline, and it may exceed that by half and 300 nodes.
-    static constexpr GrowthCheck::Limits kNodeLimits{500, 300.0, 0.5};
+    // the baseline, and the lowest count of each 200 events may exceed that by half and 300
+    // nodes, or climb by 300 over the last 50 such blocks (10,000 events). A burst of
+    // particles that dies down within a block (scissors dragged fast) is no growth.
+    static constexpr GrowthCheck::Limits kNodeLimits{
+        .warmup = 500, .slack = 300.0, .ratio = 0.5, .block = 200, .window = 50};
 
 private:
     // Time to move on: towards the screen entered least often that a known way leads to.

@@ -2,11 +2,10 @@
 
 #include "engine/core/Journal.h"
 #include "engine/core/Log.h"
-#include "platform/headless/AudioDuration.h"
+#include "platform/ffmpeg/SoundDuration.h"
 
 #include <algorithm>
 #include <cmath>
-#include <filesystem>
 
 namespace engine {
 
@@ -58,24 +57,29 @@ void RecordingAudioEngine::resume(Voice& v) const {
     }
 }
 
-std::optional<std::string> RecordingAudioEngine::find(const std::string& file) {
+void RecordingAudioEngine::warnOnce(const std::string& file, const std::string& line) {
+    if (!m_warned.insert(file).second) {
+        return;
+    }
+    if (m_hooks.warn) {
+        m_hooks.warn("warning: " + line);
+    } else {
+        logWarning("%s", line.c_str());
+    }
+}
+
+std::optional<std::string> RecordingAudioEngine::find(const std::string& file,
+                                                      SoundFileLimit::Use use) {
     if (!m_hooks.resolve) {
         return std::string();
     }
     std::string path = m_hooks.resolve(file);
-    std::error_code ec;
-    if (!path.empty() && std::filesystem::is_regular_file(path, ec)) {
-        return path;
+    // Refused as the desktop refuses it, so a run shows the same silence.
+    if (const auto line = SoundFileLimit::unplayable(file, path, use)) {
+        warnOnce(file, *line);
+        return std::nullopt;
     }
-    if (m_warned.insert(file).second) {
-        const std::string line = "audio: no sound file \"" + file + "\"";
-        if (m_hooks.warn) {
-            m_hooks.warn("warning: " + line);
-        } else {
-            logWarning("%s", line.c_str());
-        }
-    }
-    return std::nullopt;
+    return path;
 }
 
 double RecordingAudioEngine::lengthOf(const std::string& file, const std::string& path) {
@@ -87,7 +91,7 @@ double RecordingAudioEngine::lengthOf(const std::string& file, const std::string
         seconds = m_hooks.duration(path);
     }
     if (!seconds && !path.empty()) {
-        seconds = AudioDuration::probe(path);
+        seconds = SoundDuration::probe(path);
     }
     const double length = seconds && *seconds >= 0.0 ? *seconds : kUnknownDuration;
     m_lengths[file] = length;
@@ -107,7 +111,7 @@ void RecordingAudioEngine::journalMusic(const char* op) {
 // --- music ---
 
 void RecordingAudioEngine::preloadBackgroundMusic(const std::string& file) {
-    if (const auto path = find(file)) {
+    if (const auto path = find(file, SoundFileLimit::Use::Music)) {
         lengthOf(file, *path);
     }
 }
@@ -117,7 +121,7 @@ void RecordingAudioEngine::playBackgroundMusic(const std::string& file, bool loo
         m_journal->write("music", {{"op", "play"}, {"file", file}, {"loop", loop}});
     }
     m_music.voice = Voice{file, loop, false, 0.0, 0.0};
-    const auto path = find(file);
+    const auto path = find(file, SoundFileLimit::Use::Music);
     if (!path) {
         m_music.state = MusicState::Stopped;
         return;
@@ -182,7 +186,7 @@ void RecordingAudioEngine::setBackgroundMusicVolume(float volume) {
 
 unsigned RecordingAudioEngine::playEffect(const std::string& file, bool loop) {
     prune();
-    const auto path = find(file);
+    const auto path = find(file, SoundFileLimit::Use::Effect);
     unsigned id = 0;
     if (path) {
         id = m_nextId++;
@@ -257,7 +261,7 @@ void RecordingAudioEngine::setEffectsVolume(float volume) {
 }
 
 void RecordingAudioEngine::preloadEffect(const std::string& file) {
-    if (const auto path = find(file)) {
+    if (const auto path = find(file, SoundFileLimit::Use::Effect)) {
         lengthOf(file, *path);
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/audio/AudioEngine.h"
+#include "platform/ffmpeg/SoundFileLimit.h"
 
 #include <deque>
 #include <functional>
@@ -19,13 +20,14 @@ class Journal;
 // "effect-stop-all", "effect-pause-all", "effect-resume-all", "effects-volume", "music").
 //
 // Time is virtual: a one-shot sound (effect or music) counts as ended once its duration
-// has passed on the clock, paused time excluded. The duration comes from the file's
-// headers (WAV, MP3, M4A, see AudioDuration) or the `duration` hook; when neither knows,
-// it is `kUnknownDuration`. Looping sounds play until stopped.
+// has passed on the clock, paused time excluded. The duration comes from the `duration`
+// hook or else from FFmpeg's demuxer (SoundDuration); when neither knows, it is
+// `kUnknownDuration`. Looping sounds play until stopped.
 //
-// A file the resolver cannot find is silent: playEffect returns 0 and keeps nothing, the
-// music stays stopped, and one warning per file name is logged. The request is still
-// journaled (with id 0 for an effect), so a run shows what the game asked for.
+// A file the resolver cannot find, or one over SoundFileLimit's limit for its use (refused
+// by its size, unread, as the desktop refuses it), is silent: playEffect returns 0 and
+// keeps nothing, the music stays stopped, and one warning per file name is logged. The request is
+// still journaled (with id 0 for an effect), so a run shows what the game asked for.
 class RecordingAudioEngine final : public AudioEngine {
 public:
     static constexpr double kUnknownDuration = 1.0;
@@ -36,7 +38,7 @@ public:
         std::function<std::string(const std::string& file)> resolve;
         // Virtual seconds now. Empty hook: the journal's time when one is attached, else 0.
         std::function<double()> clock;
-        // Seconds a resolved file lasts, or empty to fall back to reading its headers.
+        // Seconds a resolved file lasts, or empty to fall back to FFmpeg's demuxer.
         std::function<std::optional<double>(const std::string& path)> duration;
         // One warning line. Empty hook: engine::logWarning.
         std::function<void(const std::string& line)> warn;
@@ -123,8 +125,10 @@ private:
     bool ended(const Voice& v) const;
     void pause(Voice& v) const;
     void resume(Voice& v) const;
-    // Full path, or nullopt (and a warning, once per name) when the file is missing.
-    std::optional<std::string> find(const std::string& file);
+    // Full path, or nullopt (and a warning, once per name) when the file is missing or
+    // too large for `use`.
+    std::optional<std::string> find(const std::string& file, SoundFileLimit::Use use);
+    void warnOnce(const std::string& file, const std::string& line);
     double lengthOf(const std::string& file, const std::string& path);
     void prune();
     void journalMusic(const char* op);

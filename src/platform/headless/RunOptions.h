@@ -1,6 +1,9 @@
 #pragma once
 
+#include "engine/core/Log.h"
+
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace engine::headless {
@@ -23,6 +26,10 @@ struct RunOptions {
     // Non-empty: instead of playing a script, write pictures of every scene transition and
     // grid effect into this folder.
     std::string demoTransitionsDir;
+
+    // Lowest level of the log lines written to standard error (the journal, when there is
+    // one, takes every line); empty when not given: warnings and errors.
+    std::optional<LogLevel> logLevel;
 
     // Seeds both random sources (and the monkey's); fixed by default so runs repeat.
     std::uint32_t seed = 1;

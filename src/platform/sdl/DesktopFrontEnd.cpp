@@ -69,6 +69,9 @@ bool isSoftwareGl(SDL_Renderer* renderer) {
     return false;
 }
 
+// The host method the game calls for the back key of its first screens.
+constexpr const char* kHostBackMethod = "getInstance";
+
 constexpr const char* kNoDisplay =
     "salon: no display to open a window on (no X or Wayland); run without a window: salon "
     "--headless --script FILE\n";
@@ -157,6 +160,7 @@ private:
     // Draws the running scene again and reads back what the window's renderer drew.
     bool readWindow(Image& image, std::string& error);
     void drawOnly();
+    void leave();
 
     const headless::RunOptions& m_options;
     const headless::HostEntryPoints& m_host;
@@ -275,7 +279,11 @@ int FrontEnd::run(const std::string& defaultAssets) {
     platform.settings =
         std::make_unique<FileSettingsStore>((fs::path(dataDir) / "settings.json").string());
     platform.http = std::make_unique<CurlHttpClient>();
-    platform.host = std::make_unique<DesktopHostBridge>();
+    auto host = std::make_unique<DesktopHostBridge>();
+    // The splash's and the title's back key ask the host to go back, which on a phone
+    // leaves the game; here the program is the host, so it leaves (at the end of the frame).
+    host->onMethod(kHostBackMethod, [this] { m_quit = true; });
+    platform.host = std::move(host);
     platform.messageBox = std::make_unique<SdlMessageBox>();
     auto renderer = std::make_unique<SdlRenderer>(m_sdl.renderer);
     // The software renderer draws into the window's surface: the game draws there itself.
@@ -289,6 +297,8 @@ int FrontEnd::run(const std::string& defaultAssets) {
 
     m_engine = std::make_unique<Engine>(std::move(platform));
     Engine& engine = *m_engine;
+    // The game's running commentary is for developers: --log debug shows it.
+    engine.log().setStderrLevel(m_options.logLevel.value_or(LogLevel::Warning));
     audioPtr->setResolver(
         [&engine](const std::string& file) { return engine.assetPaths().fullPath(file); });
     engine.random().seed(m_options.seed);
@@ -324,7 +334,7 @@ int FrontEnd::run(const std::string& defaultAssets) {
         m_pacer.setInterval(director.getAnimationInterval());
         const double now = seconds(SDL_GetPerformanceCounter(), frequency);
         const int due = m_pacer.framesDue(now);
-        for (int i = 0; i < due && !director.hasEnded(); ++i) {
+        for (int i = 0; i < due && !m_quit && !director.hasEnded(); ++i) {
             director.mainLoop();
             m_presents.frameDrawn(m_renderer->lastFrameUnchanged());
         }
@@ -341,8 +351,16 @@ int FrontEnd::run(const std::string& defaultAssets) {
             SDL_WaitEventTimeout(nullptr, static_cast<int>(std::ceil(wait * 1000.0)));
         }
     }
-    m_engine.reset();
+    leave();
     return 0;
+}
+
+void FrontEnd::leave() {
+    // Whatever the game stored is on disk before the program goes; the sound fades out as
+    // the audio engine closes with the engine.
+    m_engine->settings().flush();
+    m_engine->audio().stopAllEffects();
+    m_engine.reset();
 }
 
 void FrontEnd::apply(const InputAction& action) {
@@ -493,13 +511,15 @@ int runDesktop(const headless::RunOptions& options, const headless::HostEntryPoi
 std::string desktopUsage(const std::string& program) {
     return "\nusage: " + program +
            " [--size WxH] [--assets DIR] [--data-dir DIR] [--shots DIR] [--seed N]\n"
-           "       [--window-shots]\n"
+           "       [--log LEVEL] [--window-shots]\n"
            "\n"
            "Without --headless the game opens a window. The frame is --size (default 768x1024;\n"
            "e.g. 320x480, or 1536x2048 for the double-size case); a frame larger than the\n"
            "display is shown scaled down. Settings live in --data-dir, else\n"
            "$XDG_DATA_HOME/salon, else ~/.local/share/salon. --assets DIR is searched before\n"
            "the built-in placeholder pack, so a real art pack replaces what it provides.\n"
+           "Standard error shows warnings and errors; --log debug (or SALON_LOG=debug) shows\n"
+           "every log line.\n"
            "With --window-shots, F12 also saves what the window itself drew, read back from\n"
            "its renderer, as salon-N-window.png (SDL_RENDER_DRIVER names the renderer).\n"
            "\n"

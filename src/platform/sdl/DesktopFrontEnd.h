@@ -18,8 +18,11 @@ namespace engine::sdl {
 // coming back its resume. A lost render device re-runs the renderer initialisation.
 //
 // Services: SDL_mixer audio, settings in --data-dir or $XDG_DATA_HOME/salon (else
-// ~/.local/share/salon), the desktop host bridge (logs the host's methods), SDL's message
-// box. Returns the process exit status.
+// ~/.local/share/salon), the desktop host bridge (logs the host's methods as debug lines),
+// SDL's message box. The host's back operation, which the game asks for on the back key of
+// its splash and title, leaves like a phone's back button: settings flushed, sound faded
+// out, exit status 0 (as does closing the window). Standard error shows warnings and
+// errors unless --log asks for more. Returns the process exit status.
 int runDesktop(const headless::RunOptions& options, const headless::HostEntryPoints& host,
                const std::string& defaultAssets);
 

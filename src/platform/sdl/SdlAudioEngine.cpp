@@ -1,6 +1,8 @@
 #include "platform/sdl/SdlAudioEngine.h"
 
 #include "engine/core/Log.h"
+#include "platform/sdl/GainRamp.h"
+#include "platform/sdl/PeakLimiter.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -8,6 +10,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstring>
 #include <filesystem>
 
 namespace engine {
@@ -17,6 +20,22 @@ namespace {
 // Decoded music (AAC) plays here; effects never take this channel.
 constexpr int kMusicChannel = 0;
 constexpr int kMaxChannels = 256;
+// A stopped channel whose fade is over is halted at the next call; should none come, the
+// mixer halts it after this long.
+constexpr int kStopBackstopMs = 400;
+
+std::uint64_t packRequest(std::uint32_t sequence, float target) {
+    std::uint32_t bits = 0;
+    std::memcpy(&bits, &target, sizeof bits);
+    return (std::uint64_t(sequence) << 32) | bits;
+}
+
+float requestTarget(std::uint64_t request) {
+    const auto bits = std::uint32_t(request & 0xFFFFFFFFu);
+    float target = 0.f;
+    std::memcpy(&target, &bits, sizeof target);
+    return target;
+}
 
 std::string lowerExtension(const std::string& file) {
     std::string ext = std::filesystem::path(file).extension().string();
@@ -70,34 +89,81 @@ SdlAudioEngine::SdlAudioEngine(Hooks hooks, Options options)
     Mix_QuerySpec(&rate, &format, &channels);
     m_format.rate = rate;
     m_format.channels = channels;
-    switch (format) {
-    case AUDIO_U8:
-        m_format.sample = FfmpegAudioDecoder::Sample::U8;
-        break;
-    case AUDIO_S32SYS:
-        m_format.sample = FfmpegAudioDecoder::Sample::S32;
-        break;
-    case AUDIO_F32SYS:
-        m_format.sample = FfmpegAudioDecoder::Sample::F32;
-        break;
-    default:
-        // We ask for native 16-bit and SDL converts anything else the device wants.
-        m_format.sample = FfmpegAudioDecoder::Sample::S16;
-        break;
+    // The mixer keeps the 16-bit format asked for (SDL converts for the device); the ramps
+    // and the limiter work on that. Anything else would be a mixer that ignores its request.
+    if (format != AUDIO_S16SYS || channels < 1 || rate < 1) {
+        warnOnce("", "audio: the mixer did not open 16-bit audio; no sound");
+        Mix_CloseAudio();
+        Mix_Quit();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return;
     }
+    m_format.sample = FfmpegAudioDecoder::Sample::S16;
+    m_bufferMs = std::max(1, options.bufferFrames * 1000 / rate);
+    m_voices = std::make_unique<Voice[]>(std::size_t(kMaxChannels));
+    const float step = GainRamp::stepFor(kFadeSeconds, rate);
+    for (int ch = 0; ch < kMaxChannels; ++ch) {
+        m_voices[std::size_t(ch)].step = step;
+        m_voices[std::size_t(ch)].channels = channels;
+    }
+    PeakLimiter::Settings limiter;
+    limiter.makeup = 1.f / kHeadroom;
+    limiter.rate = rate;
+    limiter.channels = channels;
+    m_limiter = std::make_unique<PeakLimiter>(limiter);
+    Mix_SetPostMix(&SdlAudioEngine::limitMix, this);
+
     const int total = 1 + std::max(1, options.effectChannels);
     Mix_AllocateChannels(total);
     Mix_ReserveChannels(1);
+    // Channel gains are the ramps'; the mixer's own volume stays at full.
+    Mix_Volume(-1, MIX_MAX_VOLUME);
     m_channelIds.assign(std::size_t(total), 0);
     m_open = true;
+}
+
+// --- the mixer thread's side: no locks, no allocation, no mixer calls ---
+
+void SdlAudioEngine::rampChannel(int, void* stream, int len, void* data) {
+    auto* voice = static_cast<Voice*>(data);
+    const std::uint64_t request = voice->request.load(std::memory_order_acquire);
+    const std::size_t frames = std::size_t(len) / (sizeof(std::int16_t) * voice->channels);
+    if (GainRamp::apply(static_cast<std::int16_t*>(stream), frames, voice->channels, voice->gain,
+                        requestTarget(request), voice->step, kHeadroom)) {
+        voice->reached.store(std::uint32_t(request >> 32), std::memory_order_release);
+    }
+}
+
+void SdlAudioEngine::limitMix(void* data, std::uint8_t* stream, int len) {
+    auto* self = static_cast<SdlAudioEngine*>(data);
+    const auto channels = std::size_t(self->m_format.channels);
+    const std::size_t frames = std::size_t(len) / (sizeof(std::int16_t) * channels);
+    self->m_limiter->process(reinterpret_cast<std::int16_t*>(stream), frames);
 }
 
 SdlAudioEngine::~SdlAudioEngine() {
     if (!m_open) {
         return;
     }
+    // Closing mid-sound would end on a click: everything fades first.
+    std::vector<int> playing;
+    for (std::size_t ch = 0; ch < m_channelIds.size(); ++ch) {
+        if (Mix_Playing(int(ch)) && !Mix_Paused(int(ch))) {
+            playing.push_back(int(ch));
+        }
+    }
+    const bool music = Mix_PlayingMusic() && !Mix_PausedMusic() && !m_musicFadedOut;
+    if (music) {
+        Mix_FadeOutMusic(kMusicFadeOutMs);
+    }
+    fadeAndWait(playing);
+    for (const Uint32 start = SDL_GetTicks();
+         music && Mix_PlayingMusic() && SDL_GetTicks() - start < Uint32(kMusicFadeOutMs * 2);) {
+        SDL_Delay(2);
+    }
     Mix_HaltChannel(-1);
     Mix_HaltMusic();
+    Mix_SetPostMix(nullptr, nullptr);
     m_track = nullptr;
     m_tracks.clear();
     m_effects.clear();
@@ -121,14 +187,15 @@ void SdlAudioEngine::warnOnce(const std::string& file, const std::string& text) 
     }
 }
 
-std::optional<std::string> SdlAudioEngine::find(const std::string& file) {
+std::optional<std::string> SdlAudioEngine::find(const std::string& file, SoundFileLimit::Use use) {
     std::string path = m_hooks.resolve ? m_hooks.resolve(file) : file;
-    std::error_code ec;
-    if (!path.empty() && std::filesystem::is_regular_file(path, ec)) {
-        return path;
+    // Neither the mixer nor FFmpeg is given a file too large for its use: reading one
+    // would hold the window for seconds and take gigabytes before failing.
+    if (const auto line = SoundFileLimit::unplayable(file, path, use)) {
+        warnOnce(file, *line);
+        return std::nullopt;
     }
-    warnOnce(file, "audio: no sound file \"" + file + "\"");
-    return std::nullopt;
+    return path;
 }
 
 std::unique_ptr<SdlAudioEngine::Sound> SdlAudioEngine::decode(const std::string& file,
@@ -163,7 +230,7 @@ SdlAudioEngine::Sound* SdlAudioEngine::effectSound(const std::string& file) {
     }
     // Not the mixer's own loader: it decodes the whole file whatever its length.
     std::unique_ptr<Sound> sound;
-    if (const auto path = find(file)) {
+    if (const auto path = find(file, SoundFileLimit::Use::Effect)) {
         sound = decode(file, *path);
     }
     // A failure is remembered too: nothing is retried or logged twice until unloaded.
@@ -178,7 +245,7 @@ SdlAudioEngine::Track* SdlAudioEngine::track(const std::string& file) {
         return it->second.get();
     }
     std::unique_ptr<Track> t;
-    if (const auto path = find(file)) {
+    if (const auto path = find(file, SoundFileLimit::Use::Music)) {
         Mix_Music* music = needsDecoder(file) ? nullptr : Mix_LoadMUS(path->c_str());
         if (music) {
             t = std::make_unique<Track>();
@@ -191,8 +258,111 @@ SdlAudioEngine::Track* SdlAudioEngine::track(const std::string& file) {
     return (m_tracks[file] = std::move(t)).get();
 }
 
-int SdlAudioEngine::mixVolume(float v) const {
-    return int(std::lround(v * MIX_MAX_VOLUME));
+int SdlAudioEngine::musicVolume() const {
+    return int(std::lround(m_musicVolume * kHeadroom * MIX_MAX_VOLUME));
+}
+
+// --- channel ramps ---
+
+void SdlAudioEngine::setTarget(int channel, float target) {
+    Voice& v = m_voices[std::size_t(channel)];
+    v.request.store(packRequest(++v.sequence, target), std::memory_order_release);
+}
+
+bool SdlAudioEngine::reached(int channel) const {
+    const Voice& v = m_voices[std::size_t(channel)];
+    return v.reached.load(std::memory_order_acquire) == v.sequence;
+}
+
+bool SdlAudioEngine::startVoice(int channel, Mix_Chunk* chunk, bool loop, float gain) {
+    // Starting over a playing channel would drop the ramp registered below with it.
+    if (Mix_Playing(channel)) {
+        Mix_HaltChannel(channel);
+    }
+    Voice& v = m_voices[std::size_t(channel)];
+    // The channel is not playing, so the mixer's thread does not touch its voice; the
+    // mixer's lock taken below publishes these writes to it.
+    v.gain = gain;
+    v.stopping = false;
+    setTarget(channel, gain);
+    Mix_UnregisterAllEffects(channel);
+    if (Mix_RegisterEffect(channel, &SdlAudioEngine::rampChannel, nullptr, &v) == 0) {
+        return false;
+    }
+    // The mixer drops a channel's effects when it stops, so each start registers anew.
+    if (Mix_PlayChannel(channel, chunk, loop ? -1 : 0) != channel) {
+        Mix_UnregisterAllEffects(channel);
+        return false;
+    }
+    return true;
+}
+
+void SdlAudioEngine::beginStop(int channel) {
+    if (channel > 0) {
+        m_channelIds[std::size_t(channel)] = 0;
+    }
+    if (!Mix_Playing(channel)) {
+        return;
+    }
+    // A paused channel is silent already.
+    if (Mix_Paused(channel)) {
+        Mix_HaltChannel(channel);
+        return;
+    }
+    m_voices[std::size_t(channel)].stopping = true;
+    setTarget(channel, 0.f);
+    Mix_ExpireChannel(channel, int(kFadeSeconds * 1000) + kStopBackstopMs);
+}
+
+void SdlAudioEngine::reap() {
+    for (std::size_t ch = 1; ch < m_channelIds.size(); ++ch) {
+        Voice& v = m_voices[ch];
+        if (v.stopping && (!Mix_Playing(int(ch)) || reached(int(ch)))) {
+            Mix_HaltChannel(int(ch));
+            v.stopping = false;
+        }
+    }
+}
+
+void SdlAudioEngine::fadeAndWait(const std::vector<int>& channels) {
+    if (channels.empty()) {
+        return;
+    }
+    for (const int ch : channels) {
+        setTarget(ch, 0.f);
+    }
+    // The fade runs in the next few audio buffers; a stalled device does not hold us long.
+    const Uint32 limit = Uint32(int(kFadeSeconds * 1000) + 4 * m_bufferMs + 20);
+    const Uint32 start = SDL_GetTicks();
+    while (SDL_GetTicks() - start < limit) {
+        const bool silent = std::all_of(channels.begin(), channels.end(),
+                                        [this](int ch) { return reached(ch) || !Mix_Playing(ch); });
+        if (silent) {
+            break;
+        }
+        SDL_Delay(1);
+    }
+}
+
+void SdlAudioEngine::pauseChannels(const std::vector<int>& channels) {
+    std::vector<int> audible;
+    for (const int ch : channels) {
+        if (Mix_Playing(ch) && !Mix_Paused(ch) && !m_voices[std::size_t(ch)].stopping) {
+            audible.push_back(ch);
+        }
+    }
+    fadeAndWait(audible);
+    for (const int ch : audible) {
+        Mix_Pause(ch);
+    }
+}
+
+void SdlAudioEngine::resumeChannel(int channel, float volume) {
+    if (!Mix_Paused(channel) || m_voices[std::size_t(channel)].stopping) {
+        return;
+    }
+    setTarget(channel, volume);
+    Mix_Resume(channel);
 }
 
 // --- music ---
@@ -212,13 +382,12 @@ void SdlAudioEngine::playBackgroundMusic(const std::string& file, bool loop) {
     }
     m_musicLoop = loop;
     if (t->music) {
-        Mix_VolumeMusic(mixVolume(m_musicVolume));
+        Mix_VolumeMusic(musicVolume());
         if (Mix_PlayMusic(t->music, loop ? -1 : 0) < 0) {
             warnOnce(file, "audio: cannot play \"" + file + "\": " + Mix_GetError());
         }
     } else {
-        Mix_Volume(kMusicChannel, mixVolume(m_musicVolume));
-        Mix_PlayChannel(kMusicChannel, t->sound->chunk, loop ? -1 : 0);
+        startVoice(kMusicChannel, t->sound->chunk, loop, m_musicVolume);
     }
 }
 
@@ -226,6 +395,8 @@ void SdlAudioEngine::stopBackgroundMusic() {
     if (!m_open) {
         return;
     }
+    m_musicFadedOut = false;
+    m_musicPausedHard = false;
     Mix_HaltMusic();
     Mix_HaltChannel(kMusicChannel);
 }
@@ -234,21 +405,57 @@ void SdlAudioEngine::pauseBackgroundMusic() {
     if (!m_track) {
         return;
     }
-    if (m_track->music) {
-        Mix_PauseMusic();
-    } else {
-        Mix_Pause(kMusicChannel);
+    if (!m_track->music) {
+        pauseChannels({kMusicChannel});
+        return;
     }
+    if (!Mix_PlayingMusic() || Mix_PausedMusic() || m_musicFadedOut) {
+        return;
+    }
+    // Fading out ends the stream, so the place to come back to is kept: where the fade
+    // will have got to, past the end wrapping round when the tune loops.
+    double at = Mix_GetMusicPosition(m_track->music);
+    if (at < 0.0) {
+        // A stream that cannot tell its place is paused where it is.
+        Mix_PauseMusic();
+        m_musicPausedHard = true;
+        return;
+    }
+    at += kMusicFadeOutMs / 1000.0;
+    if (const double length = Mix_MusicDuration(m_track->music); length > 0.0 && at >= length) {
+        at = m_musicLoop ? std::fmod(at, length) : length;
+    }
+    m_musicResumeAt = at;
+    m_musicFadedOut = true;
+    Mix_FadeOutMusic(kMusicFadeOutMs);
 }
 
 void SdlAudioEngine::resumeBackgroundMusic() {
     if (!m_track) {
         return;
     }
-    if (m_track->music) {
+    if (!m_track->music) {
+        resumeChannel(kMusicChannel, m_musicVolume);
+        return;
+    }
+    if (m_musicPausedHard) {
+        m_musicPausedHard = false;
         Mix_ResumeMusic();
-    } else {
-        Mix_Resume(kMusicChannel);
+        return;
+    }
+    if (!m_musicFadedOut) {
+        return;
+    }
+    m_musicFadedOut = false;
+    // Starting while the old fade runs would wait for it; cut what is left of it (it is
+    // nearly silent by then).
+    if (Mix_PlayingMusic()) {
+        Mix_HaltMusic();
+    }
+    Mix_VolumeMusic(musicVolume());
+    if (Mix_FadeInMusicPos(m_track->music, m_musicLoop ? -1 : 0, kMusicFadeInMs, m_musicResumeAt) <
+        0) {
+        Mix_FadeInMusic(m_track->music, m_musicLoop ? -1 : 0, kMusicFadeInMs);
     }
 }
 
@@ -257,13 +464,17 @@ void SdlAudioEngine::rewindBackgroundMusic() {
         return;
     }
     if (m_track->music) {
-        Mix_RewindMusic();
+        if (m_musicFadedOut) {
+            m_musicResumeAt = 0.0;
+        } else {
+            Mix_RewindMusic();
+        }
         return;
     }
     // A channel has no rewind: start the chunk again, keeping a pause in place.
     if (Mix_Playing(kMusicChannel)) {
         const bool paused = Mix_Paused(kMusicChannel);
-        Mix_PlayChannel(kMusicChannel, m_track->sound->chunk, m_musicLoop ? -1 : 0);
+        startVoice(kMusicChannel, m_track->sound->chunk, m_musicLoop, paused ? 0.f : m_musicVolume);
         if (paused) {
             Mix_Pause(kMusicChannel);
         }
@@ -275,16 +486,19 @@ bool SdlAudioEngine::isBackgroundMusicPlaying() const {
         return false;
     }
     if (m_track->music) {
-        return Mix_PlayingMusic() && !Mix_PausedMusic();
+        return Mix_PlayingMusic() && !Mix_PausedMusic() && !m_musicFadedOut;
     }
     return Mix_Playing(kMusicChannel) && !Mix_Paused(kMusicChannel);
 }
 
 void SdlAudioEngine::setBackgroundMusicVolume(float volume) {
     m_musicVolume = clampVolume(volume);
-    if (m_open) {
-        Mix_VolumeMusic(mixVolume(m_musicVolume));
-        Mix_Volume(kMusicChannel, mixVolume(m_musicVolume));
+    if (!m_open) {
+        return;
+    }
+    Mix_VolumeMusic(musicVolume());
+    if (isMusicChannelTrack() && Mix_Playing(kMusicChannel) && !Mix_Paused(kMusicChannel)) {
+        setTarget(kMusicChannel, m_musicVolume);
     }
 }
 
@@ -298,10 +512,22 @@ bool SdlAudioEngine::growChannels() {
     const int more = std::min(kMaxChannels, now * 2);
     Mix_AllocateChannels(more);
     m_channelIds.resize(std::size_t(more), 0);
-    for (int ch = now; ch < more; ++ch) {
-        Mix_Volume(ch, mixVolume(m_effectsVolume));
-    }
     return true;
+}
+
+int SdlAudioEngine::freeChannel() {
+    reap();
+    for (int round = 0; round < 2; ++round) {
+        for (std::size_t ch = 1; ch < m_channelIds.size(); ++ch) {
+            if (!Mix_Playing(int(ch))) {
+                return int(ch);
+            }
+        }
+        if (!growChannels()) {
+            break;
+        }
+    }
+    return -1;
 }
 
 unsigned SdlAudioEngine::playEffect(const std::string& file, bool loop) {
@@ -309,15 +535,11 @@ unsigned SdlAudioEngine::playEffect(const std::string& file, bool loop) {
     if (!sound) {
         return 0;
     }
-    int ch = Mix_PlayChannel(-1, sound->chunk, loop ? -1 : 0);
-    if (ch < 0 && growChannels()) {
-        ch = Mix_PlayChannel(-1, sound->chunk, loop ? -1 : 0);
-    }
-    if (ch < 0 || ch >= int(m_channelIds.size())) {
+    const int ch = freeChannel();
+    if (ch < 0 || !startVoice(ch, sound->chunk, loop, m_effectsVolume)) {
         warnOnce("", "audio: no free channel for \"" + file + "\"");
         return 0;
     }
-    Mix_Volume(ch, mixVolume(m_effectsVolume));
     const unsigned id = m_nextId++;
     m_channelIds[std::size_t(ch)] = id;
     return id;
@@ -339,47 +561,52 @@ int SdlAudioEngine::channelOf(unsigned id) const {
 
 void SdlAudioEngine::pauseEffect(unsigned id) {
     if (const int ch = channelOf(id); ch >= 0) {
-        Mix_Pause(ch);
+        pauseChannels({ch});
     }
 }
 
 void SdlAudioEngine::resumeEffect(unsigned id) {
     if (const int ch = channelOf(id); ch >= 0) {
-        Mix_Resume(ch);
+        resumeChannel(ch, m_effectsVolume);
     }
 }
 
 void SdlAudioEngine::stopEffect(unsigned id) {
     if (const int ch = channelOf(id); ch >= 0) {
-        Mix_HaltChannel(ch);
-        m_channelIds[std::size_t(ch)] = 0;
+        beginStop(ch);
     }
+    reap();
 }
 
 // Channel -1 would include the music's channel, so effects go one channel at a time.
 void SdlAudioEngine::pauseAllEffects() {
+    std::vector<int> channels;
     for (std::size_t ch = 1; ch < m_channelIds.size(); ++ch) {
-        Mix_Pause(int(ch));
+        channels.push_back(int(ch));
     }
+    pauseChannels(channels);
 }
 
 void SdlAudioEngine::resumeAllEffects() {
     for (std::size_t ch = 1; ch < m_channelIds.size(); ++ch) {
-        Mix_Resume(int(ch));
+        resumeChannel(int(ch), m_effectsVolume);
     }
 }
 
 void SdlAudioEngine::stopAllEffects() {
+    reap();
     for (std::size_t ch = 1; ch < m_channelIds.size(); ++ch) {
-        Mix_HaltChannel(int(ch));
-        m_channelIds[ch] = 0;
+        beginStop(int(ch));
     }
 }
 
 void SdlAudioEngine::setEffectsVolume(float volume) {
     m_effectsVolume = clampVolume(volume);
+    // Paused channels stay silent until resumed (at the volume of that moment).
     for (std::size_t ch = 1; ch < m_channelIds.size(); ++ch) {
-        Mix_Volume(int(ch), mixVolume(m_effectsVolume));
+        if (Mix_Playing(int(ch)) && !Mix_Paused(int(ch)) && !m_voices[ch].stopping) {
+            setTarget(int(ch), m_effectsVolume);
+        }
     }
 }
 
@@ -393,11 +620,18 @@ void SdlAudioEngine::unloadEffect(const std::string& file) {
         return;
     }
     if (const Sound* sound = it->second.get()) {
+        // Its samples go with it: the channels playing it fade out and are halted first.
+        std::vector<int> using_;
         for (std::size_t ch = 1; ch < m_channelIds.size(); ++ch) {
-            if (Mix_GetChunk(int(ch)) == sound->chunk) {
-                Mix_HaltChannel(int(ch));
-                m_channelIds[ch] = 0;
+            if (Mix_Playing(int(ch)) && Mix_GetChunk(int(ch)) == sound->chunk) {
+                using_.push_back(int(ch));
             }
+        }
+        fadeAndWait(using_);
+        for (const int ch : using_) {
+            Mix_HaltChannel(ch);
+            m_channelIds[std::size_t(ch)] = 0;
+            m_voices[std::size_t(ch)].stopping = false;
         }
     }
     m_effects.erase(it);

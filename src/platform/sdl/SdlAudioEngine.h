@@ -1,8 +1,11 @@
 #pragma once
 
 #include "engine/audio/AudioEngine.h"
-#include "platform/sdl/FfmpegAudioDecoder.h"
+#include "platform/ffmpeg/FfmpegAudioDecoder.h"
+#include "platform/ffmpeg/SoundFileLimit.h"
 
+#include <atomic>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -17,18 +20,42 @@ typedef struct _Mix_Music Mix_Music; // NOLINT(bugprone-reserved-identifier)
 
 namespace engine {
 
+class PeakLimiter;
+
 // Desktop audio on SDL_mixer. Effects are decoded whole by FFmpeg into chunks played on
 // mixer channels (an id names one start on one channel), never past Options::maxDecodedBytes,
 // so a long file played as an effect is refused rather than decoded into gigabytes. Music
-// is streamed by the mixer (MP3, OGG, WAV) however long it is; AAC (.m4a), and any file the
-// mixer cannot stream, is decoded like an effect and plays on a channel reserved for it.
+// is streamed by the mixer (MP3, OGG, WAV) however long it plays; AAC (.m4a), and any file
+// the mixer cannot stream, is decoded like an effect and plays on a channel reserved for it.
+// Before any of that, a file over SoundFileLimit's limit for its use (effect or music) is
+// refused by its size, unread, with one warning.
 //
-// Every call is made on the rendering thread. No mixer callback is installed, so nothing
-// runs under the mixer's lock. A missing or undecodable file is silent (an effect id of 0)
-// and logged once per file name. When no audio device opens, every call is silent.
-// The mixer is process-wide: one SdlAudioEngine exists at a time.
+// Sound changes glide: stopping, pausing or turning down an effect (one or all) fades it
+// over kFadeSeconds instead of cutting it mid-wave, and resuming fades it back in; the
+// music fades out when paused and in when resumed. The channels are mixed at half level
+// and the sum goes through a PeakLimiter with the make-up gain, so the volumes the game
+// sets keep their proportions while a loud moment is compressed instead of clipped.
+//
+// Every call is made on the rendering thread. On the mixer's thread only two callbacks
+// run, under the mixer's lock: each effect channel's gain ramp and the limiter on the
+// final mix. They touch nothing but their own state and atomics: no lock, no allocation,
+// no mixer call. A faded channel is halted on the rendering thread (at the next call, or
+// by the mixer's expiry as a backstop) and is then free again; pausing waits, at most a
+// few audio buffers, for its fade before the channel is paused, so a resumed effect
+// carries on from where it fell silent. A missing or undecodable file is silent (an effect
+// id of 0) and logged once per file name. When no audio device opens, every call is
+// silent. The mixer is process-wide: one SdlAudioEngine exists at a time.
 class SdlAudioEngine final : public AudioEngine {
 public:
+    // How long a stop, a pause, a resume or a change of the effects volume glides.
+    static constexpr double kFadeSeconds = 0.02;
+    // The music's fade when paused, and when resumed.
+    static constexpr int kMusicFadeOutMs = 120;
+    static constexpr int kMusicFadeInMs = 250;
+    // Every channel and the music are mixed at this fraction of their volume; the limiter
+    // multiplies the sum back.
+    static constexpr float kHeadroom = 0.5f;
+
     struct Hooks {
         // Full path of a file the game names, or "" when there is none. Empty hook: the
         // name is used as a path.
@@ -48,6 +75,7 @@ public:
 
     explicit SdlAudioEngine(Hooks hooks = {});
     SdlAudioEngine(Hooks hooks, Options options);
+    // Fades whatever is playing (bounded wait) before closing the mixer.
     ~SdlAudioEngine() override;
     SdlAudioEngine(const SdlAudioEngine&) = delete;
     SdlAudioEngine& operator=(const SdlAudioEngine&) = delete;
@@ -100,6 +128,20 @@ private:
         Sound& operator=(const Sound&) = delete;
         ~Sound();
     };
+    // The gain ramp of one mixer channel. The rendering thread posts targets, each with a
+    // new sequence number; the mixer's thread moves `gain` and says which target it reached.
+    struct Voice {
+        std::atomic<std::uint64_t> request{0}; // sequence << 32 | target's float bits
+        std::atomic<std::uint32_t> reached{0}; // sequence of the last target reached
+        float gain = 0.f;                      // the mixer's thread's, while the channel plays
+        float step = 1.f;
+        int channels = 2;
+        std::uint32_t sequence = 0; // the rendering thread's
+        bool stopping = false;      // fading out, to be halted once silent
+    };
+    static void rampChannel(int channel, void* stream, int len, void* voice);
+    static void limitMix(void* engine, std::uint8_t* stream, int len);
+
     struct Track {
         Mix_Music* music = nullptr;
         std::unique_ptr<Sound> sound; // when the mixer cannot stream the file
@@ -109,7 +151,8 @@ private:
         ~Track();
     };
 
-    std::optional<std::string> find(const std::string& file);
+    // Full path, or nullopt (warned once per name) when missing or too large for `use`.
+    std::optional<std::string> find(const std::string& file, SoundFileLimit::Use use);
     void warnOnce(const std::string& file, const std::string& text);
     std::unique_ptr<Sound> decode(const std::string& file, const std::string& path);
     // Cached; null when the file cannot be played (also cached, so it is logged once).
@@ -117,7 +160,22 @@ private:
     Track* track(const std::string& file);
     int channelOf(unsigned id) const;
     bool growChannels();
-    int mixVolume(float v) const;
+    int freeChannel();
+    int musicVolume() const;
+
+    // Starts `chunk` on `channel` at `gain` with its ramp in place; false when it did not.
+    bool startVoice(int channel, Mix_Chunk* chunk, bool loop, float gain);
+    void setTarget(int channel, float target);
+    bool reached(int channel) const;
+    // Fades the channel out and marks it to be halted once silent.
+    void beginStop(int channel);
+    // Halts the channels whose fade-out has ended.
+    void reap();
+    // Fades the channels out, waits (bounded) until they are silent.
+    void fadeAndWait(const std::vector<int>& channels);
+    void pauseChannels(const std::vector<int>& channels);
+    void resumeChannel(int channel, float volume);
+    bool isMusicChannelTrack() const { return m_track && !m_track->music; }
 
     Hooks m_hooks;
     Options m_options;
@@ -128,8 +186,15 @@ private:
     std::set<std::string> m_warned;
     // The effect id started last on each mixer channel; 0 for none (and for the music's).
     std::vector<unsigned> m_channelIds;
+    std::unique_ptr<Voice[]> m_voices; // one per possible channel; never moves
+    std::unique_ptr<PeakLimiter> m_limiter;
+    int m_bufferMs = 23;
     Track* m_track = nullptr;
     bool m_musicLoop = false;
+    // Streamed music paused by fading it out: it resumes at m_musicResumeAt seconds.
+    bool m_musicFadedOut = false;
+    bool m_musicPausedHard = false;
+    double m_musicResumeAt = 0.0;
     unsigned m_nextId = 1;
     float m_musicVolume = 1.f;
     float m_effectsVolume = 1.f;

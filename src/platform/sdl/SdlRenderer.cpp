@@ -192,19 +192,33 @@ void SdlRenderer::drawDirect(const PixelView& target) {
         m_kept.valid = false;
     }
     m_mended.clear();
+    // Where keeping lost the last frames in a row, it is not tried again (the damage
+    // marked, the kept picture copied) but every kProbeEvery frames: the frames after a
+    // busy one are likely as busy.
+    m_sinceProbe = m_sinceProbe >= kProbeEvery ? 0 : m_sinceProbe + 1;
+    const bool probe = m_sinceProbe == 0;
     // Something the kept picture holds changed: mended where it changed, if that is
     // cheaper than drawing it all again.
     const std::size_t keptBefore = m_retained && sameTarget && m_kept.valid ? m_kept.commands : 0;
-    if (m_kept.valid && m_kept.commands > common && !mendKept(common)) {
-        m_kept.valid = false;
+    if (m_kept.valid && m_kept.commands > common) {
+        const bool mended = (m_mendLosses < kLosing || probe) && mendKept(common);
+        m_mendLosses = mended ? 0 : std::min(m_mendLosses + 1, kLosing);
+        m_kept.valid = mended;
+    } else if (m_kept.valid) {
+        m_mendLosses = 0;
     }
     const SDL_Rect all{0, 0, target.width, target.height};
     // The target holds the last frame: only where either frame drew after the kept
     // commands (or the kept picture was mended) is it copied back and drawn again.
-    if (m_kept.valid && sameTarget && common <= m_kept.commands && drawTail(target)) {
-        m_lastReused = m_kept.commands;
-        m_last.swap(m_list);
-        return;
+    if (m_kept.valid && sameTarget && common <= m_kept.commands &&
+        (m_tailLosses < kLosing || probe)) {
+        if (drawTail(target)) {
+            m_tailLosses = 0;
+            m_lastReused = m_kept.commands;
+            m_last.swap(m_list);
+            return;
+        }
+        m_tailLosses = std::min(m_tailLosses + 1, kLosing);
     }
     std::size_t from = 0;
     if (m_kept.valid) {
@@ -218,8 +232,10 @@ void SdlRenderer::drawDirect(const PixelView& target) {
     // that changes now and then (a breathing girl) is still the back next frame, and
     // keeping only what was common would copy the whole frame twice.
     const std::size_t keep = std::max(common, std::min(keptBefore, total));
+    // Nor is it kept again, a copy of the whole view, while mending it keeps losing.
     const bool worthKeeping =
-        keep > 1 || (keep == 1 && m_list.commands()[0].kind != DrawCommand::Kind::Clear);
+        (keep > 1 || (keep == 1 && m_list.commands()[0].kind != DrawCommand::Kind::Clear)) &&
+        (m_mendLosses < kLosing || probe);
     if (m_retained && keep > from && worthKeeping) {
         runDirect(target, from, keep);
         SDL_RenderFlush(m_renderer);
@@ -229,6 +245,8 @@ void SdlRenderer::drawDirect(const PixelView& target) {
         m_kept.commands = keep;
         m_kept.valid = true;
         from = keep;
+        // Kept again on a probe: the next frame may try mending it once.
+        m_mendLosses = std::min(m_mendLosses, kLosing - 1);
     }
     runDirect(target, from, total);
     SDL_RenderFlush(m_renderer);
@@ -242,14 +260,22 @@ namespace {
 // rasteriser's rounding), not cut to anything.
 // Whole pixels around (x0, y0)-(x1, y1), a pixel's margin for the rasteriser's rounding.
 SDL_Rect pixelBox(float x0, float y0, float x1, float y1) {
-    const float limit = 1.0e6f;
+    // Floor and ceiling by conversion (std::floor is a library call on plain SSE2), exact
+    // within the limit; NaN goes to the lower end.
+    static constexpr float kLimit = 1.0e6f;
+    const auto clamp = [](float v) { return std::min(std::max(-kLimit, v), kLimit); };
     const auto lo = [&](float v) {
-        return static_cast<int>(std::floor(std::clamp(v, -limit, limit))) - 1;
+        const float c = clamp(v);
+        const int i = static_cast<int>(c);
+        return i - (static_cast<float>(i) > c ? 1 : 0) - 1;
     };
     const auto hi = [&](float v) {
-        return static_cast<int>(std::ceil(std::clamp(v, -limit, limit))) + 1;
+        const float c = clamp(v);
+        const int i = static_cast<int>(c);
+        return i + (static_cast<float>(i) < c ? 1 : 0) + 1;
     };
-    return SDL_Rect{lo(x0), lo(y0), hi(x1) - lo(x0), hi(y1) - lo(y0)};
+    const int left = lo(x0), top = lo(y0);
+    return SDL_Rect{left, top, hi(x1) - left, hi(y1) - top};
 }
 
 // The corners' box (x0, y0, x1, y1) of the triangle whose indices start at `k`; empty
@@ -307,29 +333,37 @@ void SdlRenderer::Damage::reset(const SDL_Rect& view) {
 }
 
 void SdlRenderer::Damage::mark(const SDL_Rect& r) {
-    SDL_Rect seen{};
-    if (!SDL_IntersectRect(&r, &area, &seen)) {
+    // Cut to the area by hand: this runs for every particle of a frame.
+    const int x0 = std::max(r.x, area.x), y0 = std::max(r.y, area.y);
+    const int x1 = std::min(r.x + r.w, area.x + area.w);
+    const int y1 = std::min(r.y + r.h, area.y + area.h);
+    if (r.w <= 0 || r.h <= 0 || x0 >= x1 || y0 >= y1) {
         return;
     }
-    const int c0 = (seen.x - area.x) / kTile, c1 = (seen.x + seen.w - 1 - area.x) / kTile;
-    const int r0 = (seen.y - area.y) / kTile, r1 = (seen.y + seen.h - 1 - area.y) / kTile;
+    const int c0 = (x0 - area.x) / kTile, c1 = (x1 - 1 - area.x) / kTile;
+    const int r0 = (y0 - area.y) / kTile, r1 = (y1 - 1 - area.y) / kTile;
     for (int row = r0; row <= r1; ++row) {
+        std::uint8_t* t = tiles.data() + static_cast<std::size_t>(row) * columns;
         for (int col = c0; col <= c1; ++col) {
-            std::uint8_t& t = tiles[static_cast<std::size_t>(row) * columns + col];
-            marked += t ? 0 : 1;
-            t = 1;
+            marked += t[col] ? 0 : 1;
+            t[col] = 1;
         }
     }
 }
 
 void SdlRenderer::Damage::collectRuns(std::vector<SDL_Rect>& runs) const {
     // The runs of marked tiles along each row, joined with the run above when they have
-    // the same columns.
+    // the same columns: `open[c]` is the run that reached the row above from column c
+    // (its index, plus one; zero for none), so each run is joined in one step.
     runs.clear();
+    open.assign(static_cast<std::size_t>(std::max(columns, 0)), 0);
     for (int row = 0; row < rows; ++row) {
         const std::uint8_t* t = tiles.data() + static_cast<std::size_t>(row) * columns;
+        const int top = area.y + row * kTile;
+        const int h = std::min(kTile, area.y + area.h - top);
         for (int col = 0; col < columns;) {
             if (!t[col]) {
+                open[static_cast<std::size_t>(col)] = 0;
                 ++col;
                 continue;
             }
@@ -337,22 +371,21 @@ void SdlRenderer::Damage::collectRuns(std::vector<SDL_Rect>& runs) const {
             while (col < columns && t[col]) {
                 ++col;
             }
-            const SDL_Rect run{area.x + start * kTile, area.y + row * kTile, (col - start) * kTile,
-                               kTile};
-            SDL_Rect part{};
-            if (!SDL_IntersectRect(&run, &area, &part)) {
-                continue;
-            }
-            bool joined = false;
-            for (SDL_Rect& r : runs) {
-                if (r.x == part.x && r.w == part.w && r.y + r.h == part.y) {
-                    r.h += part.h;
-                    joined = true;
-                    break;
+            const int x = area.x + start * kTile;
+            const int w = std::min(col * kTile, area.w) - start * kTile;
+            std::size_t& above = open[static_cast<std::size_t>(start)];
+            if (above != 0) {
+                SDL_Rect& r = runs[above - 1];
+                if (r.w == w && r.y + r.h == top) {
+                    r.h += h;
+                    continue;
                 }
             }
-            if (!joined) {
-                runs.push_back(part);
+            runs.push_back(SDL_Rect{x, top, w, h});
+            above = runs.size();
+            // Columns inside the run start no run of their own.
+            for (int c = start + 1; c < col; ++c) {
+                open[static_cast<std::size_t>(c)] = 0;
             }
         }
     }

@@ -87,6 +87,7 @@ public:
 
     SDL_Renderer* sdlRenderer() const { return m_renderer; }
     const SdlTextureStore& textures() const { return m_textures; }
+    SdlTextureStore& textures() { return m_textures; }
     // Letter-box colour.
     void setClearColor(SDL_Color color) { m_clear = color; }
     // What transitions and grid effects draw with (render targets and their pictures).
@@ -129,6 +130,7 @@ private:
         void mark(const SDL_Rect& r);
         // The marked tiles as rects, cut to the area.
         void collectRuns(std::vector<SDL_Rect>& runs) const;
+        mutable std::vector<std::size_t> open; // collectRuns' own
     };
 
     // On a target still holding the last frame, with the kept picture valid for this one:
@@ -199,6 +201,13 @@ private:
     bool m_redrawing = false;           // drawing again only part of the view (m_clip)
     SDL_Rect m_reach{};                 // then the whole view, which triangles are drawn within
     Placement m_lastPlacement;
+    // Frames in a row on which drawing only the tail, or mending the kept picture, did not
+    // pay (at most kLosing); after kLosing it is tried again only every kProbeEvery frames.
+    static constexpr int kLosing = 2;
+    static constexpr int kProbeEvery = 8;
+    int m_tailLosses = 0;
+    int m_mendLosses = 0;
+    int m_sinceProbe = 0;
     Blitter m_blitter;
     SoftwareRaster m_raster;
     std::vector<RasterVertex> m_corners;

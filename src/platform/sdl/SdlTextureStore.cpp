@@ -44,8 +44,9 @@ SDL_ScaleMode hintedScaleMode() {
 
 } // namespace
 
-SdlTextureStore::SdlTextureStore(SDL_Renderer* renderer, Uint32 targetFormat)
-    : m_renderer(renderer) {
+SdlTextureStore::SdlTextureStore(SDL_Renderer* renderer, Uint32 targetFormat,
+                                 std::int64_t budgetBytes)
+    : m_renderer(renderer), m_budget(std::max<std::int64_t>(0, budgetBytes)) {
     SDL_RendererInfo info;
     m_prescale = renderer && SDL_GetRendererInfo(renderer, &info) == 0 &&
                  (info.flags & SDL_RENDERER_SOFTWARE) != 0;
@@ -170,8 +171,8 @@ SDL_Texture* SdlTextureStore::get(const Texture2D& texture) {
 
 const StoredPicture* SdlTextureStore::picture(const Texture2D& texture) {
     if (auto it = m_entries.find(texture.id()); it != m_entries.end()) {
-        it->second.lastUsed = m_frame;
-        return it->second.picture.get();
+        touch(it->second.upload);
+        return it->second.upload->picture.get();
     }
     const int w = texture.width();
     const int h = texture.height();
@@ -200,20 +201,70 @@ const StoredPicture* SdlTextureStore::picture(const Texture2D& texture) {
     }
     settle(*picture, opaque, transparent);
     ++m_uploads;
-    Entry& entry = m_entries[texture.id()];
-    entry.picture = std::move(picture);
-    entry.lastUsed = m_frame;
-    return entry.picture.get();
+    Held held;
+    held.texture = texture.id();
+    held.picture = std::move(picture);
+    const StoredPicture* stored = held.picture.get();
+    m_entries[texture.id()].upload = hold(std::move(held));
+    keepToBudget();
+    return stored;
 }
 
 bool SdlTextureStore::isOpaque(const Texture2D& texture) const {
     const auto it = m_entries.find(texture.id());
-    return it != m_entries.end() && it->second.picture->opaque;
+    return it != m_entries.end() && it->second.upload->picture->opaque;
 }
 
 bool SdlTextureStore::isTransparent(const Texture2D& texture) const {
     const auto it = m_entries.find(texture.id());
-    return it != m_entries.end() && it->second.picture->transparent;
+    return it != m_entries.end() && it->second.upload->picture->transparent;
+}
+
+SdlTextureStore::HeldList::iterator SdlTextureStore::hold(Held held) {
+    held.bytes = static_cast<std::int64_t>(held.picture->width) * held.picture->height * 4;
+    held.frame = m_frame;
+    held.tick = ++m_ticks;
+    m_held += held.bytes;
+    return m_lru.insert(m_lru.end(), std::move(held));
+}
+
+void SdlTextureStore::touch(HeldList::iterator it) {
+    it->frame = m_frame;
+    it->tick = ++m_ticks;
+    m_lru.splice(m_lru.end(), m_lru, it);
+}
+
+void SdlTextureStore::retire(HeldList::iterator it) {
+    m_held -= it->bytes;
+    m_retired.push_back(std::move(it->picture));
+    m_lru.erase(it);
+}
+
+void SdlTextureStore::drop(std::unordered_map<unsigned, Entry>::iterator entry) {
+    for (const Copy& copy : entry->second.copies) {
+        retire(copy.held);
+    }
+    retire(entry->second.upload);
+    m_entries.erase(entry);
+}
+
+void SdlTextureStore::keepToBudget() {
+    // The last frame's pictures are kept with this one's: a screen that draws more than the
+    // budget would otherwise drop, early in each frame, what the same frame draws later, and
+    // make everything again every frame.
+    while (m_held > m_budget && !m_lru.empty() && m_lru.front().frame + 1 < m_frame) {
+        const HeldList::iterator oldest = m_lru.begin();
+        const auto entry = m_entries.find(oldest->texture);
+        if (oldest->copy) {
+            std::erase_if(entry->second.copies, [&](const Copy& c) { return c.held == oldest; });
+            retire(oldest);
+            ++m_dropped;
+        } else {
+            // Its copies are drawn only together with it, so none is newer: all go.
+            m_dropped += 1 + entry->second.copies.size();
+            drop(entry);
+        }
+    }
 }
 
 SDL_Texture* SdlTextureStore::scaled(const Texture2D& texture, const SDL_Rect& src, int width,
@@ -234,11 +285,14 @@ const StoredPicture* SdlTextureStore::scaledPicture(const Texture2D& texture, co
         return nullptr;
     }
     Entry& entry = it->second;
-    for (Scaled& s : entry.scaled) {
-        if (s.width == width && s.height == height && s.flipX == flipX && s.flipY == flipY &&
-            SDL_RectEquals(&s.src, &src)) {
-            s.lastUsed = ++m_useClock;
-            return s.picture.get();
+    // A copy is drawn instead of its upload: both count as drawn, so the upload is never
+    // older than its copies.
+    touch(entry.upload);
+    for (const Copy& c : entry.copies) {
+        if (c.width == width && c.height == height && c.flipX == flipX && c.flipY == flipY &&
+            SDL_RectEquals(&c.src, &src)) {
+            touch(c.held);
+            return c.held->picture.get();
         }
     }
     // The same resampling the renderer would do on every draw, done once. The engine's
@@ -247,7 +301,7 @@ const StoredPicture* SdlTextureStore::scaledPicture(const Texture2D& texture, co
         const_cast<std::uint8_t*>(texture.pixels().data()), texture.width(), texture.height(), 32,
         texture.width() * 4, SDL_PIXELFORMAT_RGBA32);
     SDL_Surface* to = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
-    const StoredPicture& base = *entry.picture;
+    const StoredPicture& base = *entry.upload->picture;
     SDL_Rect fromRect = src;
     PicturePtr copy{nullptr, nullptr};
     const bool ok = from && to &&
@@ -267,24 +321,28 @@ const StoredPicture* SdlTextureStore::scaledPicture(const Texture2D& texture, co
     settle(*copy, base.opaque, base.transparent);
     ++m_scaledCopies;
     // The least recently used copies make room, by count and by pixels.
-    const auto pixels = [](const Scaled& s) {
-        return static_cast<std::int64_t>(s.width) * s.height;
-    };
+    const auto pixels = [](const Copy& c) { return static_cast<std::int64_t>(c.width) * c.height; };
     std::int64_t held = static_cast<std::int64_t>(width) * height;
-    for (const Scaled& s : entry.scaled) {
-        held += pixels(s);
+    for (const Copy& c : entry.copies) {
+        held += pixels(c);
     }
-    while (!entry.scaled.empty() &&
-           (entry.scaled.size() >= kScaledPerTexture || held > kScaledPixelsPerTexture)) {
+    while (!entry.copies.empty() &&
+           (entry.copies.size() >= kScaledPerTexture || held > kScaledPixelsPerTexture)) {
         const auto oldest = std::min_element(
-            entry.scaled.begin(), entry.scaled.end(),
-            [](const Scaled& a, const Scaled& b) { return a.lastUsed < b.lastUsed; });
+            entry.copies.begin(), entry.copies.end(),
+            [](const Copy& a, const Copy& b) { return a.held->tick < b.held->tick; });
         held -= pixels(*oldest);
-        m_retired.push_back(std::move(oldest->picture));
-        entry.scaled.erase(oldest);
+        retire(oldest->held);
+        entry.copies.erase(oldest);
     }
-    entry.scaled.push_back({src, width, height, flipX, flipY, std::move(copy), ++m_useClock});
-    return entry.scaled.back().picture.get();
+    Held made;
+    made.texture = texture.id();
+    made.copy = true;
+    made.picture = std::move(copy);
+    const StoredPicture* stored = made.picture.get();
+    entry.copies.push_back({src, width, height, flipX, flipY, hold(std::move(made))});
+    keepToBudget();
+    return stored;
 }
 
 void SdlTextureStore::endFrame() {
@@ -294,17 +352,20 @@ void SdlTextureStore::endFrame() {
         return;
     }
     for (auto it = m_entries.begin(); it != m_entries.end();) {
-        if (m_frame - it->second.lastUsed >= kSweepInterval) {
-            it = m_entries.erase(it);
-        } else {
-            ++it;
+        const auto next = std::next(it);
+        if (m_frame - it->second.upload->frame >= kSweepInterval) {
+            drop(it);
         }
+        it = next;
     }
+    m_retired.clear();
 }
 
 void SdlTextureStore::clear() {
     m_retired.clear();
     m_entries.clear();
+    m_lru.clear();
+    m_held = 0;
     m_failed.clear();
 }
 

@@ -5,6 +5,7 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <list>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -39,6 +40,14 @@ struct StoredPicture {
 // Entries not drawn for a while are dropped, so textures the game let go of do not pile
 // up on the device; drawing one again simply uploads it again.
 //
+// Every picture held (uploads and resized copies, of all textures together) counts
+// against one budget of bytes (4 a pixel). When a new picture takes the total over it,
+// the least recently drawn pictures are dropped first until it fits again. Pictures drawn
+// in the current or the previous frame are never dropped: the frame refers to them, and
+// the next one most likely draws them again. A screen that draws more than the budget
+// holds what it draws, and the excess goes once later frames draw less. A dropped picture
+// is made again, pixel for pixel the same, when next drawn.
+//
 // On a software renderer the store also keeps resampled copies of a texture (or of a
 // rect of it) at the sizes it is drawn at, so a frame blits them unscaled: SDL's software
 // renderer otherwise resamples the whole picture into a temporary on every draw.
@@ -46,7 +55,12 @@ class SdlTextureStore {
 public:
     // `renderer` is not owned and must outlive the store. `targetFormat` is the pixel
     // format the renderer draws into when known (a window's is looked up when not given).
-    explicit SdlTextureStore(SDL_Renderer* renderer, Uint32 targetFormat = SDL_PIXELFORMAT_UNKNOWN);
+    // Enough for every picture of the busiest screen and the resized copies its animations
+    // settle into, at the design size of the frame.
+    static constexpr std::int64_t kDefaultBudgetBytes = std::int64_t(192) << 20;
+
+    explicit SdlTextureStore(SDL_Renderer* renderer, Uint32 targetFormat = SDL_PIXELFORMAT_UNKNOWN,
+                             std::int64_t budgetBytes = kDefaultBudgetBytes);
     ~SdlTextureStore();
     SdlTextureStore(const SdlTextureStore&) = delete;
     SdlTextureStore& operator=(const SdlTextureStore&) = delete;
@@ -93,6 +107,14 @@ public:
     // Destroys every device texture and picture (the device lost them or is going away).
     void clear();
     std::size_t size() const { return m_entries.size(); }
+    // Bytes of the pictures held now (uploads and copies; not those waiting for the frame's
+    // end), and the budget they are kept to.
+    std::int64_t heldBytes() const { return m_held; }
+    std::int64_t budgetBytes() const { return m_budget; }
+    // A new budget (at least 0), kept to from the next picture made.
+    void setBudgetBytes(std::int64_t bytes) { m_budget = bytes < 0 ? 0 : bytes; }
+    // Pictures (uploads and copies) dropped to keep to the budget since construction.
+    std::uint64_t dropped() const { return m_dropped; }
     // Device uploads since construction (scaled copies not included).
     std::uint64_t uploads() const { return m_uploads; }
     // Scaled copies made since construction.
@@ -109,19 +131,30 @@ public:
 
 private:
     using PicturePtr = std::unique_ptr<StoredPicture, void (*)(StoredPicture*)>;
-    struct Scaled {
+    // One picture the budget counts: a texture's upload or one of its resized copies.
+    struct Held {
+        unsigned texture = 0;
+        bool copy = false;
+        PicturePtr picture{nullptr, nullptr};
+        std::int64_t bytes = 0;
+        // The frame it was last drawn in, and the store's count of draws then.
+        std::uint64_t frame = 0;
+        std::uint64_t tick = 0;
+    };
+    // Least recently drawn first.
+    using HeldList = std::list<Held>;
+    // What a copy was made of and at, kept beside the texture so a lookup reads no list node.
+    struct Copy {
         SDL_Rect src{};
         int width = 0;
         int height = 0;
         bool flipX = false;
         bool flipY = false;
-        PicturePtr picture{nullptr, nullptr};
-        std::uint64_t lastUsed = 0;
+        HeldList::iterator held;
     };
     struct Entry {
-        PicturePtr picture{nullptr, nullptr};
-        std::uint64_t lastUsed = 0;
-        std::vector<Scaled> scaled;
+        HeldList::iterator upload;
+        std::vector<Copy> copies;
     };
 
     // `rgba` (RGBA32 rows of `pitch` bytes, `width` by `height`) as a picture in `format`:
@@ -132,6 +165,18 @@ private:
     // Sets what is known of a new picture's alpha, and what follows from it in memory.
     static void settle(StoredPicture& picture, bool opaque, bool transparent);
 
+    // Counts `held` in, as drawn in this frame; its place in the list.
+    HeldList::iterator hold(Held held);
+    // Marks a held picture drawn in this frame.
+    void touch(HeldList::iterator it);
+    // Stops counting a held picture; it stays alive until the frame ends.
+    void retire(HeldList::iterator it);
+    // Retires an entry's upload and copies and forgets the entry.
+    void drop(std::unordered_map<unsigned, Entry>::iterator entry);
+    // Drops the least recently drawn pictures not drawn in this frame or the last while
+    // over budget.
+    void keepToBudget();
+
     // Pictures dropped during a frame stay alive until its end: commands may refer to them.
     std::vector<PicturePtr> m_retired;
     std::uint64_t m_serial = 0;
@@ -141,12 +186,15 @@ private:
     Uint32 m_opaqueFormat = SDL_PIXELFORMAT_RGBA32;
     std::vector<std::uint8_t> m_converted; // scratch for format conversion
     std::unordered_map<unsigned, Entry> m_entries;
+    HeldList m_lru;
+    std::int64_t m_held = 0;
+    std::int64_t m_budget;
+    std::uint64_t m_dropped = 0;
     std::unordered_map<unsigned, bool> m_failed;
     std::uint64_t m_frame = 0;
     std::uint64_t m_uploads = 0;
     std::uint64_t m_scaledCopies = 0;
-    // Counts uses of scaled copies, so the least recently used one goes first.
-    std::uint64_t m_useClock = 0;
+    std::uint64_t m_ticks = 0;
 };
 
 } // namespace engine::sdl

@@ -106,6 +106,48 @@ TEST_F(Wardrobe, TheShoesAskForHelpAtEveryTapOfTheirButton) {
     EXPECT_EQ(plays("selection button.mp3"), 6);
 }
 
+// The bar's buttons fire what the touch began on (or last moved to), not what lies under
+// the lifted finger: on the small window a finger lifted 40 points off its button without
+// a move still opens the button's category; one that dragged 15 points does not.
+class SmallWardrobe : public DressUpTest {
+protected:
+    SmallWardrobe() : DressUpTest({320.f, 480.f}) {}
+};
+
+TEST_F(SmallWardrobe, TheBarFiresTheButtonTheTouchBeganOn) {
+    struct Case {
+        const char* what;
+        float moveBy; // 0: no move
+        float liftBy;
+        bool opens;
+    };
+    const std::vector<Case> cases = {
+        {"lifted 40 to the right, no move", 0, 40, true},
+        {"lifted 40 to the left, no move", 0, -40, true},
+        {"moved 10 right, lifted there", 10, 10, true},
+        {"moved 20 right, lifted there", 20, 20, false},
+    };
+    const int tag = 3;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        scene->remove_scrollImages();
+        showOnBar(tag);
+        const engine::Vec2 at = barButtonAt(tag);
+        const float halfWidth =
+            state().barButtons[static_cast<std::size_t>(tag - 1)]->worldBoundingBox().size.width /
+            2;
+        ASSERT_LT(halfWidth, 40.f); // the lift is off the button
+        downAt(at);
+        if (c.moveBy != 0) {
+            moveAt({at.x + c.moveBy, at.y});
+        }
+        upAt({at.x + c.liftBy, at.y});
+        seconds(1.0);
+        EXPECT_EQ(openStrips(),
+                  c.opens ? std::vector<Category>{category(tag)} : std::vector<Category>{});
+    }
+}
+
 TEST_F(Wardrobe, ButtonElevenOnlyShowsThePanel) {
     tapCategory(11);
     EXPECT_TRUE(state().backingPanel->isVisible());

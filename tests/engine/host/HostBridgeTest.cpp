@@ -32,6 +32,19 @@ TEST(DesktopHostBridge, LogsEachRequestAsClassMethodSignature) {
                          "host: org/salon/HostActivity.getInstance()Ljava/lang/Object;"}));
 }
 
+TEST(DesktopHostBridge, RunsTheHandlerOfAMethodAfterLoggingIt) {
+    Log log;
+    std::vector<std::string> seen;
+    log.addSink([&](const std::string& l) { seen.push_back(l); });
+    DesktopHostBridge host(&log);
+    host.onMethod("getInstance", [&] { seen.emplace_back("left"); });
+    host.callStatic("org/salon/HostActivity", "showMore", "()V");
+    host.callStatic("org/salon/HostActivity", "getInstance", "()Ljava/lang/Object;");
+    EXPECT_EQ(seen, (std::vector<std::string>{
+                        "host: org/salon/HostActivity.showMore()V",
+                        "host: org/salon/HostActivity.getInstance()Ljava/lang/Object;", "left"}));
+}
+
 TEST(RecordingHostBridge, KeepsAndJournalsCallsButNotMissingOnes) {
     std::ostringstream text;
     Journal journal;

@@ -198,7 +198,9 @@ TEST(ParticleFileParser, UnusableValuesKeepTheirDefaultAndAreNamed) {
     }
 }
 
-TEST(ParticleFileParser, CountsAndSizesAreClampedToTheirLimits) {
+// Every number of the emitter has a range far beyond a designer's; outside it, the value is
+// clamped and named.
+TEST(ParticleFileParser, CountsSizesAndEmitterValuesAreClampedToTheirLimits) {
     constexpr float kSize = ParticleConfig::kMaxParticleSize;
     const struct {
         std::string key;
@@ -234,6 +236,26 @@ TEST(ParticleFileParser, CountsAndSizesAreClampedToTheirLimits) {
          [=](const ParticleConfig& c) { return c.finishParticleSize == -kSize; }, true},
         {"finishParticleSizeVariance", integer(100000),
          [=](const ParticleConfig& c) { return c.finishParticleSizeVariance == kSize; }, true},
+        {"rotatePerSecond", real(-720),
+         [](const ParticleConfig& c) { return c.rotatePerSecond == -720; }, false},
+        {"rotatePerSecond", real(1e30),
+         [](const ParticleConfig& c) { return c.rotatePerSecond == 36000; }, true},
+        {"rotatePerSecondVariance", real(-3e38),
+         [](const ParticleConfig& c) { return c.rotatePerSecondVariance == -36000; }, true},
+        {"angle", real(-1e20), [](const ParticleConfig& c) { return c.angle == -3600; }, true},
+        {"rotationEnd", real(360), [](const ParticleConfig& c) { return c.rotationEnd == 360; },
+         false},
+        {"particleLifespan", real(1e9),
+         [](const ParticleConfig& c) { return c.particleLifespan == 3600; }, true},
+        {"speed", real(250), [](const ParticleConfig& c) { return c.speed == 250; }, false},
+        {"maxRadius", real(1e12), [](const ParticleConfig& c) { return c.maxRadius == 100000; },
+         true},
+        {"gravityy", real(-3e38), [](const ParticleConfig& c) { return c.gravity.y == -1e6f; },
+         true},
+        {"startColorRed", real(1), [](const ParticleConfig& c) { return c.startColor.r == 1; },
+         false},
+        {"finishColorVarianceAlpha", real(1e10),
+         [](const ParticleConfig& c) { return c.finishColorVariance.a == 16; }, true},
     };
     for (const auto& c : cases) {
         const auto r = parseEntries({{c.key, c.value}});

@@ -1,6 +1,7 @@
 #include "engine/particles/ParticleSystem.h"
 
 #include "engine/core/Random.h"
+#include "engine/core/WeakPtr.h"
 #include "engine/nodes/Scene.h"
 #include "engine/particles/ParticleFileParser.h"
 #include "engine/particles/PlistFixture.h"
@@ -12,6 +13,7 @@
 #include <nlohmann/json.hpp>
 #include <zlib.h>
 
+#include <cmath>
 #include <sstream>
 
 using namespace engine;
@@ -170,6 +172,20 @@ TEST_F(SystemFixture, AutoRemoveCanBeSwitchedEitherWay) {
     EXPECT_GT(kept->particleCount(), 0u);
 }
 
+// The guard a scene keeps on a system that may remove itself: once it is gone, the handle
+// says so instead of dangling.
+TEST_F(SystemFixture, AWeakHandleOfASystemThatRemovedItselfIsEmpty) {
+    write("burst.plist", plist(steady(40, 0.5, 0.1)));
+    WeakPtr<ParticleSystem> burst = ParticleSystem::create("burst.plist");
+    scene->addChild(burst.get());
+    h.stepFrames(5);
+    ASSERT_TRUE(burst);
+    h.stepSeconds(1.0);
+    EXPECT_EQ(burst.get(), nullptr);
+    EXPECT_TRUE(burst.expired());
+    EXPECT_EQ(scene->getChildrenCount(), 0u);
+}
+
 TEST_F(SystemFixture, OnlyRunsWhileInTheRunningScene) {
     write("steady.plist", plist(steady(60, 1.0, -1)));
     RefPtr<ParticleSystem> ps = ParticleSystem::create("steady.plist");
@@ -257,6 +273,28 @@ TEST_F(SystemFixture, HugeParticlesAreClampedWithOneWarningNamingTheFile) {
     ASSERT_GT(ps->particleCount(), 0u);
     for (std::size_t i = 0; i < ps->particleCount(); ++i) {
         EXPECT_LE(ps->particles().size[i], ParticleConfig::kMaxParticleSize);
+    }
+}
+
+// A radius emitter spinning at 1e30 degrees a second would overflow the emitter's
+// whole-turn arithmetic (float to int); clamped, its particles keep circling.
+TEST_F(SystemFixture, AHugeSpinIsClampedAndItsParticlesStayOnTheirCircle) {
+    Entries e = steady(50, 1.0, -1);
+    e.push_back({"emitterType", integer(1)});
+    e.push_back({"maxRadius", real(100)});
+    e.push_back({"minRadius", real(100)});
+    e.push_back({"rotatePerSecond", real(1e30)});
+    e.push_back({"rotatePerSecondVariance", real(1e30)});
+    write("spin.plist", plist(e));
+    ParticleSystem* ps = ParticleSystem::create("spin.plist");
+    scene->addChild(ps);
+    h.stepFrames(30);
+    ASSERT_EQ(h.warnings().size(), 1u);
+    EXPECT_NE(h.warnings()[0].find("rotatePerSecond"), std::string::npos) << h.warnings()[0];
+    ASSERT_GT(ps->particleCount(), 0u);
+    for (std::size_t i = 0; i < ps->particleCount(); ++i) {
+        const ParticleArrays& p = ps->particles();
+        EXPECT_NEAR(std::hypot(p.x[i], p.y[i]), 100.0, 0.1) << i;
     }
 }
 

@@ -154,4 +154,46 @@ TEST_F(TextureCacheTest, SetTextureKeepsTheRectAndFrameChangeSetsBoth) {
     EXPECT_NE(h.engine().textureCache().addImage("a.png")->id(), b->id());
 }
 
+// Over budget, pictures nothing shows any more go, least recently asked for first, and are
+// read again when asked for; what a sprite shows, what was asked for in this frame and
+// what was made from bytes stay, even over budget.
+TEST_F(TextureCacheTest, PicturesNothingHoldsAreLetGoOverBudgetLeastRecentFirst) {
+    TextureCache& cache = h.engine().textureCache();
+    constexpr std::size_t kPicture = 10 * 10 * 4;
+    cache.setBudgetBytes(4 * kPicture);
+    for (const char* name : {"a.png", "b.png", "c.png", "d.png", "e.png"}) {
+        salon::test::writePng(dir.path(), name, 10, 10, 0x10101010u);
+    }
+    Sprite* shown = Sprite::create("a.png");
+    shown->retain();
+    const unsigned fromBytes = cache.addImageData("bytes", salon::test::makePng(10, 10))->id();
+    for (const char* name : {"b.png", "c.png", "e.png"}) {
+        cache.addImage(name);
+    }
+    // All asked for in this frame: kept, whatever the budget.
+    EXPECT_EQ(cache.heldBytes(), 5 * kPicture);
+    h.stepFrames(1);
+    cache.addImage("b.png");
+    cache.addImage("e.png"); // c was asked for longest ago, then b
+    h.stepFrames(1);
+    cache.addImage("d.png");
+    EXPECT_EQ(cache.heldBytes(), 4 * kPicture);
+    EXPECT_EQ(cache.textureForKey("c.png"), nullptr);
+    EXPECT_EQ(cache.textureForKey("b.png"), nullptr);
+    EXPECT_NE(cache.textureForKey("e.png"), nullptr);
+    EXPECT_EQ(cache.textureForKey("a.png"), shown->getTexture());
+    EXPECT_EQ(cache.textureForKey("bytes")->id(), fromBytes);
+
+    // Read again when asked for, so a changed file shows its new pixels; e goes for it.
+    salon::test::writePng(dir.path(), "c.png", 10, 10, 0x20202020u);
+    h.stepFrames(1);
+    Texture2D* c = cache.addImage("c.png");
+    ASSERT_NE(c, nullptr);
+    EXPECT_EQ(c->pixels()[0], 0x20);
+    EXPECT_EQ(cache.textureForKey("e.png"), nullptr);
+    EXPECT_NE(cache.textureForKey("d.png"), nullptr);
+    EXPECT_EQ(cache.heldBytes(), 4 * kPicture);
+    shown->release();
+}
+
 } // namespace

@@ -1,5 +1,5 @@
 #include "platform/sdl/SdlAudioEngine.h"
-#include "platform/sdl/FfmpegAudioDecoder.h"
+#include "platform/ffmpeg/FfmpegAudioDecoder.h"
 
 #include <gtest/gtest.h>
 
@@ -206,6 +206,31 @@ TEST_F(SdlAudioTest, MissingAndUndecodableFilesAreSilentAndLoggedOnce) {
     EXPECT_EQ(m_warnings.size(), 2u);
     // Good files still play afterwards.
     EXPECT_NE(m_audio->playEffect("Button_press.wav", false), 0u);
+}
+
+// A sparse gigabyte as an effect or as music is refused by its size, unread: no
+// seconds-long freeze, no gigabytes, one warning per name. A file between the two limits
+// is refused as an effect only, and then tried as music.
+TEST_F(SdlAudioTest, FilesOverTheirLimitAreRefusedUnread) {
+    for (const char* file : {"huge.mp3", "huge.m4a"}) {
+        fs::copy_file(m_dir / "more, shop  button.mp3", m_dir / file);
+        fs::resize_file(m_dir / file, std::uintmax_t(1) << 30);
+    }
+    fs::copy_file(m_dir / "more, shop  button.mp3", m_dir / "long.mp3");
+    fs::resize_file(m_dir / "long.mp3", engine::SoundFileLimit::kEffectBytes + 1);
+    EXPECT_EQ(m_audio->playEffect("huge.mp3", false), 0u);
+    EXPECT_EQ(m_audio->playEffect("huge.mp3", true), 0u);
+    m_audio->playBackgroundMusic("huge.m4a", true);
+    EXPECT_FALSE(m_audio->isBackgroundMusicPlaying());
+    EXPECT_EQ(m_audio->playEffect("long.mp3", false), 0u);
+    m_audio->playBackgroundMusic("long.mp3", false);
+    EXPECT_TRUE(m_audio->isBackgroundMusicPlaying());
+    EXPECT_EQ(
+        m_warnings,
+        (std::vector<std::string>{
+            R"(warning: audio: cannot play "huge.mp3": 1024 MiB, over the 16 MiB limit for effects)",
+            R"(warning: audio: cannot play "huge.m4a": 1024 MiB, over the 64 MiB limit for music)",
+            R"(warning: audio: cannot play "long.mp3": 17 MiB, over the 16 MiB limit for effects)"}));
 }
 
 TEST_F(SdlAudioTest, MusicOfEachFormatPausesResumesRewindsAndStops) {

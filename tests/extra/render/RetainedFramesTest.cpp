@@ -288,6 +288,32 @@ TEST(RetainedFrames, ATurnedPictureMendedInPiecesKeepsItsSamples) {
     EXPECT_TRUE(mended);
 }
 
+// While the whole picture under the sparks moves every frame, keeping it loses each time
+// and is given a rest; once it holds still, the kept picture is taken up again within a
+// few frames, and every frame is the whole one throughout.
+TEST(RetainedFrames, KeepingThatKeepsLosingRestsAndComesBack) {
+    RenderFixture f({192.f, 256.f});
+    Scenery s = makeScenery(f);
+    s.top->removeFromParent();
+    s.scene->reorderChild(s.sparks, 20);
+    f.run(s.scene);
+    f.frames(30); // sparks everywhere
+    Twins twins(192, 256);
+    for (int i = 0; i < 24; ++i) {
+        s.back->setPositionX(static_cast<float>(i % 4) - 2.f);
+        f.frames(1);
+        twins.same(s.scene, "moving frame " + std::to_string(i));
+    }
+    s.back->setPositionX(0.f);
+    bool back = false;
+    for (int i = 0; i < 24; ++i) {
+        f.frames(1);
+        twins.same(s.scene, "still frame " + std::to_string(i));
+        back = back || twins.kept().renderer().lastReusedCommands() > 2;
+    }
+    EXPECT_TRUE(back);
+}
+
 // A new letter-box colour shows at once, though nothing in the scene changed.
 TEST(RetainedFrames, AClearColourChangeIsDrawn) {
     RenderFixture f({64.f, 64.f}, {32.f, 64.f});

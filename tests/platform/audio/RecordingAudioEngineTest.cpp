@@ -1,7 +1,7 @@
 #include "platform/headless/RecordingAudioEngine.h"
-#include "platform/headless/AudioDuration.h"
 
 #include "engine/core/Journal.h"
+#include "support/TestSounds.h"
 
 #include <gtest/gtest.h>
 
@@ -12,42 +12,12 @@
 #include <string>
 #include <vector>
 
-using engine::AudioDuration;
 using engine::Journal;
 using engine::RecordingAudioEngine;
 
 namespace {
 
 namespace fs = std::filesystem;
-
-// A silent 16-bit PCM WAV of `seconds` at `rate` Hz and `channels` channels.
-void writeWav(const fs::path& path, double seconds, int rate, int channels) {
-    const auto frames = static_cast<std::uint32_t>(seconds * rate);
-    const std::uint32_t dataBytes = frames * std::uint32_t(channels) * 2;
-    std::ofstream out(path, std::ios::binary);
-    auto u32 = [&](std::uint32_t v) {
-        for (int i = 0; i < 4; ++i) {
-            out.put(char(v >> (8 * i)));
-        }
-    };
-    auto u16 = [&](std::uint16_t v) {
-        out.put(char(v));
-        out.put(char(v >> 8));
-    };
-    out.write("RIFF", 4);
-    u32(36 + dataBytes);
-    out.write("WAVEfmt ", 8);
-    u32(16);
-    u16(1);
-    u16(std::uint16_t(channels));
-    u32(std::uint32_t(rate));
-    u32(std::uint32_t(rate * channels * 2));
-    u16(std::uint16_t(channels * 2));
-    u16(16);
-    out.write("data", 4);
-    u32(dataBytes);
-    out << std::string(dataBytes, '\0');
-}
 
 // Sounds on disk (half a second each, one missing) and an engine on a clock the test moves.
 class RecordingAudioTest : public ::testing::Test {
@@ -58,7 +28,7 @@ protected:
                  std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         fs::create_directories(m_dir);
         for (const char* name : {"shower.wav", "aha.wav", "towel rub.wav"}) {
-            writeWav(m_dir / name, 0.5, 22050, 1);
+            salon::test::writeSilentWav(m_dir / name, 0.5, 22050, 1);
         }
         RecordingAudioEngine::Hooks hooks;
         hooks.resolve = [this](const std::string& file) {
@@ -301,33 +271,28 @@ TEST(RecordingAudioDefaults, WithoutResolverOrClockEverySoundIsFoundAndLastsOneS
     EXPECT_FALSE(audio.isEffectActive(id));
 }
 
-TEST(AudioDurationProbe, ReadsWavHeadersAndRejectsOtherBytes) {
-    const fs::path dir = fs::temp_directory_path() / "salon-audio-duration";
-    fs::create_directories(dir);
-    writeWav(dir / "a.wav", 0.25, 8000, 2);
-    writeWav(dir / "b.wav", 2.0, 44100, 1);
-    {
-        std::ofstream(dir / "junk.m4a", std::ios::binary) << std::string(4096, 'x');
-        std::ofstream(dir / "empty.mp3", std::ios::binary);
-    }
-    EXPECT_NEAR(AudioDuration::probe((dir / "a.wav").string()).value_or(-1), 0.25, 1e-6);
-    EXPECT_NEAR(AudioDuration::probe((dir / "b.wav").string()).value_or(-1), 2.0, 1e-6);
-    EXPECT_FALSE(AudioDuration::probe((dir / "junk.m4a").string()));
-    EXPECT_FALSE(AudioDuration::probe((dir / "empty.mp3").string()));
-    EXPECT_FALSE(AudioDuration::probe((dir / "absent.wav").string()));
-    fs::remove_all(dir);
+// A file over its use's limit is refused by its size as the desktop refuses it: silent,
+// one warning, and the request still journaled.
+TEST_F(RecordingAudioTest, OversizedFilesAreRefusedUnreadOncePerName) {
+    // Sparse: no disk space taken, and nothing should read them.
+    std::filesystem::resize_file(m_dir / "aha.wav", std::uintmax_t(1) << 30);
+    std::ofstream(m_dir / "big effect.wav").close();
+    std::filesystem::resize_file(m_dir / "big effect.wav",
+                                 engine::SoundFileLimit::kEffectBytes + 1);
+    EXPECT_EQ(m_audio->playEffect("aha.wav", false), 0u);
+    EXPECT_EQ(m_audio->playEffect("aha.wav", false), 0u);
+    EXPECT_EQ(m_audio->playEffect("big effect.wav", false), 0u);
+    m_audio->playBackgroundMusic("aha.wav", true);
+    EXPECT_TRUE(m_audio->isMusicStopped());
+    // Over the effects' limit, within the music's.
+    m_audio->playBackgroundMusic("big effect.wav", false);
+    EXPECT_FALSE(m_audio->isMusicStopped());
+    EXPECT_EQ(m_warnings, (std::vector<std::string>{
+                              "warning: audio: cannot play \"aha.wav\": 1024 MiB, over the 16 "
+                              "MiB limit for effects",
+                              "warning: audio: cannot play \"big effect.wav\": 17 MiB, over "
+                              "the 16 MiB limit for effects"}));
+    EXPECT_EQ(journalLines().size(), 5u);
 }
-
-#ifdef SALON_AUDIO_FIXTURES
-// Encoded fixtures made at build time by ffmpeg, each 0.75 s long.
-TEST(AudioDurationProbe, ReadsEncodedFixtures) {
-    for (const char* name : {"tone.wav", "tone.mp3", "tone.m4a"}) {
-        SCOPED_TRACE(name);
-        const auto seconds = AudioDuration::probe(std::string(SALON_AUDIO_FIXTURES) + "/" + name);
-        ASSERT_TRUE(seconds);
-        EXPECT_NEAR(*seconds, 0.75, 0.04); // encoder padding: a frame and a half
-    }
-}
-#endif
 
 } // namespace

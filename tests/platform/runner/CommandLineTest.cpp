@@ -44,6 +44,37 @@ TEST(CommandLine, EveryOptionIsRead) {
     EXPECT_FALSE(CommandLine::parse({}).options.windowShots);
 }
 
+TEST(CommandLine, TheLogLevelComesFromTheOptionElseTheEnvironment) {
+    struct Case {
+        std::vector<std::string> args;
+        const char* env; // SALON_LOG, null when unset
+        std::optional<LogLevel> level;
+        const char* error;
+    };
+    const Case cases[] = {
+        {{}, nullptr, std::nullopt, nullptr},
+        {{}, "", std::nullopt, nullptr},
+        {{"--log", "debug"}, nullptr, LogLevel::Debug, nullptr},
+        {{"--log=error"}, nullptr, LogLevel::Error, nullptr},
+        {{}, "debug", LogLevel::Debug, nullptr},
+        {{}, "warning", LogLevel::Warning, nullptr},
+        // The option wins, even over a bad environment.
+        {{"--log", "warning"}, "debug", LogLevel::Warning, nullptr},
+        {{"--log", "debug"}, "loud", LogLevel::Debug, nullptr},
+        {{}, "loud", std::nullopt, "bad SALON_LOG 'loud': expected debug, warning or error"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.env ? c.env : "(unset)");
+        auto parsed = CommandLine::parse(c.args);
+        ASSERT_FALSE(parsed.error) << *parsed.error;
+        const auto error = CommandLine::applyLogEnvironment(parsed.options, c.env);
+        EXPECT_EQ(error.value_or(""), c.error ? c.error : "");
+        if (!c.error) {
+            EXPECT_EQ(parsed.options.logLevel, c.level);
+        }
+    }
+}
+
 TEST(CommandLine, BadOptionsAreReported) {
     constexpr const char* kOneMode =
         "--script, --monkey, --soak and --demo-transitions each say what the run plays: give "
@@ -75,6 +106,8 @@ TEST(CommandLine, BadOptionsAreReported) {
         {{"--soak", "5", "--frame-check"},
          "--frame-check checks a script's or the monkey's frames: not with --soak or "
          "--demo-transitions"},
+        {{"--log", "verbose"}, "bad --log 'verbose': expected debug, warning or error"},
+        {{"--log", "DEBUG"}, "bad --log 'DEBUG': expected debug, warning or error"},
     };
     for (const Case& c : cases) {
         const auto parsed = CommandLine::parse(c.args);

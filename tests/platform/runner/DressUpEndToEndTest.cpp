@@ -85,10 +85,49 @@ TEST(DressUpEndToEnd, AMakeupDressIsWornThereAndATopThereTakesItOff) {
     }
     ASSERT_EQ(top->width, 768);
     ASSERT_EQ(top->height, 1024);
-    // Left of her waist the dress gives way to her body once the top is on.
-    EXPECT_GT(distance(colourAt(*dressed, 230, 380), colourAt(*top, 230, 380)), 60);
+    // Left of her knees the dress's skirt gives way to the room once the top is on.
+    EXPECT_GT(distance(colourAt(*dressed, 260, 380), colourAt(*top, 260, 380)), 60);
     // In the makeup the dress under the tool board is gone on the second visit.
     EXPECT_GT(distance(colourAt(*makeupDress, 200, 30), colourAt(*makeupAfter, 200, 30)), 60);
+}
+
+// Two fingers lifted together, one on the open strip's category button and one on a
+// thumbnail: the button rebuilds the strip, and the old strip's holder, gone from the
+// scene, is handed nothing more of the set (no "Assert failed" in the log). The thumbnail
+// of the strip that left fires nothing; the new strip takes the next tap.
+TEST(DressUpEndToEnd, ACategoryAndAThumbnailLiftedTogether) {
+    RunnerProcess salon;
+    const std::string script = salon.write("two-fingers.txt", R"(tap 398 236
+wait 3.5
+tap 400 200
+wait 6
+tap 543 199
+wait 3.5
+tap 370 140
+wait 1
+touches down 0 370 140 1 715 532
+touches up 0 370 140 1 715 532
+wait 1
+tap 715 532
+wait 1
+)");
+    const auto r =
+        salon.run({"--headless", "--script", script, "--journal", "{dir}/journal.jsonl"});
+    ASSERT_EQ(r.status, 0) << r.err;
+
+    std::vector<std::string> heard;
+    for (const json& e : events(r, "effect")) {
+        const std::string file = text(e, "file");
+        if (file == "selection button.mp3" || file == "Crown.mp3") {
+            heard.push_back(file);
+        }
+    }
+    // Button 2 (the crown) twice, then only the later tap's thumbnail.
+    EXPECT_EQ(heard, (std::vector<std::string>{"selection button.mp3", "selection button.mp3",
+                                               "Crown.mp3"}));
+    for (const json& e : events(r, "log")) {
+        EXPECT_FALSE(text(e, "text").starts_with("Assert failed")) << text(e, "text");
+    }
 }
 
 } // namespace

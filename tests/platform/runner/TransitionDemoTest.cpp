@@ -73,5 +73,18 @@ TEST(TransitionDemo, AFolderThatCannotBeMadeEndsWithStatusOne) {
     EXPECT_NE(r.err.find("cannot make folder"), std::string::npos) << r.err;
 }
 
+// A frame past what the offscreen pictures can be drawn at is refused before anything is
+// drawn or written.
+TEST(TransitionDemo, AFrameTooLargeEndsWithStatusTwoAndNoPictures) {
+    RunnerProcess salon;
+    for (const char* size : {"4096x4096", "3073x4096", "16384x1024"}) {
+        const auto r =
+            salon.run({"--headless", "--demo-transitions", "{dir}/pictures", "--size", size});
+        EXPECT_EQ(r.status, 2) << size;
+        EXPECT_NE(r.err.find("at most 12582912 pixels"), std::string::npos) << r.err;
+        EXPECT_FALSE(fs::exists(fs::path(salon.dir()) / "pictures")) << size;
+    }
+}
+
 } // namespace
 } // namespace engine::headless

@@ -1,4 +1,6 @@
-#include "platform/sdl/FfmpegAudioDecoder.h"
+#include "platform/ffmpeg/FfmpegAudioDecoder.h"
+
+#include "platform/ffmpeg/FfmpegInput.h"
 
 extern "C" {
 #include <libavcodec/avcodec.h>
@@ -11,15 +13,11 @@ extern "C" {
 
 #include <cmath>
 #include <memory>
-#include <mutex>
 
 namespace engine {
 
 namespace {
 
-struct FormatCloser {
-    void operator()(AVFormatContext* c) const { avformat_close_input(&c); }
-};
 struct CodecFreer {
     void operator()(AVCodecContext* c) const { avcodec_free_context(&c); }
 };
@@ -48,9 +46,7 @@ AVSampleFormat avSample(FfmpegAudioDecoder::Sample s) {
 }
 
 std::string avError(int code) {
-    char text[AV_ERROR_MAX_STRING_SIZE] = {};
-    av_strerror(code, text, sizeof text);
-    return text;
+    return FfmpegInput::errorText(code);
 }
 
 class Decoding {
@@ -68,7 +64,7 @@ private:
 
     FfmpegAudioDecoder::Format m_format;
     std::size_t m_maxBytes;
-    std::unique_ptr<AVFormatContext, FormatCloser> m_input;
+    FfmpegInput::Context m_input;
     std::unique_ptr<AVCodecContext, CodecFreer> m_codec;
     std::unique_ptr<SwrContext, ResamplerFreer> m_swr;
     std::unique_ptr<AVFrame, FrameFreer> m_frame{av_frame_alloc()};
@@ -76,22 +72,11 @@ private:
 };
 
 bool Decoding::open(const std::string& path, std::string& error) {
-    // "file:" keeps a name with a colon from being taken as a protocol, and the whitelist
-    // keeps a container from pulling in anything but local files.
-    AVDictionary* options = nullptr;
-    av_dict_set(&options, "protocol_whitelist", "file", 0);
-    AVFormatContext* raw = nullptr;
-    const int opened = avformat_open_input(&raw, ("file:" + path).c_str(), nullptr, &options);
-    av_dict_free(&options);
-    if (opened < 0) {
-        error = "cannot open: " + avError(opened);
+    m_input = FfmpegInput::open(path, error);
+    if (!m_input) {
         return false;
     }
-    m_input.reset(raw);
-    if (const int r = avformat_find_stream_info(raw, nullptr); r < 0) {
-        error = "unreadable: " + avError(r);
-        return false;
-    }
+    AVFormatContext* raw = m_input.get();
     // A container that says how long it lasts is refused before decoding when that is too
     // long; the running count in append() catches the rest.
     if (raw->duration > 0) {
@@ -249,10 +234,6 @@ std::optional<std::vector<std::uint8_t>> FfmpegAudioDecoder::decodeFile(const st
                                                                         const Format& format,
                                                                         std::string* error,
                                                                         std::size_t maxBytes) {
-    // FFmpeg's own messages would go to stderr; callers log the reason once themselves.
-    static std::once_flag quiet;
-    std::call_once(quiet, [] { av_log_set_level(AV_LOG_QUIET); });
-
     std::string reason;
     if (format.rate <= 0 || format.channels <= 0) {
         reason = "bad output format";
