@@ -60,10 +60,17 @@ grep -E "OpenGL renderer string" "$work/glxinfo.log"
 # are leak-checked by the offscreen tests. Anything else ASan finds still fails the run.
 ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0 SDL_VIDEODRIVER=x11 \
   SDL_AUDIODRIVER=dummy SDL_RENDER_DRIVER=opengl \
-  "$salon" --data-dir "$work/data" --shots "$work/shots" --window-shots \
+  "$salon" --data-dir "$work/data" --shots "$work/shots" --window-shots --log debug \
   >"$work/game.log" 2>&1 &
 game_pid=$!
 wid=$(xvfb_find_window "$game_pid") || fail "no game window (or the game exited first)"
+# SDL makes the window again to give it GL: the window id is taken once it stays the same.
+for _ in $(seq 1 20); do
+  sleep 0.5
+  again=$(xvfb_find_window "$game_pid") || fail "the game window went away"
+  [ "$again" = "$wid" ] && break
+  wid=$again
+done
 geometry=$(xdotool getwindowgeometry "$wid" | awk '/Geometry/ {print $2}')
 [ "$geometry" = 768x1024 ] || fail "the window is $geometry, not the frame's 768x1024"
 
