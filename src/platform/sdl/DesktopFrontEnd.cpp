@@ -299,6 +299,8 @@ int FrontEnd::run(const std::string& defaultAssets) {
     Engine& engine = *m_engine;
     // The game's running commentary is for developers: --log debug shows it.
     engine.log().setStderrLevel(m_options.logLevel.value_or(LogLevel::Warning));
+    engine.log().write(std::string("window: drawn with SDL's ") + rendererName(m_sdl.renderer) +
+                       " renderer");
     audioPtr->setResolver(
         [&engine](const std::string& file) { return engine.assetPaths().fullPath(file); });
     engine.random().seed(m_options.seed);

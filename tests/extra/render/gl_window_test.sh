@@ -170,8 +170,10 @@ drag 269 195 400 400 1 40 30         # the soap scrubs foam onto the back
 sleep 0.5 && shot
 alive
 
-grep -q "window picture (opengl renderer)" "$work/game.log" ||
+if ! grep -q "window: drawn with SDL's opengl renderer" "$work/game.log" ||
+  ! grep -q "window picture (opengl renderer)" "$work/game.log"; then
   fail "the window did not draw with SDL's opengl renderer"
+fi
 
 pairs=()
 for n in $(seq 1 "$shots"); do
