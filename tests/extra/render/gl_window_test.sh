@@ -3,7 +3,9 @@
 # llvmpipe), the face-pack demo's path is played with xdotool clicks, drags and the back key,
 # and at each step F12 saves the frame both as the game draws it itself (salon-N.png) and as
 # the GL renderer drew it in the window, read back (salon-N-window.png, --window-shots). The
-# two pictures of each moment are compared within the tolerance below.
+# two pictures of each moment are compared within the tolerance below, the window as
+# presented (captured with xwd) with its read-back, and the game must reach each screen of
+# the path and quit with status 0.
 # Exit 77 (skipped) when Xvfb, xdotool, xwd, ImageMagick or a working GLX (glxinfo) is missing.
 #   gl_window_test.sh SALON_BINARY PYTHON3
 set -uo pipefail
