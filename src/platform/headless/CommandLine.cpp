@@ -65,14 +65,16 @@ CommandLine::Parsed CommandLine::parse(const std::vector<std::string>& args) {
             inlineValue = name.substr(eq + 1);
             name = name.substr(0, eq);
         }
-        if (name == "--headless" || name == "--help" || name == "-h" || name == "--frame-check") {
+        if (name == "--headless" || name == "--help" || name == "-h" || name == "--frame-check" ||
+            name == "--window-shots") {
             if (inlineValue) {
                 result.error = name + " takes no value";
                 return result;
             }
-            (name == "--headless"      ? o.headless
-             : name == "--frame-check" ? o.frameCheck
-                                       : o.help) = true;
+            (name == "--headless"       ? o.headless
+             : name == "--frame-check"  ? o.frameCheck
+             : name == "--window-shots" ? o.windowShots
+                                        : o.help) = true;
             continue;
         }
         const bool takesValue = name == "--size" || name == "--script" || name == "--journal" ||
@@ -153,6 +155,10 @@ CommandLine::Parsed CommandLine::parse(const std::vector<std::string>& args) {
     if (o.frameCheck && (o.soakMinutes > 0 || !o.demoTransitionsDir.empty())) {
         result.error = "--frame-check checks a script's or the monkey's frames: not with "
                        "--soak or --demo-transitions";
+        return result;
+    }
+    if (o.windowShots && o.headless) {
+        result.error = "--window-shots reads back the window's pictures: not with --headless";
         return result;
     }
     // Without --headless the game opens its window and plays by hand: these would be

@@ -42,6 +42,11 @@ struct RunOptions {
     // Every frame of a script (the monkey's drawn frames) drawn keeping what can be kept and
     // drawn whole, and the run fails where the two differ.
     bool frameCheck = false;
+
+    // The window's F12 also saves what the window itself drew, read back from its
+    // renderer, beside the frame's picture: a GPU renderer's frames can then be checked
+    // against the game's own drawing of the same moment.
+    bool windowShots = false;
 };
 
 } // namespace engine::headless

@@ -8,11 +8,13 @@
 #include "engine/http/CurlHttpClient.h"
 #include "engine/nodes/Scene.h"
 #include "engine/settings/FileSettingsStore.h"
+#include "engine/textures/Image.h"
 #include "platform/headless/AssetFolders.h"
 #include "platform/sdl/FramePacer.h"
 #include "platform/sdl/GameInput.h"
 #include "platform/sdl/InputTranslator.h"
 #include "platform/sdl/OffscreenFrameCapture.h"
+#include "platform/sdl/PngWriter.h"
 #include "platform/sdl/PresentGate.h"
 #include "platform/sdl/SdlAudioEngine.h"
 #include "platform/sdl/SdlMessageBox.h"
@@ -84,9 +86,14 @@ bool askedVideoDriver() {
     return hasEnv("SDL_VIDEODRIVER");
 }
 
-bool askedRenderDriver() {
+const char* askedRenderDriver() {
     const char* asked = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
-    return asked && *asked;
+    return asked && *asked ? asked : nullptr;
+}
+
+const char* rendererName(SDL_Renderer* renderer) {
+    SDL_RendererInfo info;
+    return SDL_GetRendererInfo(renderer, &info) == 0 && info.name ? info.name : "unknown";
 }
 
 // Whether the machine has a graphics device a GL driver could use (Linux's DRM nodes).
@@ -149,6 +156,8 @@ private:
     bool openWindow();
     void apply(const InputAction& action);
     void saveShot();
+    // Draws the running scene again and reads back what the window's renderer drew.
+    bool readWindow(Image& image, std::string& error);
     void drawOnly();
     void leave();
 
@@ -171,6 +180,9 @@ bool FrontEnd::openWindow() {
     // events SDL would make up from the mouse are not used either).
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    // SDL stops batching draw calls when a renderer is named in SDL_RENDER_DRIVER; a named
+    // GPU renderer should draw as the one picked for a GPU does.
+    SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
     // The Android back key and friends arrive as keys, not as a quit.
     SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
@@ -226,6 +238,12 @@ bool FrontEnd::openWindow() {
         std::fprintf(stderr, "salon: no renderer: %s\n", SDL_GetError());
         return false;
     }
+    // SDL quietly takes another renderer when the one named cannot be made.
+    if (const char* asked = askedRenderDriver();
+        asked && SDL_strcasecmp(asked, rendererName(m_sdl.renderer)) != 0) {
+        std::fprintf(stderr, "salon: renderer '%s' was asked for but not made; drawing with '%s'\n",
+                     asked, rendererName(m_sdl.renderer));
+    }
     int w = fit.width, h = fit.height;
     SDL_GetWindowSize(m_sdl.window, &w, &h);
     m_input = std::make_unique<InputTranslator>(
@@ -280,6 +298,8 @@ int FrontEnd::run(const std::string& defaultAssets) {
     Engine& engine = *m_engine;
     // The game's running commentary is for developers: --log debug shows it.
     engine.log().setStderrLevel(m_options.logLevel.value_or(LogLevel::Warning));
+    engine.log().write(std::string("window: drawn with SDL's ") + rendererName(m_sdl.renderer) +
+                       " renderer");
     audioPtr->setResolver(
         [&engine](const std::string& file) { return engine.assetPaths().fullPath(file); });
     engine.random().seed(m_options.seed);
@@ -377,7 +397,11 @@ void FrontEnd::saveShot() {
     const fs::path dir = m_options.shotsDir.empty() ? fs::path(".") : fs::path(m_options.shotsDir);
     std::error_code ec;
     fs::create_directories(dir, ec);
-    const std::string path = (dir / ("salon-" + std::to_string(++m_shots) + ".png")).string();
+    // salon-N.png, and salon-N-window.png beside it.
+    const auto shotPath = [&dir, n = ++m_shots](const char* kind) {
+        return (dir / ("salon-" + std::to_string(n) + kind + ".png")).string();
+    };
+    const std::string path = shotPath("");
     std::string error;
     Director& director = m_engine->director();
     if (m_capture.capture(director.getRunningScene(), director.getFrameSize(), path, error)) {
@@ -385,6 +409,50 @@ void FrontEnd::saveShot() {
     } else {
         std::fprintf(stderr, "salon: no picture: %s\n", error.c_str());
     }
+    if (!m_options.windowShots) {
+        return;
+    }
+    const std::string windowPath = shotPath("-window");
+    Image image;
+    if (readWindow(image, error) && PngWriter::write(windowPath, image, &error)) {
+        std::printf("salon: window picture (%s renderer) saved as %s\n",
+                    rendererName(m_sdl.renderer), windowPath.c_str());
+    } else {
+        std::fprintf(stderr, "salon: no window picture: %s\n", error.c_str());
+    }
+    std::fflush(stdout);
+}
+
+bool FrontEnd::readWindow(Image& image, std::string& error) {
+    Scene* scene = m_engine->director().getRunningScene();
+    if (!scene) {
+        error = "no scene is running";
+        return false;
+    }
+    // A GPU renderer's back buffer is undefined after the last present: drawn afresh.
+    m_renderer->drawScene(scene);
+    m_presents.windowLost();
+    int w = 0;
+    int h = 0;
+    constexpr int kMaxSide = 16384;
+    if (SDL_GetRendererOutputSize(m_sdl.renderer, &w, &h) != 0 || w < 1 || h < 1 || w > kMaxSide ||
+        h > kMaxSide) {
+        error = "window size " + std::to_string(w) + "x" + std::to_string(h) + " cannot be read";
+        return false;
+    }
+    image.width = w;
+    image.height = h;
+    image.rgba.assign(static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4, 0);
+    if (SDL_RenderReadPixels(m_sdl.renderer, nullptr, SDL_PIXELFORMAT_RGBA32, image.rgba.data(),
+                             w * 4) != 0) {
+        error = SDL_GetError();
+        return false;
+    }
+    // The window shows no alpha; what a GPU's back buffer holds there is blending's leftover.
+    for (std::size_t i = 3; i < image.rgba.size(); i += 4) {
+        image.rgba[i] = 255;
+    }
+    return true;
 }
 
 } // namespace
@@ -398,7 +466,7 @@ int runDesktop(const headless::RunOptions& options, const headless::HostEntryPoi
 std::string desktopUsage(const std::string& program) {
     return "\nusage: " + program +
            " [--size WxH] [--assets DIR] [--data-dir DIR] [--shots DIR] [--seed N]\n"
-           "       [--log LEVEL]\n"
+           "       [--log LEVEL] [--window-shots]\n"
            "\n"
            "Without --headless the game opens a window. The frame is --size (default 768x1024;\n"
            "e.g. 320x480, or 1536x2048 for the double-size case); a frame larger than the\n"
@@ -407,6 +475,8 @@ std::string desktopUsage(const std::string& program) {
            "the built-in placeholder pack, so a real art pack replaces what it provides.\n"
            "Standard error shows warnings and errors; --log debug (or SALON_LOG=debug) shows\n"
            "every log line.\n"
+           "With --window-shots, F12 also saves what the window itself drew, read back from\n"
+           "its renderer, as salon-N-window.png (SDL_RENDER_DRIVER names the renderer).\n"
            "\n"
            "Keys in the window:\n" +
            std::string(InputTranslator::keyHelp()) +

@@ -24,7 +24,9 @@ xvfb_start() {
   rm -f "$work/display"
   # -displayfd picks a free display number and tells it once the server is ready.
   exec 5> >(cat > "$work/display")
-  Xvfb -displayfd 5 -screen 0 "${1}x24" -nolisten tcp >"$work/xvfb.log" 2>&1 &
+  # -noreset: by default the server resets when its last client leaves, and a client
+  # connecting meanwhile (the game, after a probe such as xdotool or glxinfo) is refused.
+  Xvfb -displayfd 5 -screen 0 "${1}x24" -nolisten tcp -noreset >"$work/xvfb.log" 2>&1 &
   xvfb_pid=$!
   exec 5>&-
   for _ in $(seq 1 100); do

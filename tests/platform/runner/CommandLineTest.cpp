@@ -40,6 +40,8 @@ TEST(CommandLine, EveryOptionIsRead) {
     EXPECT_TRUE(
         CommandLine::parse({"--headless", "--script", "-", "--frame-check"}).options.frameCheck);
     EXPECT_FALSE(CommandLine::parse({"--headless", "--script", "-"}).options.frameCheck);
+    EXPECT_TRUE(CommandLine::parse({"--window-shots"}).options.windowShots);
+    EXPECT_FALSE(CommandLine::parse({}).options.windowShots);
 }
 
 TEST(CommandLine, TheLogLevelComesFromTheOptionElseTheEnvironment) {
@@ -98,6 +100,9 @@ TEST(CommandLine, BadOptionsAreReported) {
         {{"--soak", "5", "--monkey", "5"}, kOneMode},
         {{"--demo-transitions", "d", "--script", "s.txt"}, kOneMode},
         {{"--frame-check=yes"}, "--frame-check takes no value"},
+        {{"--window-shots=1"}, "--window-shots takes no value"},
+        {{"--headless", "--window-shots"},
+         "--window-shots reads back the window's pictures: not with --headless"},
         {{"--soak", "5", "--frame-check"},
          "--frame-check checks a script's or the monkey's frames: not with --soak or "
          "--demo-transitions"},
