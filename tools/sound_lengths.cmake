@@ -12,7 +12,7 @@ if(EMSCRIPTEN)
   # The machine's own FFmpeg, not emscripten's sysroot (which has none).
   execute_process(
     COMMAND env -u PKG_CONFIG_LIBDIR -u PKG_CONFIG_PATH -u PKG_CONFIG_SYSROOT_DIR
-            /usr/bin/pkg-config --cflags --libs libavformat libavutil
+            /usr/bin/pkg-config --cflags --libs libavformat libavcodec libavutil
     OUTPUT_VARIABLE _ffmpeg_flags OUTPUT_STRIP_TRAILING_WHITESPACE RESULT_VARIABLE _found)
   if(NOT _found EQUAL 0)
     message(FATAL_ERROR "The browser build needs this machine's FFmpeg (libavformat-dev) to "
