@@ -36,6 +36,9 @@ if(EMSCRIPTEN)
     COMMENT "Measuring the pack's sounds"
     VERBATIM)
   add_custom_target(salon_sound_lengths ALL DEPENDS ${_table})
+  # The pack's stamp is salon_assets' output: built there first, so that this target never
+  # runs the generator a second time beside it.
+  add_dependencies(salon_sound_lengths salon_assets)
 else()
   add_executable(salon_sound_lengths ${CMAKE_CURRENT_LIST_DIR}/sound_lengths.cpp)
   target_link_libraries(salon_sound_lengths PRIVATE salon_ffmpeg)
