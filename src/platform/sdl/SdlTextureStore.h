@@ -56,8 +56,10 @@ public:
     // `renderer` is not owned and must outlive the store. `targetFormat` is the pixel
     // format the renderer draws into when known (a window's is looked up when not given).
     // Enough for every picture of the busiest screen and the resized copies its animations
-    // settle into, at the design size of the frame.
-    static constexpr std::int64_t kDefaultBudgetBytes = std::int64_t(192) << 20;
+    // settle into, at the design size of the frame (the title's breathing girls resample
+    // nothing after their first cycle); a long run's resident memory levels off under it
+    // at about half a gigabyte.
+    static constexpr std::int64_t kDefaultBudgetBytes = std::int64_t(128) << 20;
 
     explicit SdlTextureStore(SDL_Renderer* renderer, Uint32 targetFormat = SDL_PIXELFORMAT_UNKNOWN,
                              std::int64_t budgetBytes = kDefaultBudgetBytes);
