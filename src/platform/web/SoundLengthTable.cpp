@@ -3,11 +3,12 @@
 #include "platform/ffmpeg/SoundDuration.h"
 
 #include "engine/core/BoundedFile.h"
+#include "engine/core/DecimalText.h"
 
-#include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <sstream>
+#include <string_view>
 
 namespace engine {
 
@@ -29,10 +30,9 @@ const std::map<std::string, double>& tableOf(const std::string& folder) {
                 if (tab == std::string::npos) {
                     continue;
                 }
-                char* end = nullptr;
-                const double seconds = std::strtod(line.c_str() + tab + 1, &end);
-                if (end != line.c_str() + tab + 1 && seconds > 0.0) {
-                    at->second[line.substr(0, tab)] = seconds;
+                const auto seconds = parseDecimal(std::string_view(line).substr(tab + 1));
+                if (seconds && *seconds > 0.0) {
+                    at->second[line.substr(0, tab)] = *seconds;
                 }
             }
         }
