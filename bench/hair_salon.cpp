@@ -23,7 +23,7 @@
 #include "activities/hair_salon/HairSalonTools.h"
 #include "activities/hair_salon/HairSprites.h"
 #include "activities/hair_salon/hair_salon_5.h"
-#include "app/SharedState.h"
+#include "base/SharedState.h"
 #include "engine/Engine.h"
 #include "engine/director/Director.h"
 #include "engine/nodes/Node.h"

@@ -34,7 +34,7 @@
 #include "activities/shell/ToolShelf.h"
 #include "activities/shell/ToolStrip.h"
 #include "activities/shell/ToolStripScene.h"
-#include "app/SharedState.h"
+#include "base/SharedState.h"
 #include "engine/Engine.h"
 #include "engine/director/Director.h"
 #include "engine/nodes/Scene.h"

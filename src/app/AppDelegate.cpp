@@ -1,7 +1,7 @@
 #include "app/AppDelegate.h"
 
-#include "app/SharedState.h"
 #include "app/SplashActivity.h"
+#include "base/SharedState.h"
 #include "engine/Engine.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/director/Director.h"

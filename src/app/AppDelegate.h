@@ -1,7 +1,7 @@
 #pragma once
 
 // The application delegate: launch and lifecycle of the game. Owns no data; the state it
-// consults (`music`) is the shared state of app/SharedState.h. Runs on the rendering
+// consults (`music`) is the shared state of base/SharedState.h. Runs on the rendering
 // thread against the current engine.
 class AppDelegate {
 public:

@@ -1,6 +1,6 @@
 #include "app/SplashActivity.h"
 
-#include "app/SharedState.h"
+#include "base/SharedState.h"
 #include "engine/Engine.h"
 #include "engine/actions/ScaleTo.h"
 #include "engine/audio/AudioEngine.h"

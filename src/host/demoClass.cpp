@@ -1,6 +1,6 @@
 #include "host/demoClass.h"
 
-#include "app/SharedState.h"
+#include "base/SharedState.h"
 #include "engine/Engine.h"
 #include "engine/actions/ScaleTo.h"
 #include "engine/director/Director.h"

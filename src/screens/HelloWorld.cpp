@@ -1,7 +1,7 @@
 #include "screens/HelloWorld.h"
 
-#include "app/Layout.h"
-#include "app/SharedState.h"
+#include "base/Layout.h"
+#include "base/SharedState.h"
 #include "engine/Engine.h"
 #include "engine/director/Director.h"
 #include "engine/nodes/Menu.h"

@@ -1,6 +1,6 @@
 #include "toolkit/MenuPanel.h"
 
-#include "app/Layout.h"
+#include "base/Layout.h"
 #include "engine/touch/Touch.h"
 
 MenuPanel::MenuPanel() : QelPhaseMenu(FirePhase::Ended, 0, false) {}

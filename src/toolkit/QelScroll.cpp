@@ -1,6 +1,6 @@
 #include "toolkit/QelScroll.h"
 
-#include "app/Layout.h"
+#include "base/Layout.h"
 #include "engine/core/Log.h"
 #include "engine/nodes/MenuItem.h"
 #include "engine/touch/Touch.h"

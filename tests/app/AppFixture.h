@@ -7,7 +7,7 @@
 // test_toolkit.
 
 #include "app/HostEntry.h"
-#include "app/SharedState.h"
+#include "base/SharedState.h"
 #include "engine/Engine.h"
 #include "engine/core/AssetPaths.h"
 #include "engine/core/NullServices.h"

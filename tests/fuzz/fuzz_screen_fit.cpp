@@ -1,7 +1,7 @@
 // The host's screen-fit text on arbitrary bytes, through the whole callback: the running
 // scene is fitted and the animation run to its end. Never a crash or undefined behaviour,
 // and whatever the host sent, the scene keeps a finite scale within the documented range.
-#include "app/SharedState.h"
+#include "base/SharedState.h"
 #include "engine/Engine.h"
 #include "engine/director/Director.h"
 #include "engine/nodes/Scene.h"

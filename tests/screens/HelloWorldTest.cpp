@@ -1,6 +1,6 @@
 #include "screens/GameFixture.h"
 
-#include "app/SharedState.h"
+#include "base/SharedState.h"
 #include "engine/nodes/Menu.h"
 #include "engine/nodes/MenuItemImage.h"
 #include "engine/nodes/Sprite.h"

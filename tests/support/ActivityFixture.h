@@ -3,7 +3,7 @@
 #include "activities/shell/ActivityScene.h"
 #include "activities/shell/ToolShelf.h"
 #include "activities/shell/ToolStripScene.h"
-#include "app/SharedState.h"
+#include "base/SharedState.h"
 #include "engine/director/Director.h"
 #include "engine/nodes/Node.h"
 #include "engine/nodes/Scene.h"

@@ -1,6 +1,6 @@
 #include "activities/dressup/DressUp_6.h"
 
-#include "app/SharedState.h"
+#include "base/SharedState.h"
 #include "engine/Engine.h"
 #include "engine/director/Director.h"
 #include "engine/nodes/Sprite.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "activities/makeup/MakeupItems.h"
-#include "app/SharedState.h"
+#include "base/SharedState.h"
 #include "engine/core/Geometry.h"
 
 #include <array>

@@ -2,7 +2,7 @@
 
 #include "activities/hair_salon/HairSalonTools.h"
 #include "activities/shell/KeptParticle.h"
-#include "app/SharedState.h"
+#include "base/SharedState.h"
 #include "engine/core/Log.h"
 #include "engine/nodes/LayerColor.h"
 #include "engine/nodes/Sprite.h"

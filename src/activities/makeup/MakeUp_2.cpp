@@ -1,6 +1,6 @@
 #include "activities/makeup/MakeUp_2.h"
 
-#include "app/SharedState.h"
+#include "base/SharedState.h"
 #include "engine/nodes/LayerColor.h"
 #include "engine/nodes/Sprite.h"
 #include "toolkit/QelImage.h"

@@ -1,6 +1,6 @@
 #include "activities/shell/ActivityScene.h"
 
-#include "app/SharedState.h"
+#include "base/SharedState.h"
 #include "engine/Engine.h"
 #include "engine/director/Director.h"
 #include "engine/nodes/Menu.h"

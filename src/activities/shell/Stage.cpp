@@ -3,8 +3,9 @@
 #include "engine/nodes/Sprite.h"
 #include "toolkit/QelImage.h"
 
+// The factors are the layout rule's, so a Stage and the screens below agree on every window.
 Stage::Stage(engine::Size window)
-    : m_window(window), m_sx(window.width / 768.f), m_sy(window.height / 1024.f) {}
+    : m_window(window), m_sx(Layout::factors(window).x), m_sy(Layout::factors(window).y) {}
 
 bool Stage::smallWindow() const {
     return m_window.width == 320.f && m_window.height == 480.f;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/Layout.h"
 #include "engine/core/Geometry.h"
 
 namespace engine {
@@ -46,7 +47,7 @@ public:
     void park(engine::Node* node, engine::Vec2 at = kParked) const { place(node, at); }
 
 private:
-    engine::Size m_window{768.f, 1024.f};
+    engine::Size m_window{Layout::kDesignWidth, Layout::kDesignHeight};
     float m_sx = 1.f;
     float m_sy = 1.f;
 };

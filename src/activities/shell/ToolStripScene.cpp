@@ -1,6 +1,6 @@
 #include "activities/shell/ToolStripScene.h"
 
-#include "app/SharedState.h"
+#include "base/SharedState.h"
 #include "engine/nodes/LayerColor.h"
 
 ToolStripScene::ToolStripScene(const ActivitySceneInfo& info, ToolStripOptions options)

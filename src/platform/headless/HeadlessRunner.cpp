@@ -6,7 +6,6 @@
 #include "engine/core/Random.h"
 #include "engine/http/HttpClient.h"
 #include "engine/settings/FileSettingsStore.h"
-#include "platform/headless/AssetFolders.h"
 #include "platform/headless/FrameCheck.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "platform/headless/Monkey.h"
@@ -17,6 +16,7 @@
 #include "platform/headless/ScriptPlayer.h"
 #include "platform/headless/Soak.h"
 #include "platform/headless/TemporaryFolder.h"
+#include "platform/launch/AssetFolders.h"
 
 #include <cstdio>
 #include <filesystem>

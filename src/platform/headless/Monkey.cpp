@@ -3,9 +3,9 @@
 #include "engine/Engine.h"
 #include "engine/director/Director.h"
 #include "engine/nodes/Scene.h"
-#include "platform/headless/FrameCapture.h"
 #include "platform/headless/FrameCheck.h"
 #include "platform/headless/Watchdog.h"
+#include "platform/launch/FrameCapture.h"
 
 #include <algorithm>
 #include <cctype>

@@ -5,11 +5,11 @@
 #include "engine/nodes/Scene.h"
 #include "engine/touch/TouchPhase.h"
 #include "platform/headless/DesignSpace.h"
-#include "platform/headless/FrameCapture.h"
 #include "platform/headless/FrameCheck.h"
 #include "platform/headless/SceneName.h"
 #include "platform/headless/TreeDump.h"
 #include "platform/headless/VirtualClock.h"
+#include "platform/launch/FrameCapture.h"
 
 #include <cstdio>
 #include <filesystem>

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/core/Geometry.h"
-#include "platform/headless/HostEntryPoints.h"
 #include "platform/headless/Script.h"
+#include "platform/launch/HostEntryPoints.h"
 
 #include <cstdint>
 #include <map>

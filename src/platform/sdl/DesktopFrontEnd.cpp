@@ -9,7 +9,7 @@
 #include "engine/nodes/Scene.h"
 #include "engine/settings/FileSettingsStore.h"
 #include "engine/textures/Image.h"
-#include "platform/headless/AssetFolders.h"
+#include "platform/launch/AssetFolders.h"
 #include "platform/sdl/FramePacer.h"
 #include "platform/sdl/GameInput.h"
 #include "platform/sdl/InputTranslator.h"

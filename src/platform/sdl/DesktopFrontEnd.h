@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/headless/HostEntryPoints.h"
-#include "platform/headless/RunOptions.h"
+#include "platform/launch/HostEntryPoints.h"
+#include "platform/launch/RunOptions.h"
 
 #include <string>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/headless/HostEntryPoints.h"
+#include "platform/launch/HostEntryPoints.h"
 #include "platform/sdl/InputTranslator.h"
 
 namespace engine {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/headless/FrameCapture.h"
+#include "platform/launch/FrameCapture.h"
 #include "platform/sdl/OffscreenCanvas.h"
 
 #include <memory>

@@ -3,7 +3,7 @@
 // and its slide, the touch locks and the shared strip variables.
 #include "activities/dressup/DressupFixture.h"
 
-#include "app/SharedState.h"
+#include "base/SharedState.h"
 #include "toolkit/MenuPanel.h"
 #include "toolkit/QelScrollingMenu.h"
 #include "toolkit/SlidingLayer.h"

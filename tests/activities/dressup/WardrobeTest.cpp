@@ -5,7 +5,7 @@
 #include "activities/dressup/DressupFixture.h"
 
 #include "activities/makeup/MakeUp_2.h"
-#include "app/SharedState.h"
+#include "base/SharedState.h"
 #include "engine/particles/ParticleSystem.h"
 #include "toolkit/MenuPanel.h"
 #include "toolkit/SlidingLayer.h"

@@ -3,7 +3,7 @@
 // follow by timer.
 #include "activities/makeup/MakeupFixture.h"
 
-#include "app/SharedState.h"
+#include "base/SharedState.h"
 #include "engine/particles/ParticleSystem.h"
 
 #include <gmock/gmock.h>

@@ -2,7 +2,7 @@
 // tools that open the strips on their pages, the page-change hook and the touch locks.
 #include "activities/makeup/MakeupFixture.h"
 
-#include "app/SharedState.h"
+#include "base/SharedState.h"
 #include "engine/nodes/LayerColor.h"
 #include "engine/touch/TouchDispatcher.h"
 #include "toolkit/SlidingLayer.h"

@@ -4,7 +4,7 @@
 #include "activities/hair_spa/Hair_spa_3.h"
 #include "activities/makeover/MakeOver_1.h"
 #include "activities/makeup/MakeUp_2.h"
-#include "app/SharedState.h"
+#include "base/SharedState.h"
 #include "engine/actions/DelayTime.h"
 #include "engine/nodes/Menu.h"
 #include "engine/nodes/MenuItemImage.h"

@@ -1,7 +1,7 @@
 #include "platform/headless/FrameCheck.h"
 
 #include "engine/textures/Image.h"
-#include "platform/headless/FrameCapture.h"
+#include "platform/launch/FrameCapture.h"
 
 #include <gtest/gtest.h>
 

@@ -4,8 +4,8 @@
 #include "engine/Engine.h"
 #include "engine/director/Director.h"
 #include "engine/nodes/Scene.h"
-#include "platform/headless/FrameCapture.h"
 #include "platform/headless/TemporaryFolder.h"
+#include "platform/launch/FrameCapture.h"
 
 #include <gtest/gtest.h>
 

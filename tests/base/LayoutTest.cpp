@@ -1,4 +1,4 @@
-#include "app/Layout.h"
+#include "base/Layout.h"
 #include "app/AppFixture.h"
 
 #include <gtest/gtest.h>

@@ -3,12 +3,16 @@
 #include "engine/core/Geometry.h"
 
 // The layout rule: every screen is designed on 768 by 1024 points (portrait) and mapped
-// onto the window, W by H as the director reports it, axis by axis. The window size is
-// read afresh from the director at each call, so the current engine must exist.
+// onto the window, W by H, axis by axis. factors() is the rule itself, for any window; the
+// other calls apply it to the director's window, read afresh at each call, so the current
+// engine must exist.
 class Layout {
 public:
     static constexpr float kDesignWidth = 768.f;
     static constexpr float kDesignHeight = 1024.f;
+
+    // (W / 768, H / 1024) for a window of W by H: the only place the factors are worked out.
+    static engine::Vec2 factors(engine::Size window);
 
     // W by H: the director's window size.
     static engine::Size winSize();

@@ -1,4 +1,4 @@
-#include "platform/headless/AssetFolders.h"
+#include "platform/launch/AssetFolders.h"
 #include "support/TestImages.h"
 
 #include <gtest/gtest.h>

@@ -1,17 +1,21 @@
-#include "app/Layout.h"
+#include "base/Layout.h"
 
 #include "engine/Engine.h"
 #include "engine/director/Director.h"
+
+engine::Vec2 Layout::factors(engine::Size window) {
+    return {window.width / kDesignWidth, window.height / kDesignHeight};
+}
 
 engine::Size Layout::winSize() {
     return engine::Engine::current().director().getWinSize();
 }
 
 float Layout::ratioX() {
-    return winSize().width / kDesignWidth;
+    return factors(winSize()).x;
 }
 float Layout::ratioY() {
-    return winSize().height / kDesignHeight;
+    return factors(winSize()).y;
 }
 float Layout::meanRatio() {
     return (ratioX() + ratioY()) / 2.f;
