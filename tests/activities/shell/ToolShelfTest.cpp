@@ -2,6 +2,7 @@
 // its way home, driven through a small strip activity.
 #include "support/ActivityFixture.h"
 
+#include "activities/makeover/MakeOver_1Info.h"
 #include "activities/shell/Tool.h"
 #include "engine/nodes/LayerColor.h"
 #include "engine/nodes/Sprite.h"
