@@ -54,7 +54,8 @@ LevelScreen* LevelScreen::create() {
 
 engine::Scene* LevelScreen::activityScene(int k) {
     // An icon without an activity (or the other way round) opens nothing.
-    const bool listed = k >= 1 && k <= kIcons && static_cast<std::size_t>(k) <= kActivityFactories.size();
+    const bool listed =
+        k >= 1 && k <= kIcons && static_cast<std::size_t>(k) <= kActivityFactories.size();
     return listed ? kActivityFactories[static_cast<std::size_t>(k - 1)]() : nullptr;
 }
 

@@ -2,14 +2,11 @@
 
 #include "activities/back_spa/Back_spa_4Info.h"
 #include "activities/shell/KeptParticle.h"
-#include "engine/Engine.h"
 #include "engine/core/Log.h"
-#include "engine/director/Director.h"
 #include "engine/nodes/LayerColor.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/textures/Texture2D.h" // ParticleSystem.h needs it complete
-#include "engine/touch/Touch.h"
 #include "toolkit/QelImage.h"
 #include "toolkit/QelString.h"
 

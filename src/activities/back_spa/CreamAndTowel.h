@@ -2,9 +2,9 @@
 
 #include "activities/back_spa/BackSpaState.h"
 #include "activities/shell/CarriedTool.h"
-#include "activities/shell/ToolGroup.h"
 #include "activities/shell/HoldLine.h"
 #include "activities/shell/LoopSound.h"
+#include "activities/shell/ToolGroup.h"
 
 class ToolShelf;
 class ToolStripScene;

@@ -2,8 +2,8 @@
 
 #include "activities/back_spa/BackSpaState.h"
 #include "activities/shell/CarriedTool.h"
-#include "activities/shell/ToolGroup.h"
 #include "activities/shell/HoldLine.h"
+#include "activities/shell/ToolGroup.h"
 
 class ToolShelf;
 class ToolStripScene;

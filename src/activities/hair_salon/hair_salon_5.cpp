@@ -1,7 +1,7 @@
 #include "activities/hair_salon/hair_salon_5.h"
 
-#include "activities/hair_salon/hair_salon_5Info.h"
 #include "activities/hair_salon/HairSalonTools.h"
+#include "activities/hair_salon/hair_salon_5Info.h"
 #include "activities/shell/KeptParticle.h"
 #include "app/SharedState.h"
 #include "engine/core/Log.h"
@@ -9,7 +9,6 @@
 #include "engine/nodes/Sprite.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/textures/Texture2D.h" // ParticleSystem.h needs it complete
-#include "engine/touch/Touch.h"
 #include "toolkit/QelImage.h"
 #include "toolkit/QelLayer.h"
 
@@ -36,13 +35,13 @@ engine::ParticleSystem* addParticle(ToolStripScene& scene, const char* file) {
 // Page 5 (the colour page) opens only through the colour tool, and keeps still under the
 // finger.
 hair_salon_5::hair_salon_5()
-    : ToolStripScene(khair_salon_5Info,
-                     {.swipePages = 4,
-                      .followOnShownPages = false,
-                      .hookOnFirstPage = true,
-                      .finishOrder = {FinishStep::ShowSettings, FinishStep::EndStrip,
-                                      FinishStep::StopSounds, FinishStep::Finished,
-                                      FinishStep::Release}}),
+    : ToolStripScene(
+          khair_salon_5Info,
+          {.swipePages = 4,
+           .followOnShownPages = false,
+           .hookOnFirstPage = true,
+           .finishOrder = {FinishStep::ShowSettings, FinishStep::EndStrip, FinishStep::StopSounds,
+                           FinishStep::Finished, FinishStep::Release}}),
       m_strandTools(*this, m_state), m_colourPage(*this, m_state) {
     useTools(kTools, {&m_strandTools, &m_colourPage});
 }

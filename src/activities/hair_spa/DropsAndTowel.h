@@ -1,8 +1,8 @@
 #pragma once
 
 #include "activities/hair_spa/SpaTool.h"
-#include "activities/shell/ToolGroup.h"
 #include "activities/shell/LoopSound.h"
+#include "activities/shell/ToolGroup.h"
 
 class ToolShelf;
 class ToolStripScene;

@@ -1,7 +1,7 @@
 #include "activities/hair_spa/Hair_spa_3.h"
 
-#include "activities/hair_spa/Hair_spa_3Info.h"
 #include "activities/hair_spa/HairSpaTools.h"
+#include "activities/hair_spa/Hair_spa_3Info.h"
 #include "activities/shell/KeptParticle.h"
 #include "engine/core/Log.h"
 #include "engine/nodes/Sprite.h"
@@ -21,8 +21,8 @@ ToolStripOptions stripOptions() {
     options.logTouchBegan = true;
     // Only for its log line: a long rightward swipe on page 1 resets nothing.
     options.hookOnFirstPage = true;
-    options.finishOrder = {FinishStep::EndStrip, FinishStep::StopSounds,
-                           FinishStep::ShowSettings, FinishStep::Release};
+    options.finishOrder = {FinishStep::EndStrip, FinishStep::StopSounds, FinishStep::ShowSettings,
+                           FinishStep::Release};
     return options;
 }
 

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "activities/makeover/MakeoverTool.h"
-#include "activities/shell/ToolGroup.h"
 #include "activities/shell/HoldLine.h"
 #include "activities/shell/LoopSound.h"
+#include "activities/shell/ToolGroup.h"
 
 #include <array>
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "activities/makeover/MakeoverTool.h"
-#include "activities/shell/ToolGroup.h"
 #include "activities/shell/LoopSound.h"
+#include "activities/shell/ToolGroup.h"
 
 #include <functional>
 

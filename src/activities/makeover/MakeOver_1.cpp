@@ -19,11 +19,10 @@ constexpr engine::Vec2 kTouchMarkerParked{100000.f, 100000.f};
 } // namespace
 
 MakeOver_1::MakeOver_1()
-    : ToolStripScene(kMakeOver_1Info,
-                     {.hookOnFirstPage = true,
-                      .logTouchBegan = true,
-                      .finishOrder = {FinishStep::StopSounds, FinishStep::EndStrip,
-                                      FinishStep::Release}}),
+    : ToolStripScene(kMakeOver_1Info, {.hookOnFirstPage = true,
+                                       .logTouchBegan = true,
+                                       .finishOrder = {FinishStep::StopSounds, FinishStep::EndStrip,
+                                                       FinishStep::Release}}),
       m_creams(*this, m_state), m_pickers(*this, m_state),
       m_lemons(*this, m_state, [this] { m_drops.startWaterDrops(); }),
       m_drops(*this, m_state, [this] { m_lemons.resetLemons(); }), m_perfume(*this, m_state) {

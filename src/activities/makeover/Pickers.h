@@ -1,8 +1,8 @@
 #pragma once
 
 #include "activities/makeover/MakeoverTool.h"
-#include "activities/shell/ToolGroup.h"
 #include "activities/shell/HoldLine.h"
+#include "activities/shell/ToolGroup.h"
 
 #include <array>
 
