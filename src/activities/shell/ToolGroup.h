@@ -10,9 +10,4 @@ class ToolGroup {
 public:
     virtual ~ToolGroup() = default;
     virtual void addTo(ToolShelf& shelf) = 0;
-
-protected:
-    ToolGroup() = default;
-    ToolGroup(const ToolGroup&) = default;
-    ToolGroup& operator=(const ToolGroup&) = default;
 };

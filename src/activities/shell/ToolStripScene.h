@@ -21,7 +21,8 @@ class Touch;
 // How a strip activity plugs in
 // -----------------------------
 // - Rules: the constructor takes the strip's options (which pages a swipe reaches, the
-//   page-1 hook, the began log); the hooks in them are this class's virtuals below.
+//   page-1 hook, the began log, the finish order); the hooks in them are this class's
+//   virtuals below.
 // - Tools: useTools(table, groups) in the constructor: every ToolGroup, in the order a
 //   touch tests them, binds its tools to their rows. The pictures of page k's rows are
 //   made just before panel_k_tool() runs; the builders add the scene nodes that go with

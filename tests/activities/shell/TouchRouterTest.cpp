@@ -93,7 +93,7 @@ private:
 };
 
 struct Router : ActivityFixture<RouterFixture> {
-    explicit Router(ToolStripOptions options = {})
+    explicit Router(const ToolStripOptions& options = {})
         : ActivityFixture({768, 1024},
                           [options] { return ActivityScene::sceneWith<RouterFixture>(options); }) {
         scene->probe = [this] {
