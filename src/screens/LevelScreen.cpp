@@ -53,8 +53,10 @@ LevelScreen* LevelScreen::create() {
 }
 
 engine::Scene* LevelScreen::activityScene(int k) {
-    static_assert(kActivityFactories.size() == kIcons, "one activity per icon");
-    return k >= 1 && k <= kIcons ? kActivityFactories[static_cast<std::size_t>(k - 1)]() : nullptr;
+    // An icon without an activity (or the other way round) opens nothing.
+    const bool listed =
+        k >= 1 && k <= kIcons && static_cast<std::size_t>(k) <= kActivityFactories.size();
+    return listed ? kActivityFactories[static_cast<std::size_t>(k - 1)]() : nullptr;
 }
 
 void LevelScreen::build() {

@@ -1,14 +1,12 @@
 #include "activities/back_spa/Back_spa_4.h"
 
+#include "activities/back_spa/Back_spa_4Info.h"
 #include "activities/shell/KeptParticle.h"
-#include "engine/Engine.h"
 #include "engine/core/Log.h"
-#include "engine/director/Director.h"
 #include "engine/nodes/LayerColor.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/textures/Texture2D.h" // ParticleSystem.h needs it complete
-#include "engine/touch/Touch.h"
 #include "toolkit/QelImage.h"
 #include "toolkit/QelString.h"
 
@@ -26,14 +24,14 @@ constexpr engine::Vec2 kOilStreamStart{456000, 832000};
 } // namespace
 
 Back_spa_4::Back_spa_4()
-    : ToolStripScene(kBack_spa_4Info, {.hookOnFirstPage = true, .logTouchBegan = true}),
+    : ToolStripScene(kBack_spa_4Info,
+                     {.hookOnFirstPage = true,
+                      .logTouchBegan = true,
+                      .finishOrder = {FinishStep::ShowSettings, FinishStep::EndStrip,
+                                      FinishStep::StopSounds, FinishStep::Release}}),
       m_oil(*this, m_state), m_foam(*this, m_state), m_cream(*this, m_state),
       m_ice(*this, m_state) {
-    useTools(kTools, kDragZ);
-    m_oil.addTools(tools());
-    m_foam.addTools(tools());
-    m_cream.addTools(tools());
-    m_ice.addTools(tools());
+    useTools(kTools, {&m_oil, &m_foam, &m_cream, &m_ice}, kDragZ);
 }
 
 engine::Scene* Back_spa_4::scene() {
@@ -92,11 +90,10 @@ void Back_spa_4::addActivityNodes() {
 
 // --- touches ----------------------------------------------------------------------------
 
-void Back_spa_4::onTouchesBegan(const std::vector<engine::Touch*>& touches) {
-    if (!stripTouchBegan(touches)) {
+void Back_spa_4::touchBegan(const engine::Vec2& p, bool onStrip) {
+    if (!onStrip) {
         return;
     }
-    const engine::Vec2 p = strip().touchPoint();
     // The cream bottle is no tool: its tap comes before the tools are tested and leaves the
     // touch free to take one. Not while another finger holds a tool (the brush, perhaps).
     if (strip().currentPage() == 2 && !tools().held()) {
@@ -105,37 +102,10 @@ void Back_spa_4::onTouchesBegan(const std::vector<engine::Touch*>& touches) {
     pickTool(p);
 }
 
-void Back_spa_4::onTouchesMoved(const std::vector<engine::Touch*>& touches) {
-    if (touches.empty()) {
-        return;
-    }
-    stripTouchMoved(touches);
-    dragTool(strip().touchPoint());
-}
-
-void Back_spa_4::onTouchesEnded(const std::vector<engine::Touch*>& touches) {
-    finishTouch(touches, false);
-}
-
-void Back_spa_4::onTouchesCancelled(const std::vector<engine::Touch*>& touches) {
-    finishTouch(touches, true);
-}
-
-void Back_spa_4::finishTouch(const std::vector<engine::Touch*>& touches, bool cancelled) {
-    if (touches.empty()) {
-        return;
-    }
-    setting_btn_show();
-    if (cancelled) {
-        stripTouchCancelled(touches);
-    } else {
-        const engine::Vec2 p =
-            engine::Engine::current().director().convertToGL(touches.front()->getLocationInView());
+void Back_spa_4::touchFinishing(const engine::Vec2& p, bool cancelled) {
+    if (!cancelled) {
         engine::log("X=%.f    Y=%.f", static_cast<double>(p.x), static_cast<double>(p.y));
-        stripTouchEnded(touches);
     }
-    stopAllSounds();
-    releaseTool();
 }
 
 // --- page change ------------------------------------------------------------------------

@@ -7,12 +7,9 @@
 #include "activities/back_spa/IceAndFlowers.h"
 #include "activities/shell/ToolStripScene.h"
 
-#include <vector>
-
 namespace engine {
 class Scene;
 class Sprite;
-class Touch;
 } // namespace engine
 
 // Activity scene: the back spa. The chosen girl lies under a blanket with closed eyes and
@@ -48,12 +45,6 @@ public:
     // "thank you.mp3", the closing line once every treatment has been done.
     void thank_u();
 
-    void onTouchesBegan(const std::vector<engine::Touch*>& touches) override;
-    void onTouchesMoved(const std::vector<engine::Touch*>& touches) override;
-    void onTouchesEnded(const std::vector<engine::Touch*>& touches) override;
-    // A cancelled touch puts its tool back and silences it, without paging the strip.
-    void onTouchesCancelled(const std::vector<engine::Touch*>& touches) override;
-
     // --- what tests read ----------------------------------------------------------------
     const back_spa::State& state() const { return m_state; }
     // The picture of a strip row (a tool or a decoration).
@@ -69,11 +60,15 @@ protected:
     void panel_2_tool() override;
     void panel_3_tool() override;
 
+    // A touch on the strip taps the cream bottle on its page, then picks a tool. A lifted
+    // finger logs its point; lifted or cancelled, the settings come back, the strip ends
+    // its touch, the effects stop and the tool goes back.
+    void touchBegan(const engine::Vec2& p, bool onStrip) override;
+    void touchFinishing(const engine::Vec2& p, bool cancelled) override;
+
     void stripPageChanged(const StripPageChange& change) override;
 
 private:
-    void finishTouch(const std::vector<engine::Touch*>& touches, bool cancelled);
-
     back_spa::State m_state;
     back_spa::GoldenOil m_oil;
     back_spa::FoamAndSteam m_foam;

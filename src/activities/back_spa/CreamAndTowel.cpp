@@ -17,7 +17,7 @@ namespace back_spa {
 CreamAndTowel::CreamAndTowel(ToolStripScene& scene, State& state)
     : m_scene(scene), m_state(state), m_brush(*this), m_towel(*this) {}
 
-void CreamAndTowel::addTools(ToolShelf& shelf) {
+void CreamAndTowel::addTo(ToolShelf& shelf) {
     shelf.add(m_brush);
     shelf.add(m_towel);
 }
@@ -33,7 +33,7 @@ void CreamAndTowel::touchBottle(const engine::Vec2& p) const {
 // --- brush ------------------------------------------------------------------------------
 
 CreamAndTowel::Brush::Brush(CreamAndTowel& cream)
-    : BackSpaTool(kBrush, cream.m_scene), m_cream(cream) {}
+    : CarriedTool(kBrush, cream.m_scene), m_cream(cream) {}
 
 void CreamAndTowel::Brush::hop() const {
     // A hop begun in mid-air would land where the last one was, and the brush would drift.
@@ -78,7 +78,7 @@ void CreamAndTowel::Brush::release() {
 // --- towel ------------------------------------------------------------------------------
 
 CreamAndTowel::Towel::Towel(CreamAndTowel& cream)
-    : BackSpaTool(kTowel, cream.m_scene), m_cream(cream) {}
+    : CarriedTool(kTowel, cream.m_scene), m_cream(cream) {}
 
 Tool::Lift CreamAndTowel::Towel::lift(const engine::Vec2& p) {
     pickUp(p);

@@ -1,9 +1,10 @@
 #pragma once
 
 #include "activities/back_spa/BackSpaState.h"
-#include "activities/back_spa/BackSpaTool.h"
+#include "activities/shell/CarriedTool.h"
 #include "activities/shell/HoldLine.h"
 #include "activities/shell/LoopSound.h"
+#include "activities/shell/ToolGroup.h"
 
 class ToolShelf;
 class ToolStripScene;
@@ -14,16 +15,16 @@ namespace back_spa {
 // its area), the towel wipes it 5 a move inside the wiping area, and each time the cream
 // is wiped off completely it fires the completion burst. A tap on the cream bottle makes
 // the brush hop.
-class CreamAndTowel {
+class CreamAndTowel final : public ToolGroup {
 public:
     CreamAndTowel(ToolStripScene& scene, State& state);
-    void addTools(ToolShelf& shelf);
+    void addTo(ToolShelf& shelf) override;
     // A touch began at p on page 2: on the cream bottle it makes the brush hop. The touch
     // may still take a tool or page the strip.
     void touchBottle(const engine::Vec2& p) const;
 
 private:
-    class Brush : public BackSpaTool {
+    class Brush : public CarriedTool {
     public:
         explicit Brush(CreamAndTowel& cream);
         Lift lift(const engine::Vec2& p) override;
@@ -38,7 +39,7 @@ private:
         LoopSound m_brushing{"brush.mp3"};
     };
 
-    class Towel : public BackSpaTool {
+    class Towel : public CarriedTool {
     public:
         explicit Towel(CreamAndTowel& cream);
         Lift lift(const engine::Vec2& p) override;

@@ -21,7 +21,7 @@ constexpr int kSteamZ = 100;
 FoamAndSteam::FoamAndSteam(ToolStripScene& scene, State& state)
     : m_scene(scene), m_state(state), m_soap(*this), m_steamer(*this) {}
 
-void FoamAndSteam::addTools(ToolShelf& shelf) {
+void FoamAndSteam::addTo(ToolShelf& shelf) {
     shelf.add(m_soap);
     shelf.add(m_steamer);
 }
@@ -32,7 +32,7 @@ void FoamAndSteam::placeSoap() const {
 
 // --- soap -------------------------------------------------------------------------------
 
-FoamAndSteam::Soap::Soap(FoamAndSteam& foam) : BackSpaTool(kSoap, foam.m_scene), m_foam(foam) {}
+FoamAndSteam::Soap::Soap(FoamAndSteam& foam) : CarriedTool(kSoap, foam.m_scene), m_foam(foam) {}
 
 Tool::Lift FoamAndSteam::Soap::lift(const engine::Vec2& p) {
     pickUp(p);
@@ -68,7 +68,7 @@ void FoamAndSteam::Soap::release() {
 // --- steamer ----------------------------------------------------------------------------
 
 FoamAndSteam::Steamer::Steamer(FoamAndSteam& foam)
-    : BackSpaTool(kSteamer, foam.m_scene), m_foam(foam) {}
+    : CarriedTool(kSteamer, foam.m_scene), m_foam(foam) {}
 
 Tool::Lift FoamAndSteam::Steamer::lift(const engine::Vec2& p) {
     pickUp(p);

@@ -1,8 +1,9 @@
 #pragma once
 
 #include "activities/back_spa/BackSpaState.h"
-#include "activities/back_spa/BackSpaTool.h"
+#include "activities/shell/CarriedTool.h"
 #include "activities/shell/LoopSound.h"
+#include "activities/shell/ToolGroup.h"
 
 class ToolShelf;
 class ToolStripScene;
@@ -14,15 +15,15 @@ namespace back_spa {
 // foam is all but gone it is cleared with a line and the completion burst. Steaming does
 // nothing until the soap has scrubbed again. Both tools keep their held pictures on the
 // strip after their first use.
-class FoamAndSteam {
+class FoamAndSteam final : public ToolGroup {
 public:
     FoamAndSteam(ToolStripScene& scene, State& state);
-    void addTools(ToolShelf& shelf);
+    void addTo(ToolShelf& shelf) override;
     // The soap to its place on the strip, which is given in window points.
     void placeSoap() const;
 
 private:
-    class Soap : public BackSpaTool {
+    class Soap : public CarriedTool {
     public:
         explicit Soap(FoamAndSteam& foam);
         Lift lift(const engine::Vec2& p) override;
@@ -34,7 +35,7 @@ private:
         LoopSound m_scrub{"scruber.mp3"};
     };
 
-    class Steamer : public BackSpaTool {
+    class Steamer : public CarriedTool {
     public:
         explicit Steamer(FoamAndSteam& foam);
         Lift lift(const engine::Vec2& p) override;

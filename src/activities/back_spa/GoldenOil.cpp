@@ -19,11 +19,11 @@ constexpr float kTiltDegrees = 30.f;
 GoldenOil::GoldenOil(ToolStripScene& scene, State& state)
     : m_scene(scene), m_state(state), m_bottle(*this) {}
 
-void GoldenOil::addTools(ToolShelf& shelf) {
+void GoldenOil::addTo(ToolShelf& shelf) {
     shelf.add(m_bottle);
 }
 
-GoldenOil::Bottle::Bottle(GoldenOil& oil) : BackSpaTool(kOilBottle, oil.m_scene), m_oil(oil) {}
+GoldenOil::Bottle::Bottle(GoldenOil& oil) : CarriedTool(kOilBottle, oil.m_scene), m_oil(oil) {}
 
 Tool::Lift GoldenOil::Bottle::lift(const engine::Vec2& p) {
     pickUp(p);

@@ -1,8 +1,9 @@
 #pragma once
 
 #include "activities/back_spa/BackSpaState.h"
-#include "activities/back_spa/BackSpaTool.h"
+#include "activities/shell/CarriedTool.h"
 #include "activities/shell/HoldLine.h"
+#include "activities/shell/ToolGroup.h"
 
 class ToolShelf;
 class ToolStripScene;
@@ -12,13 +13,13 @@ namespace back_spa {
 // Golden oil: the bottle poured over the girl. While it touches her the oil stream flows
 // beside the finger; from the line y = 550 up the bottle tilts and, once per drag, says
 // its lines. Nothing completes.
-class GoldenOil {
+class GoldenOil final : public ToolGroup {
 public:
     GoldenOil(ToolStripScene& scene, State& state);
-    void addTools(ToolShelf& shelf);
+    void addTo(ToolShelf& shelf) override;
 
 private:
-    class Bottle : public BackSpaTool {
+    class Bottle : public CarriedTool {
     public:
         explicit Bottle(GoldenOil& oil);
         Lift lift(const engine::Vec2& p) override;

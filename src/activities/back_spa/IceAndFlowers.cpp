@@ -27,7 +27,7 @@ IceAndFlowers::IceAndFlowers(ToolStripScene& scene, State& state)
     : m_scene(scene), m_state(state), m_cubes{{{*this, 0}, {*this, 1}, {*this, 2}}},
       m_flower(*this) {}
 
-void IceAndFlowers::addTools(ToolShelf& shelf) {
+void IceAndFlowers::addTo(ToolShelf& shelf) {
     // Where cubes overlap, the lowest-numbered one is taken.
     for (Cube& cube : m_cubes) {
         shelf.add(cube);
@@ -78,7 +78,7 @@ void IceAndFlowers::thank_u() const {
 // --- cubes ------------------------------------------------------------------------------
 
 IceAndFlowers::Cube::Cube(IceAndFlowers& ice, int k)
-    : BackSpaTool(kIceCube1 + k, ice.m_scene), m_ice(ice), m_k(k) {}
+    : CarriedTool(kIceCube1 + k, ice.m_scene), m_ice(ice), m_k(k) {}
 
 const engine::Node* IceAndFlowers::Cube::grip() const {
     return sprite()->isVisible() ? sprite() : nullptr;
@@ -134,7 +134,7 @@ void IceAndFlowers::Cube::release() {
 
 // --- flower -----------------------------------------------------------------------------
 
-IceAndFlowers::Flower::Flower(IceAndFlowers& ice) : BackSpaTool(kFlower, ice.m_scene), m_ice(ice) {}
+IceAndFlowers::Flower::Flower(IceAndFlowers& ice) : CarriedTool(kFlower, ice.m_scene), m_ice(ice) {}
 
 void IceAndFlowers::Flower::goHome() const {
     putBack();

@@ -1,7 +1,8 @@
 #pragma once
 
 #include "activities/back_spa/BackSpaState.h"
-#include "activities/back_spa/BackSpaTool.h"
+#include "activities/shell/CarriedTool.h"
+#include "activities/shell/ToolGroup.h"
 
 #include <array>
 
@@ -21,10 +22,10 @@ namespace back_spa {
 // lines and, once every treatment has been done, the closing thanks. Laid ice and
 // flowers exclude each other: a cube's drag takes the flowers off, taking the flower
 // brings the cubes back.
-class IceAndFlowers {
+class IceAndFlowers final : public ToolGroup {
 public:
     IceAndFlowers(ToolStripScene& scene, State& state);
-    void addTools(ToolShelf& shelf);
+    void addTo(ToolShelf& shelf) override;
 
     // The cubes back on the plate at once, not shown again; no cube counts as laid.
     void cubesToPlate();
@@ -37,7 +38,7 @@ public:
     void thank_u() const;
 
 private:
-    class Cube : public BackSpaTool {
+    class Cube : public CarriedTool {
     public:
         Cube(IceAndFlowers& ice, int k);
         // A cube hidden in its mark cannot be taken, even where its box lies.
@@ -51,7 +52,7 @@ private:
         int m_k; // 0..2
     };
 
-    class Flower : public BackSpaTool {
+    class Flower : public CarriedTool {
     public:
         explicit Flower(IceAndFlowers& ice);
         Lift lift(const engine::Vec2& p) override;

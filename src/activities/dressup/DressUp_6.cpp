@@ -1,5 +1,6 @@
 #include "activities/dressup/DressUp_6.h"
 
+#include "activities/dressup/DressUp_6Info.h"
 #include "base/SharedState.h"
 #include "engine/Engine.h"
 #include "engine/director/Director.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "activities/makeup/MakeupItems.h"
+#include "activities/shell/ItemFamilyDef.h"
 #include "base/SharedState.h"
 #include "engine/core/Geometry.h"
 
@@ -92,9 +92,9 @@ constexpr std::size_t slot(Category c) {
 }
 
 // One category: its strip and what a tap on a thumbnail does (the row the makeup's families
-// use), the shared variable that holds its strip, and the girl's layer that wears it.
+// use too), the shared variable that holds its strip, and the girl's layer that wears it.
 struct CategoryDef {
-    makeup::FamilyDef item;
+    ItemFamilyDef item;
     SlidingLayer** sharedStrip;
     GirlRow worn;
 };

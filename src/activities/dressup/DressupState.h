@@ -1,7 +1,7 @@
 #pragma once
 
 #include "activities/dressup/DressupItems.h"
-#include "activities/makeup/ItemEffects.h"
+#include "activities/shell/ItemEffects.h"
 #include "activities/shell/ItemStrip.h"
 #include "engine/core/Geometry.h"
 
@@ -24,7 +24,7 @@ struct CategoryState {
 };
 
 // Everything the dress-up's groups share. Node pointers are non-owning (the scene's tree
-// owns the nodes), except the latest sparkles and burst (see makeup::ItemEffects).
+// owns the nodes), except the latest sparkles and burst (see ItemEffects).
 struct State {
     std::array<CategoryState, kCategories> categories;
     std::array<engine::Sprite*, kGirlRows> girl{};
@@ -36,7 +36,7 @@ struct State {
     QelScroll* bar = nullptr;
     std::array<engine::MenuItemImage*, kBarButtons> barButtons{};
 
-    makeup::ItemEffects::Sparkles sparkles;
+    ItemEffects::Sparkles sparkles;
     engine::RefPtr<engine::ParticleSystem> burst;
 
     // Where the last touch of the scene's own handlers was (window points).

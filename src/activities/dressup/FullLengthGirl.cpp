@@ -89,7 +89,7 @@ void FullLengthGirl::wear(Category category, int n) {
     default:
         break;
     }
-    const makeup::FamilyDef& d = def(category).item;
+    const ItemFamilyDef& d = def(category).item;
     place(category, d.wornAt);
     if (engine::Sprite* sprite = m_state.worn(category)) {
         QelImage::imageChange(sprite, numbered(d.worn, n));

@@ -2,8 +2,8 @@
 
 #include "activities/dressup/DressupState.h"
 #include "activities/dressup/FullLengthGirl.h"
-#include "activities/makeup/ItemEffects.h"
 #include "activities/shell/ActivityScene.h"
+#include "activities/shell/ItemEffects.h"
 #include "engine/nodes/Sprite.h"
 #include "toolkit/QelImage.h"
 #include "toolkit/QelSound.h"
@@ -12,26 +12,27 @@
 
 namespace dressup {
 
+Wardrobe::Wardrobe(ActivityScene& scene, State& state, FullLengthGirl& girl)
+    : m_scene(scene), m_state(state), m_girl(girl), m_strips(scene) {
+    for (std::size_t c = 0; c < kCategories; ++c) {
+        m_strips.bind(c, m_state.categories[c].strip, kCategoryDefs[c].item.strip);
+    }
+}
+
 void Wardrobe::setHandler(Category category, ItemStrip::Handler handler) {
-    m_handlers[slot(category)] = std::move(handler);
+    m_strips.setHandler(slot(category), std::move(handler));
 }
 
 void Wardrobe::build(Category category) {
-    const CategoryDef& d = def(category);
-    *d.sharedStrip = m_state.category(category).strip.build(&m_scene, m_scene.stage(), d.item.strip,
-                                                            m_handlers[slot(category)]);
+    *def(category).sharedStrip = m_strips.build(slot(category));
 }
 
 void Wardrobe::closeAll() {
-    for (CategoryState& c : m_state.categories) {
-        c.strip.close();
-    }
+    m_strips.closeAll();
 }
 
 void Wardrobe::setTouchable(bool touchable) {
-    for (CategoryState& c : m_state.categories) {
-        c.strip.setTouchable(touchable && c.strip.isOpen());
-    }
+    m_strips.setTouchable(touchable);
 }
 
 void Wardrobe::buildPanel() {
@@ -51,30 +52,28 @@ void Wardrobe::categoryTapped(int tag) {
     if (tag < 1 || tag > static_cast<int>(kCategories)) {
         return;
     }
-    closeAll();
     QelSound::playEffect(kSelectionSound);
     if (tag == kShoesTag) {
         QelSound::playEffect(kShoesLine);
     }
     const auto category = static_cast<Category>(tag - 1);
-    build(category);
-    m_state.category(category).strip.open();
+    *def(category).sharedStrip = m_strips.open(slot(category));
 }
 
 void Wardrobe::apply(Category category, engine::Node* sender) {
     showPanel();
-    const int n = sender ? sender->getTag() : 0;
-    if (n < 1 || n > ItemStrip::kItems) {
+    const int n = ItemEffects::itemOf(sender);
+    if (n == 0) {
         return;
     }
-    const makeup::FamilyDef& d = def(category).item;
+    const ItemFamilyDef& d = def(category).item;
     // The line comes before the effect here (the makeup has them the other way round).
-    if (makeup::ItemEffects::lineDue(d.modulus, n)) {
+    if (ItemEffects::lineDue(d.modulus, n)) {
         QelSound::playEffect(d.line);
     }
     QelSound::playEffect(d.effect);
     choose(category, n);
-    makeup::ItemEffects::sparkle(m_scene, d.sparkle, m_state.sparkles, m_state.burst);
+    ItemEffects::sparkle(m_scene, d.sparkle, m_state.sparkles, m_state.burst);
     m_girl.wear(category, n);
 }
 

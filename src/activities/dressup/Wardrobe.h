@@ -2,8 +2,7 @@
 
 #include "activities/dressup/DressupItems.h"
 #include "activities/shell/ItemStrip.h"
-
-#include <array>
+#include "activities/shell/ItemStrips.h"
 
 class ActivityScene;
 
@@ -26,8 +25,7 @@ struct State;
 // strips, so none points at a strip that is gone.
 class Wardrobe {
 public:
-    Wardrobe(ActivityScene& scene, State& state, FullLengthGirl& girl)
-        : m_scene(scene), m_state(state), m_girl(girl) {}
+    Wardrobe(ActivityScene& scene, State& state, FullLengthGirl& girl);
 
     // The strip's handler for the category's thumbnails.
     void setHandler(Category category, ItemStrip::Handler handler);
@@ -60,7 +58,7 @@ private:
     ActivityScene& m_scene;
     State& m_state;
     FullLengthGirl& m_girl;
-    std::array<ItemStrip::Handler, kCategories> m_handlers;
+    ItemStrips m_strips;
 };
 
 } // namespace dressup

@@ -1,7 +1,8 @@
 #pragma once
 
 #include "activities/hair_salon/HairSalonTools.h"
-#include "activities/hair_salon/TapTool.h"
+#include "activities/shell/TapTool.h"
+#include "activities/shell/ToolGroup.h"
 #include "engine/core/Geometry.h"
 
 #include <array>
@@ -23,12 +24,12 @@ struct State;
 // over the hair then paints the strands under the tip with its colour. Cancel puts the
 // strip back on page 4. Which bottles are open is the state's ColourBottles; the caps
 // only show it.
-class ColourPage {
+class ColourPage final : public ToolGroup {
 public:
     ColourPage(hair_salon_5& scene, State& state);
 
     // Binds the colour tool (page 4) and the six bottles (page 5) to their rows.
-    void addTo(ToolShelf& shelf);
+    void addTo(ToolShelf& shelf) override;
 
     // Page 5 built: the cancel button waiting off the screen, the bottles in their places
     // with caps and dyes tinted, and all of them hidden.

@@ -1,7 +1,8 @@
 #pragma once
 
 #include "activities/hair_salon/HairSalonTools.h"
-#include "activities/hair_salon/TapTool.h"
+#include "activities/shell/TapTool.h"
+#include "activities/shell/ToolGroup.h"
 #include "engine/core/Geometry.h"
 
 #include <array>
@@ -17,12 +18,12 @@ struct State;
 // razor and hair oil. A tap on one on the strip selects it (it pulses until another is
 // chosen); afterwards every touch above the work line applies it to the strands, through
 // the hair model's rules, and the sprites follow.
-class StrandTools {
+class StrandTools final : public ToolGroup {
 public:
     StrandTools(hair_salon_5& scene, State& state);
 
     // Binds the seven tools to their rows, in the order a touch tests them.
-    void addTo(ToolShelf& shelf);
+    void addTo(ToolShelf& shelf) override;
 
     // Selects a tool: its extra sound, every tool deselected, its pulse, and it becomes
     // the active tool (the curler and the straightener build their sequences on their

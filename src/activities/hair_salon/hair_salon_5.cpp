@@ -1,6 +1,7 @@
 #include "activities/hair_salon/hair_salon_5.h"
 
 #include "activities/hair_salon/HairSalonTools.h"
+#include "activities/hair_salon/hair_salon_5Info.h"
 #include "activities/shell/KeptParticle.h"
 #include "base/SharedState.h"
 #include "engine/core/Log.h"
@@ -8,7 +9,6 @@
 #include "engine/nodes/Sprite.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/textures/Texture2D.h" // ParticleSystem.h needs it complete
-#include "engine/touch/Touch.h"
 #include "toolkit/QelImage.h"
 #include "toolkit/QelLayer.h"
 
@@ -35,12 +35,15 @@ engine::ParticleSystem* addParticle(ToolStripScene& scene, const char* file) {
 // Page 5 (the colour page) opens only through the colour tool, and keeps still under the
 // finger.
 hair_salon_5::hair_salon_5()
-    : ToolStripScene(khair_salon_5Info,
-                     {.swipePages = 4, .followOnShownPages = false, .hookOnFirstPage = true}),
+    : ToolStripScene(
+          khair_salon_5Info,
+          {.swipePages = 4,
+           .followOnShownPages = false,
+           .hookOnFirstPage = true,
+           .finishOrder = {FinishStep::ShowSettings, FinishStep::EndStrip, FinishStep::StopSounds,
+                           FinishStep::Finished, FinishStep::Release}}),
       m_strandTools(*this, m_state), m_colourPage(*this, m_state) {
-    useTools(kTools);
-    m_strandTools.addTo(tools());
-    m_colourPage.addTo(tools());
+    useTools(kTools, {&m_strandTools, &m_colourPage});
 }
 
 engine::Scene* hair_salon_5::scene() {
@@ -174,14 +177,6 @@ void hair_salon_5::stripMoved(const StripMove& move) {
 
 // --- touches ----------------------------------------------------------------------------
 
-bool hair_salon_5::firstPoint(const std::vector<engine::Touch*>& touches, engine::Vec2& p) {
-    if (touches.empty() || !touches.front()) {
-        return false;
-    }
-    p = touches.front()->getLocation();
-    return true;
-}
-
 void hair_salon_5::followFinger(engine::Vec2 p) {
     if (p.y >= kWorkLine * sy()) {
         m_state.tipMarker.moveTo(p);
@@ -193,14 +188,10 @@ bool hair_salon_5::aboveWorkLine() const {
     return m_state.toolMarker.sprite()->getPosition().y >= kWorkLine * sy();
 }
 
-void hair_salon_5::onTouchesBegan(const std::vector<engine::Touch*>& touches) {
-    engine::Vec2 p;
-    if (!firstPoint(touches, p)) {
-        return;
-    }
+void hair_salon_5::touchBegan(const engine::Vec2& p, bool onStrip) {
     followFinger(p);
     m_state.touchBegan = p;
-    if (stripTouchBegan(touches)) {
+    if (onStrip) {
         // A touch on the strip picks a tool at most; it does no tool work.
         pickTool(p);
         return;
@@ -210,13 +201,8 @@ void hair_salon_5::onTouchesBegan(const std::vector<engine::Touch*>& touches) {
     }
 }
 
-void hair_salon_5::onTouchesMoved(const std::vector<engine::Touch*>& touches) {
-    engine::Vec2 p;
-    if (!firstPoint(touches, p)) {
-        return;
-    }
+void hair_salon_5::touchMoved(const engine::Vec2& p) {
     followFinger(p);
-    stripTouchMoved(touches);
     if (!aboveWorkLine()) {
         return;
     }
@@ -227,30 +213,16 @@ void hair_salon_5::onTouchesMoved(const std::vector<engine::Touch*>& touches) {
     m_strandTools.moved(p);
 }
 
-void hair_salon_5::onTouchesEnded(const std::vector<engine::Touch*>& touches) {
-    finishTouch(touches, false);
-}
-
-void hair_salon_5::onTouchesCancelled(const std::vector<engine::Touch*>& touches) {
-    finishTouch(touches, true);
-}
-
-void hair_salon_5::finishTouch(const std::vector<engine::Touch*>& touches, bool cancelled) {
-    engine::Vec2 p;
-    if (!firstPoint(touches, p)) {
-        return;
-    }
+void hair_salon_5::touchFinishing(const engine::Vec2& p, bool cancelled) {
+    (void)cancelled;
     engine::log("x=%.f y=%.f", static_cast<double>(p.x), static_cast<double>(p.y));
-    setting_btn_show();
     m_state.toolMarker.park();
     m_state.tipMarker.park();
-    if (cancelled) {
-        stripTouchCancelled(touches);
-    } else {
-        stripTouchEnded(touches);
-    }
-    stopAllSounds();
+}
+
+void hair_salon_5::touchFinished(const engine::Vec2& p, bool cancelled) {
+    (void)p;
+    (void)cancelled;
     m_state.hair.stopAnimations(0, kLastStrand);
     m_strandTools.ended();
-    releaseTool();
 }

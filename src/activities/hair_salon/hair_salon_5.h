@@ -5,12 +5,9 @@
 #include "activities/hair_salon/StrandTools.h"
 #include "activities/shell/ToolStripScene.h"
 
-#include <vector>
-
 namespace engine {
 class Ref;
 class Scene;
-class Touch;
 } // namespace engine
 
 // Activity scene: the hair salon. The girl sits with a full head of 124 hair strands (the
@@ -59,12 +56,6 @@ public:
     void color_position();
     void cancel_btn_pressed(engine::Ref* sender = nullptr);
 
-    void onTouchesBegan(const std::vector<engine::Touch*>& touches) override;
-    void onTouchesMoved(const std::vector<engine::Touch*>& touches) override;
-    void onTouchesEnded(const std::vector<engine::Touch*>& touches) override;
-    // A cancelled touch ends as a lifted finger does, without paging.
-    void onTouchesCancelled(const std::vector<engine::Touch*>& touches) override;
-
     // --- what tests read ----------------------------------------------------------------
     const hair_salon::State& state() const { return m_state; }
     const hair_salon::ColourPage& colourPage() const { return m_colourPage; }
@@ -75,16 +66,23 @@ protected:
     void character_design(int character) override;
     void panel_5_tool() override;
 
+    // The markers follow the finger above the work line. A touch on the strip picks a
+    // tool; one above the work line works the hair with the tool chosen. A lifted or
+    // cancelled finger logs its point and parks the markers; the settings come back, the
+    // strip ends its touch, the effects stop, and then the strands stop and the tool
+    // finishes its stroke.
+    void touchBegan(const engine::Vec2& p, bool onStrip) override;
+    void touchMoved(const engine::Vec2& p) override;
+    void touchFinishing(const engine::Vec2& p, bool cancelled) override;
+    void touchFinished(const engine::Vec2& p, bool cancelled) override;
+
     void stripPageChanged(const StripPageChange& change) override;
     void stripMoved(const StripMove& move) override;
 
 private:
-    // The first touch of the set in window points; false for an empty set.
-    static bool firstPoint(const std::vector<engine::Touch*>& touches, engine::Vec2& p);
     // Both markers follow a finger above the work line.
     void followFinger(engine::Vec2 p);
     bool aboveWorkLine() const;
-    void finishTouch(const std::vector<engine::Touch*>& touches, bool cancelled);
 
     hair_salon::State m_state;
     hair_salon::StrandTools m_strandTools;

@@ -3,6 +3,7 @@
 #include "activities/hair_spa/SpaTool.h"
 #include "activities/shell/HoldLine.h"
 #include "activities/shell/LoopSound.h"
+#include "activities/shell/ToolGroup.h"
 
 class ToolShelf;
 class ToolStripScene;
@@ -18,14 +19,14 @@ struct State;
 // The bottles and soaps of the shampoo and conditioner pages. The bottles drip over the
 // hair and tilt when held high; the shampoo soap foams the bubbles the shower will rinse,
 // and the conditioner soap builds up the cream.
-class BottlesAndSoaps {
+class BottlesAndSoaps final : public ToolGroup {
 public:
     BottlesAndSoaps(ToolStripScene& scene, State& state);
     BottlesAndSoaps(const BottlesAndSoaps&) = delete;
     BottlesAndSoaps& operator=(const BottlesAndSoaps&) = delete;
 
     // The four tools, in the order a touch tests them on their pages.
-    void addTo(ToolShelf& shelf);
+    void addTo(ToolShelf& shelf) override;
 
 private:
     class Bottle : public SpaTool {

@@ -2,6 +2,7 @@
 
 #include "activities/hair_spa/SpaTool.h"
 #include "activities/shell/LoopSound.h"
+#include "activities/shell/ToolGroup.h"
 
 class ToolShelf;
 class ToolStripScene;
@@ -17,13 +18,13 @@ struct State;
 // The water drops the hot water bowl leaves on the hair, and the towel that wipes them:
 // when the last visible drop is wiped the stage ends in a burst. Put back, the towel
 // leaves the hair light.
-class DropsAndTowel {
+class DropsAndTowel final : public ToolGroup {
 public:
     DropsAndTowel(ToolStripScene& scene, State& state);
     DropsAndTowel(const DropsAndTowel&) = delete;
     DropsAndTowel& operator=(const DropsAndTowel&) = delete;
 
-    void addTo(ToolShelf& shelf);
+    void addTo(ToolShelf& shelf) override;
 
     // Drops 0 to 29 show, wipeable, and start animating after 1 to 4 whole seconds each
     // (a new random delay each); the count starts at 30. Starting again restarts them all.

@@ -1,6 +1,7 @@
 #include "activities/hair_spa/Hair_spa_3.h"
 
 #include "activities/hair_spa/HairSpaTools.h"
+#include "activities/hair_spa/Hair_spa_3Info.h"
 #include "activities/shell/KeptParticle.h"
 #include "engine/core/Log.h"
 #include "engine/nodes/Sprite.h"
@@ -20,19 +21,18 @@ ToolStripOptions stripOptions() {
     options.logTouchBegan = true;
     // Only for its log line: a long rightward swipe on page 1 resets nothing.
     options.hookOnFirstPage = true;
+    options.finishOrder = {FinishStep::EndStrip, FinishStep::StopSounds, FinishStep::ShowSettings,
+                           FinishStep::Release};
     return options;
 }
 
 } // namespace
 
 Hair_spa_3::Hair_spa_3() : ToolStripScene(kHair_spa_3Info, stripOptions()) {
-    useTools(hair_spa::kTools);
     // On each page in table order: a touch tests them in the order they are added.
-    m_bottlesAndSoaps.addTo(tools());
-    m_showers.addTo(tools());
-    m_iceAndSteam.addTo(tools());
-    m_dropsAndTowel.addTo(tools());
-    m_sprayAndPin.addTo(tools());
+    useTools(hair_spa::kTools,
+             {&m_bottlesAndSoaps, &m_showers, &m_iceAndSteam, &m_dropsAndTowel, &m_sprayAndPin},
+             hair_spa::kCarriedZ);
 }
 
 engine::Scene* Hair_spa_3::scene() {
@@ -152,46 +152,22 @@ void Hair_spa_3::addActivityNodes() {
 
 // --- touches ----------------------------------------------------------------------------
 
-void Hair_spa_3::onTouchesBegan(const std::vector<engine::Touch*>& touches) {
+void Hair_spa_3::touchBegan(const engine::Vec2& p, bool onStrip) {
     // Spa tools are picked from the strip only.
-    if (!stripTouchBegan(touches)) {
+    if (!onStrip) {
         return;
     }
     m_state.lifting = nullptr;
-    pickTool(strip().touchPoint());
+    pickTool(p);
     m_state.lifting = nullptr;
 }
 
-void Hair_spa_3::onTouchesMoved(const std::vector<engine::Touch*>& touches) {
-    if (touches.empty()) {
-        return;
+void Hair_spa_3::touchFinishing(const engine::Vec2& p, bool cancelled) {
+    (void)p;
+    if (!cancelled) {
+        engine::log("bubble counter %d", m_state.bubbleCounter);
+        engine::log("is_bubble_there %d", m_state.bubblesThere ? 1 : 0);
     }
-    stripTouchMoved(touches);
-    dragTool(strip().touchPoint());
-}
-
-void Hair_spa_3::onTouchesEnded(const std::vector<engine::Touch*>& touches) {
-    if (touches.empty()) {
-        return;
-    }
-    engine::log("bubble counter %d", m_state.bubbleCounter);
-    engine::log("is_bubble_there %d", m_state.bubblesThere ? 1 : 0);
-    stripTouchEnded(touches);
-    finishTouch();
-}
-
-void Hair_spa_3::onTouchesCancelled(const std::vector<engine::Touch*>& touches) {
-    if (touches.empty()) {
-        return;
-    }
-    stripTouchCancelled(touches);
-    finishTouch();
-}
-
-void Hair_spa_3::finishTouch() {
-    stopAllSounds();
-    setting_btn_show();
-    releaseTool();
 }
 
 // --- page changes -----------------------------------------------------------------------

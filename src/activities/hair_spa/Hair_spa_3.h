@@ -9,12 +9,9 @@
 #include "activities/shell/ToolStripScene.h"
 #include "engine/core/Geometry.h"
 
-#include <vector>
-
 namespace engine {
 class Node;
 class Scene;
-class Touch;
 } // namespace engine
 
 // Activity scene: the hair spa. The girl's hair starts dirty and rough and is washed in
@@ -53,12 +50,6 @@ public:
     // The mist leaves the screen again.
     void spray_particle_remove();
 
-    void onTouchesBegan(const std::vector<engine::Touch*>& touches) override;
-    void onTouchesMoved(const std::vector<engine::Touch*>& touches) override;
-    void onTouchesEnded(const std::vector<engine::Touch*>& touches) override;
-    // A cancelled touch puts its tool back and silences it, as a lifted finger does.
-    void onTouchesCancelled(const std::vector<engine::Touch*>& touches) override;
-
     // The scene's nodes and where the treatment stands.
     const hair_spa::State& state() const { return m_state; }
 
@@ -70,15 +61,18 @@ protected:
     // The drip and the spray mist, below the ambient snow.
     void addActivityNodes() override;
 
+    // A touch on the strip picks a tool (every tool of the page under it is tried). A
+    // lifted finger logs the bubbles; lifted or cancelled, the strip ends its touch, the
+    // effects stop, the settings come back and the tool goes home.
+    void touchBegan(const engine::Vec2& p, bool onStrip) override;
+    void touchFinishing(const engine::Vec2& p, bool cancelled) override;
+
     void stripPageChanged(const StripPageChange& change) override;
     void stripMoved(const StripMove& move) override;
     // Leaving by the activity list stops every action running on the layer.
     void levelPressed() override;
 
 private:
-    // The touch is over: effects stop, the settings come back, the tool goes home.
-    void finishTouch();
-
     void showLayer(engine::Node* layer);
     void resetBubbles();
 

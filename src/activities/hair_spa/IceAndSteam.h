@@ -3,6 +3,7 @@
 #include "activities/hair_spa/SpaTool.h"
 #include "activities/shell/HoldLine.h"
 #include "activities/shell/LoopSound.h"
+#include "activities/shell/ToolGroup.h"
 
 class ToolShelf;
 class ToolStripScene;
@@ -16,13 +17,13 @@ struct State;
 // layer is full; the steaming bowl melts it again by 5 a move, and the melt ends in a
 // burst only if the ice was put on since the last page change. Letting go of the bowl
 // starts the water drops.
-class IceAndSteam {
+class IceAndSteam final : public ToolGroup {
 public:
     IceAndSteam(ToolStripScene& scene, State& state, DropsAndTowel& drops);
     IceAndSteam(const IceAndSteam&) = delete;
     IceAndSteam& operator=(const IceAndSteam&) = delete;
 
-    void addTo(ToolShelf& shelf);
+    void addTo(ToolShelf& shelf) override;
 
 private:
     class Ice : public SpaTool {

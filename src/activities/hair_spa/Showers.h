@@ -1,6 +1,7 @@
 #pragma once
 
 #include "activities/hair_spa/SpaTool.h"
+#include "activities/shell/ToolGroup.h"
 
 class ToolShelf;
 class ToolStripScene;
@@ -13,13 +14,13 @@ struct State;
 // hidden stream zone hang below the held shower. On page 1 the stream rinses the foaming
 // bubbles, and with them the dirt and the first rough hair; the last bubble rinsed ends
 // the stage. On page 2 it rinses the conditioner cream and the second rough hair.
-class Showers {
+class Showers final : public ToolGroup {
 public:
     Showers(ToolStripScene& scene, State& state);
     Showers(const Showers&) = delete;
     Showers& operator=(const Showers&) = delete;
 
-    void addTo(ToolShelf& shelf);
+    void addTo(ToolShelf& shelf) override;
 
 private:
     class Shower : public SpaTool {

@@ -5,12 +5,11 @@
 #include "activities/shell/LoopSound.h"
 #include "activities/shell/ToolStripScene.h"
 #include "engine/nodes/Sprite.h"
-#include "toolkit/QelSound.h"
 
 namespace hair_spa {
 
 SpaTool::SpaTool(ToolStripScene& scene, State& state, int row, const char* pickSound)
-    : Tool(row), m_scene(scene), m_state(state), m_pickSound(pickSound) {}
+    : CarriedTool(row, scene, pickSound), m_state(state) {}
 
 const engine::Node* SpaTool::grip() const {
     return sprite() && sprite()->isVisible() ? sprite() : nullptr;
@@ -24,18 +23,14 @@ Tool::Lift SpaTool::lift(const engine::Vec2& p) {
     // A tool still on its way home (the spray after spraying) stops there and is the
     // finger's again.
     sprite()->stopAllActions();
-    QelSound::playEffect(m_pickSound);
-    showHeld();
-    sprite()->setPosition(p);
+    pickUp(p);
     onLift(p);
     return Lift::TakenLookOn;
 }
 
 void SpaTool::drag(const engine::Vec2& p) {
-    m_scene.setting_btn_hide();
     const engine::Vec2 at = carryPoint(p);
-    sprite()->setPosition(at);
-    raise(kCarriedZ);
+    follow(at);
     act(at);
 }
 
@@ -45,7 +40,7 @@ void SpaTool::release() {
 
 void SpaTool::stay(LoopSound& loop, bool inside) const {
     if (inside || loop.on()) {
-        loop.stay(m_scene, inside);
+        loop.stay(scene(), inside);
     }
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "activities/shell/Tool.h"
+#include "activities/shell/CarriedTool.h"
 #include "engine/core/Geometry.h"
 
 class LoopSound;
@@ -10,13 +10,13 @@ namespace hair_spa {
 
 struct State;
 
-// What every hair spa tool does: picked up from the strip with its sound, it takes its
-// carried picture and follows the finger above everything on its page, and it goes back
-// to its home with its strip picture when the finger lifts. The tool classes add what
-// they do to the hair (act) and any other way home.
+// What every hair spa tool does besides being carried: only one tool of a touch is the
+// finger's (the last one lifted), a tool on its way home is taken back to the finger, and
+// a dragged tool acts on the hair. The tool classes add what they do (act) and any other
+// way home.
 //
 // The scene owns the tools and the state; a tool keeps references to both.
-class SpaTool : public Tool {
+class SpaTool : public CarriedTool {
 public:
     SpaTool(ToolStripScene& scene, State& state, int row, const char* pickSound);
 
@@ -29,7 +29,6 @@ public:
     void release() final;
 
 protected:
-    ToolStripScene& scene() const { return m_scene; }
     State& state() const { return m_state; }
 
     // Where the carried tool goes for a finger at p (window points): p unless said.
@@ -47,9 +46,7 @@ protected:
     void stay(LoopSound& loop, bool inside) const;
 
 private:
-    ToolStripScene& m_scene;
     State& m_state;
-    const char* m_pickSound;
 };
 
 } // namespace hair_spa

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "activities/hair_spa/SpaTool.h"
+#include "activities/shell/ToolGroup.h"
 
 class ToolShelf;
 class ToolStripScene;
@@ -20,13 +21,13 @@ struct State;
 // going back a page takes it out). Whether it is on its target is judged where the finger
 // lifts: let go there, it stays in the hair, and the closing line plays if every step of
 // the treatment was done; let go elsewhere, it goes home.
-class SprayAndPin {
+class SprayAndPin final : public ToolGroup {
 public:
     SprayAndPin(ToolStripScene& scene, State& state);
     SprayAndPin(const SprayAndPin&) = delete;
     SprayAndPin& operator=(const SprayAndPin&) = delete;
 
-    void addTo(ToolShelf& shelf);
+    void addTo(ToolShelf& shelf) override;
 
     // The mist over the hair with its sound; every third one ends in a burst.
     void spray_particle();

@@ -3,6 +3,7 @@
 #include "activities/shell/Boxes.h"
 #include "activities/shell/Gradual.h"
 #include "activities/shell/KeptParticle.h"
+#include "activities/shell/ToolShelf.h"
 #include "activities/shell/ToolStripScene.h"
 #include "engine/core/Log.h"
 #include "engine/nodes/Sprite.h"
@@ -28,18 +29,13 @@ CreamsAndShowers::CreamsAndShowers(ToolStripScene& scene, State& state)
       m_showers{ShowerTool{Shower1, 1, scene, state}, ShowerTool{Shower2, 2, scene, state},
                 ShowerTool{Shower3, 3, scene, state}} {}
 
-Tool* CreamsAndShowers::tool(int row) {
+void CreamsAndShowers::addTo(ToolShelf& shelf) {
     for (CreamTool& c : m_creams) {
-        if (c.row() == row) {
-            return &c;
-        }
+        shelf.add(c);
     }
     for (ShowerTool& s : m_showers) {
-        if (s.row() == row) {
-            return &s;
-        }
+        shelf.add(s);
     }
-    return nullptr;
 }
 
 // --- creams -----------------------------------------------------------------------------
@@ -49,7 +45,7 @@ CreamsAndShowers::CreamTool::CreamTool(int row, int page, ToolStripScene& scene,
       m_sound(kCreamPages[static_cast<std::size_t>(page - 1)].creamLoop) {}
 
 Tool::Lift CreamsAndShowers::CreamTool::lift(const engine::Vec2& p) {
-    selectSound();
+    pickSound();
     // The heart stays where it is until it moves; the brushes jump to the finger.
     if (m_page != 1) {
         sprite()->setPosition(p);
@@ -71,11 +67,11 @@ void CreamsAndShowers::CreamTool::drag(const engine::Vec2& p) {
     // Every cream is spread over the same face area: the purple mask's box.
     Cream& cream = m_state.creams[static_cast<std::size_t>(m_page - 1)];
     if (!m_state.touchMarker.meets(m_state.creams[0].mask)) {
-        m_sound.stay(m_scene, false);
+        m_sound.stay(scene(), false);
         return;
     }
     cream.applied = true;
-    m_sound.stay(m_scene, true);
+    m_sound.stay(scene(), true);
     cream.washed = false;
     if (Gradual::raise(cream.mask) == Gradual::Step::Stepped) {
         engine::log("opacity %d", cream.mask->getOpacity());
@@ -83,7 +79,7 @@ void CreamsAndShowers::CreamTool::drag(const engine::Vec2& p) {
 }
 
 void CreamsAndShowers::CreamTool::release() {
-    m_scene.setting_btn_show();
+    scene().setting_btn_show();
     putBack();
     // The heart goes back a little to the right of where it was made.
     if (m_page == 1) {
@@ -91,7 +87,7 @@ void CreamsAndShowers::CreamTool::release() {
     }
     m_packVoice.clear();
     m_sound.clear();
-    m_scene.stopAllSounds();
+    scene().stopAllSounds();
     QelSound::playEffect("shower plz.mp3");
 }
 
@@ -107,9 +103,9 @@ const engine::Node* CreamsAndShowers::ShowerTool::grip() const {
 Tool::Lift CreamsAndShowers::ShowerTool::lift(const engine::Vec2& p) {
     // The page-2 shower is picked up without the selection click.
     if (m_page != 2) {
-        selectSound();
+        pickSound();
     }
-    m_scene.playLoop("shower.mp3");
+    scene().playLoop("shower.mp3");
     if (m_page == 1) {
         m_state.showerZone->setPosition(p);
     }
@@ -175,11 +171,11 @@ void CreamsAndShowers::ShowerTool::washOff() {
     QelSound::playEffect(kCreamPages[static_cast<std::size_t>(m_page - 1)].washLine);
     fired = true;
     cream.applied = false;
-    m_scene.create_complete_particle();
+    scene().create_complete_particle();
 }
 
 void CreamsAndShowers::ShowerTool::release() {
-    m_scene.setting_btn_show();
+    scene().setting_btn_show();
     putBack();
     const Stage& s = stage();
     s.park(m_state.showerWater.get());

@@ -3,6 +3,7 @@
 #include "activities/makeover/MakeoverTool.h"
 #include "activities/shell/HoldLine.h"
 #include "activities/shell/LoopSound.h"
+#include "activities/shell/ToolGroup.h"
 
 #include <array>
 
@@ -11,12 +12,11 @@ namespace makeover {
 // Pages 1 to 3: a cream (the heart's purple face pack, the pink dot cream, the green
 // scrub) is spread over the face a little per move, and the page's shower washes it off
 // together with what lay under it (the dirt, the pimple dots, the face spots).
-class CreamsAndShowers {
+class CreamsAndShowers final : public ToolGroup {
 public:
     CreamsAndShowers(ToolStripScene& scene, State& state);
 
-    // The tool of a row, or null when the row is not one of this group's.
-    Tool* tool(int row);
+    void addTo(ToolShelf& shelf) override;
 
 private:
     // The heart or a brush of cream page k (1..3).

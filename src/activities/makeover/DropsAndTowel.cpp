@@ -1,6 +1,7 @@
 #include "activities/makeover/DropsAndTowel.h"
 
 #include "activities/shell/Boxes.h"
+#include "activities/shell/ToolShelf.h"
 #include "activities/shell/ToolStripScene.h"
 #include "engine/Engine.h"
 #include "engine/actions/Animate.h"
@@ -21,8 +22,8 @@ DropsAndTowel::DropsAndTowel(ToolStripScene& scene, State& state, std::function<
     : m_scene(scene), m_state(state), m_towelTaken(std::move(towelTaken)),
       m_towel(*this, scene, state) {}
 
-Tool* DropsAndTowel::tool(int row) {
-    return row == Towel ? &m_towel : nullptr;
+void DropsAndTowel::addTo(ToolShelf& shelf) {
+    shelf.add(m_towel);
 }
 
 void DropsAndTowel::build() {
@@ -74,7 +75,7 @@ DropsAndTowel::TowelTool::TowelTool(DropsAndTowel& group, ToolStripScene& scene,
     : MakeoverTool(Towel, scene, state), m_group(group) {}
 
 Tool::Lift DropsAndTowel::TowelTool::lift(const engine::Vec2& p) {
-    selectSound();
+    pickSound();
     sprite()->setPosition(p);
     if (m_group.m_towelTaken) {
         m_group.m_towelTaken();
@@ -89,7 +90,7 @@ void DropsAndTowel::TowelTool::drag(const engine::Vec2& p) {
 
     // The rubbing is heard over the face only; the towel wipes everywhere.
     const Stage& s = stage();
-    m_rub.stay(m_scene, p.x >= 200 * s.sx() && p.x <= 600 * s.sx() && p.y <= 800 * s.sy());
+    m_rub.stay(scene(), p.x >= 200 * s.sx() && p.x <= 600 * s.sx() && p.y <= 800 * s.sy());
 
     for (engine::Sprite* drop : m_state.drops) {
         if (Boxes::meet(sprite(), drop) && drop->getTag() == kDropShown) {
@@ -100,17 +101,17 @@ void DropsAndTowel::TowelTool::drag(const engine::Vec2& p) {
         if (m_state.dropsLeft == 0 && !m_state.washFired && m_state.dropsRunning) {
             m_state.washFired = true;
             QelSound::playEffect("good.mp3");
-            m_scene.create_complete_particle();
+            scene().create_complete_particle();
             m_state.dropsRunning = false;
         }
     }
 }
 
 void DropsAndTowel::TowelTool::release() {
-    m_scene.setting_btn_show();
+    scene().setting_btn_show();
     m_rub.clear();
     m_state.washFired = false;
-    m_scene.stopAllSounds();
+    scene().stopAllSounds();
     putBack();
 }
 

@@ -2,6 +2,7 @@
 
 #include "activities/makeover/MakeoverTool.h"
 #include "activities/shell/LoopSound.h"
+#include "activities/shell/ToolGroup.h"
 
 #include <functional>
 
@@ -14,13 +15,12 @@ namespace makeover {
 // Page 4, after the steam: 29 water drops appear on the face, each starting its
 // animation after 1 to 4 s, and the towel wipes them; wiping them all completes the step
 // once per steaming. Taking the towel up takes the slices off the eyes (the scene's hook).
-class DropsAndTowel {
+class DropsAndTowel final : public ToolGroup {
 public:
     // `towelTaken` runs when the towel is picked up.
     DropsAndTowel(ToolStripScene& scene, State& state, std::function<void()> towelTaken);
 
-    // The tool of a row, or null when the row is not one of this group's.
-    Tool* tool(int row);
+    void addTo(ToolShelf& shelf) override;
 
     // The hidden drops on the face.
     void build();

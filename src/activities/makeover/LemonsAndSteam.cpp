@@ -2,6 +2,7 @@
 
 #include "activities/shell/Boxes.h"
 #include "activities/shell/KeptParticle.h"
+#include "activities/shell/ToolShelf.h"
 #include "activities/shell/ToolStripScene.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/particles/ParticleSystem.h"
@@ -21,13 +22,11 @@ LemonsAndSteam::LemonsAndSteam(ToolStripScene& scene, State& state, std::functio
                                               SliceTool{LemonSlice2, 1, scene, state}},
       m_steamer(*this, scene, state) {}
 
-Tool* LemonsAndSteam::tool(int row) {
+void LemonsAndSteam::addTo(ToolShelf& shelf) {
     for (SliceTool& s : m_slices) {
-        if (s.row() == row) {
-            return &s;
-        }
+        shelf.add(s);
     }
-    return row == Steamer ? &m_steamer : nullptr;
+    shelf.add(m_steamer);
 }
 
 void LemonsAndSteam::build() {
@@ -90,10 +89,10 @@ LemonsAndSteam::SliceTool::SliceTool(int row, int k, ToolStripScene& scene, Stat
     : MakeoverTool(row, scene, state), m_k(static_cast<std::size_t>(k)) {}
 
 Tool::Lift LemonsAndSteam::SliceTool::lift(const engine::Vec2&) {
-    selectSound();
+    pickSound();
     if (m_k == 0) {
         // Slice 2 lies over slice 1 on the plate: where both are touched, it wins.
-        m_scene.reorderChild(m_state.eyeLemons[1].sprite, kLemonRestZ);
+        scene().reorderChild(m_state.eyeLemons[1].sprite, kLemonRestZ);
         return Lift::TakenLookOn;
     }
     return Lift::Taken;
@@ -114,7 +113,7 @@ void LemonsAndSteam::SliceTool::drag(const engine::Vec2& p) {
         }
     }
     lemon.sprite->setPosition(p);
-    m_scene.reorderChild(lemon.sprite, kLemonDragZ);
+    scene().reorderChild(lemon.sprite, kLemonDragZ);
 }
 
 void LemonsAndSteam::SliceTool::release() {
@@ -122,7 +121,7 @@ void LemonsAndSteam::SliceTool::release() {
     if (lemon.sprite->getTag() == kLemonNotPlaced) {
         stage().place(sprite(), kSlicePlateAt[m_k]);
         stage().park(lemon.sprite, Stage::kOutOfSight);
-        m_scene.reorderChild(lemon.sprite, kLemonRestZ);
+        scene().reorderChild(lemon.sprite, kLemonRestZ);
     }
     // The eye this slice lies on takes no other slice until the lemons are reset.
     if (lemon.eyeMark != 0) {
@@ -137,8 +136,8 @@ LemonsAndSteam::SteamerTool::SteamerTool(LemonsAndSteam& group, ToolStripScene& 
     : MakeoverTool(Steamer, scene, state), m_group(group) {}
 
 Tool::Lift LemonsAndSteam::SteamerTool::lift(const engine::Vec2& p) {
-    selectSound();
-    m_scene.playLoop("steam.mp3");
+    pickSound();
+    scene().playLoop("steam.mp3");
     sprite()->setPosition(p);
     // The last drag's steam goes for good: one emitter at a time is enough.
     if (m_state.steam) {
@@ -153,7 +152,7 @@ Tool::Lift LemonsAndSteam::SteamerTool::lift(const engine::Vec2& p) {
         m_state.steam->setScaleX(s.sx());
         m_state.steam->setScaleY(s.sy());
     }
-    m_scene.addChild(m_state.steam.get(), kParticleZ);
+    scene().addChild(m_state.steam.get(), kParticleZ);
     return Lift::Taken;
 }
 
@@ -171,12 +170,12 @@ void LemonsAndSteam::SteamerTool::drag(const engine::Vec2& p) {
 }
 
 void LemonsAndSteam::SteamerTool::release() {
-    m_scene.setting_btn_show();
+    scene().setting_btn_show();
     // A slice steamed off on the last move before the finger lifted still completes the
     // step: the burst waits for the next frame, so fire it now rather than drop it.
-    if (m_scene.isScheduled(kLemonComplete)) {
-        m_scene.unschedule(kLemonComplete);
-        m_scene.create_complete_particle();
+    if (scene().isScheduled(kLemonComplete)) {
+        scene().unschedule(kLemonComplete);
+        scene().create_complete_particle();
     }
     m_state.dropsRunning = true;
     sprite()->setTag(kSteamerMayComplete);

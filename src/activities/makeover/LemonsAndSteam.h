@@ -1,6 +1,7 @@
 #pragma once
 
 #include "activities/makeover/MakeoverTool.h"
+#include "activities/shell/ToolGroup.h"
 
 #include <array>
 #include <functional>
@@ -10,13 +11,12 @@ namespace makeover {
 // Page 4: the two lemon slices are laid on the eyes, where they snap onto a free eye
 // target; the steamer steams them off again, which completes the lemon step once per
 // steamer drag, and its release brings the water drops (the scene's hook).
-class LemonsAndSteam {
+class LemonsAndSteam final : public ToolGroup {
 public:
     // `steamed` runs when the steamer is put back.
     LemonsAndSteam(ToolStripScene& scene, State& state, std::function<void()> steamed);
 
-    // The tool of a row, or null when the row is not one of this group's.
-    Tool* tool(int row);
+    void addTo(ToolShelf& shelf) override;
 
     // The eye lemons (off screen, on the scene) and both eye targets.
     void build();

@@ -1,5 +1,6 @@
 #include "activities/makeover/MakeOver_1.h"
 
+#include "activities/makeover/MakeOver_1Info.h"
 #include "activities/shell/KeptParticle.h"
 #include "engine/core/Log.h"
 #include "engine/nodes/Sprite.h"
@@ -18,19 +19,14 @@ constexpr engine::Vec2 kTouchMarkerParked{100000.f, 100000.f};
 } // namespace
 
 MakeOver_1::MakeOver_1()
-    : ToolStripScene(kMakeOver_1Info, {.hookOnFirstPage = true, .logTouchBegan = true}),
+    : ToolStripScene(kMakeOver_1Info, {.hookOnFirstPage = true,
+                                       .logTouchBegan = true,
+                                       .finishOrder = {FinishStep::StopSounds, FinishStep::EndStrip,
+                                                       FinishStep::Release}}),
       m_creams(*this, m_state), m_pickers(*this, m_state),
       m_lemons(*this, m_state, [this] { m_drops.startWaterDrops(); }),
       m_drops(*this, m_state, [this] { m_lemons.resetLemons(); }), m_perfume(*this, m_state) {
-    useTools(kTools, kDraggedZ);
-    for (const ToolRow row : kTestOrder) {
-        for (Tool* tool : {m_creams.tool(row), m_pickers.tool(row), m_lemons.tool(row),
-                           m_drops.tool(row), m_perfume.tool(row)}) {
-            if (tool) {
-                tools().add(*tool);
-            }
-        }
-    }
+    useTools(kTools, {&m_pickers, &m_creams, &m_lemons, &m_drops, &m_perfume}, kDraggedZ);
 }
 
 engine::Scene* MakeOver_1::scene() {
@@ -146,12 +142,7 @@ void MakeOver_1::panel_5_tool() {
 
 // --- touches ----------------------------------------------------------------------------
 
-void MakeOver_1::onTouchesBegan(const std::vector<engine::Touch*>& touches) {
-    if (touches.empty()) {
-        return;
-    }
-    const bool onStrip = stripTouchBegan(touches);
-    const engine::Vec2 p = strip().touchPoint();
+void MakeOver_1::touchBegan(const engine::Vec2& p, bool onStrip) {
     m_state.touchMarker.moveTo(p);
     if (!onStrip) {
         return;
@@ -161,35 +152,6 @@ void MakeOver_1::onTouchesBegan(const std::vector<engine::Touch*>& touches) {
     if (!holding && strip().currentPage() == 5) {
         m_perfume.touchedAfterSpray();
     }
-}
-
-void MakeOver_1::onTouchesMoved(const std::vector<engine::Touch*>& touches) {
-    if (touches.empty()) {
-        return;
-    }
-    stripTouchMoved(touches);
-    dragTool(strip().touchPoint());
-}
-
-void MakeOver_1::onTouchesEnded(const std::vector<engine::Touch*>& touches) {
-    finishTouch(touches, false);
-}
-
-void MakeOver_1::onTouchesCancelled(const std::vector<engine::Touch*>& touches) {
-    finishTouch(touches, true);
-}
-
-void MakeOver_1::finishTouch(const std::vector<engine::Touch*>& touches, bool cancelled) {
-    if (touches.empty()) {
-        return;
-    }
-    stopAllSounds();
-    if (cancelled) {
-        stripTouchCancelled(touches);
-    } else {
-        stripTouchEnded(touches);
-    }
-    releaseTool();
 }
 
 void MakeOver_1::stripMoved(const StripMove& move) {

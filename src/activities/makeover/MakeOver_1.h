@@ -8,12 +8,9 @@
 #include "activities/makeover/Pickers.h"
 #include "activities/shell/ToolStripScene.h"
 
-#include <vector>
-
 namespace engine {
 class Node;
 class Scene;
-class Touch;
 } // namespace engine
 
 // Activity scene: the face makeover. The girl's dirty face is treated with tools from a
@@ -53,13 +50,6 @@ public:
     void spray_particle();
     void spray_particle_remove();
 
-    void onTouchesBegan(const std::vector<engine::Touch*>& touches) override;
-    void onTouchesMoved(const std::vector<engine::Touch*>& touches) override;
-    void onTouchesEnded(const std::vector<engine::Touch*>& touches) override;
-    // A cancelled touch puts its tool back and silences it, as a lifted finger does, but
-    // never turns the strip's page.
-    void onTouchesCancelled(const std::vector<engine::Touch*>& touches) override;
-
     // The scene's nodes and the state of its treatments, for reading.
     const makeover::State& state() const { return m_state; }
 
@@ -77,11 +67,15 @@ protected:
     void panel_4_tool() override;
     void panel_5_tool() override;
 
+    // The touch marker follows every touch; a touch on the strip picks a tool (on the
+    // perfume's page also ending an aim). A lifted or cancelled finger silences the
+    // effects before the strip and the tool finish.
+    void touchBegan(const engine::Vec2& p, bool onStrip) override;
+
     void stripPageChanged(const StripPageChange& change) override;
     void stripMoved(const StripMove& move) override;
 
 private:
-    void finishTouch(const std::vector<engine::Touch*>& touches, bool cancelled);
     void clearAppliedMarks();
 
     makeover::State m_state;

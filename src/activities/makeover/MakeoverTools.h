@@ -88,11 +88,6 @@ inline constexpr std::array<ToolDef, kToolRows> kTools{{
      .z = 500},
 }};
 
-// The order in which a touch tests the tools of its page (decorations are never tested).
-inline constexpr std::array<ToolRow, 13> kTestOrder{
-    CreamHeart, Shower1,     PimpleRemover, DotCreamBrush, Shower2, Tweezer,      ScrubBrush,
-    Shower3,    LemonSlice1, LemonSlice2,   Steamer,       Towel,   PerfumeBottle};
-
 // z-orders of the scene.
 inline constexpr int kToolZ = ToolDef::kRestZ;
 inline constexpr int kDraggedZ = 500;

@@ -2,6 +2,7 @@
 
 #include "activities/shell/Boxes.h"
 #include "activities/shell/KeptParticle.h"
+#include "activities/shell/ToolShelf.h"
 #include "activities/shell/ToolStripScene.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/particles/ParticleSystem.h"
@@ -15,8 +16,8 @@ namespace makeover {
 Perfume::Perfume(ToolStripScene& scene, State& state)
     : m_scene(scene), m_state(state), m_bottle(*this, scene, state) {}
 
-Tool* Perfume::tool(int row) {
-    return row == PerfumeBottle ? &m_bottle : nullptr;
+void Perfume::addTo(ToolShelf& shelf) {
+    shelf.add(m_bottle);
 }
 
 void Perfume::build() {
@@ -55,7 +56,7 @@ Perfume::BottleTool::BottleTool(Perfume& group, ToolStripScene& scene, State& st
     : MakeoverTool(PerfumeBottle, scene, state), m_group(group) {}
 
 Tool::Lift Perfume::BottleTool::lift(const engine::Vec2& p) {
-    selectSound();
+    pickSound();
     showHeld();
     sprite()->setPosition(p);
     return Lift::Taken;
@@ -74,7 +75,7 @@ void Perfume::BottleTool::drag(const engine::Vec2& p) {
 }
 
 void Perfume::BottleTool::release() {
-    m_scene.setting_btn_show();
+    scene().setting_btn_show();
     QelImage::applyHidden(m_state.perfumeShadow, true);
     if (!m_state.perfumeAimed) {
         putBack();
@@ -87,9 +88,9 @@ void Perfume::BottleTool::release() {
         sprite(), QelSequence::applySequence(QelRotateTo::applyRotate(0.5f, 30.f),
                                              QelRotateTo::applyRotate(0.5f, 0.f),
                                              QelMoveTo::applyMove(1.0f, home.x, home.y), nullptr));
-    m_scene.scheduleOnce(
+    scene().scheduleOnce(
         "spray_particle", [this](float) { m_group.spray_particle(); }, 0.5f);
-    m_scene.scheduleOnce(
+    scene().scheduleOnce(
         "spray_particle_remove", [this](float) { m_group.spray_particle_remove(); }, 0.8f);
 }
 

@@ -1,18 +1,18 @@
 #pragma once
 
 #include "activities/makeover/MakeoverTool.h"
+#include "activities/shell/ToolGroup.h"
 
 namespace makeover {
 
 // Page 5: the perfume bottle, let go over its target (the shower zone, which waits over
 // the face on this page), tilts, sprays and floats home; every third spray earns a line
 // and the burst.
-class Perfume {
+class Perfume final : public ToolGroup {
 public:
     Perfume(ToolStripScene& scene, State& state);
 
-    // The tool of a row, or null when the row is not one of this group's.
-    Tool* tool(int row);
+    void addTo(ToolShelf& shelf) override;
 
     // The bottle's shadow over the face.
     void build();

@@ -1,5 +1,6 @@
 #include "activities/makeover/Pickers.h"
 
+#include "activities/shell/ToolShelf.h"
 #include "activities/shell/ToolStripScene.h"
 #include "engine/nodes/Sprite.h"
 #include "toolkit/QelImage.h"
@@ -28,20 +29,17 @@ void pluck(const FingerMarker& tip, engine::Sprite* target, const char* sound) {
 Pickers::Pickers(ToolStripScene& scene, State& state)
     : m_pickers{PickerTool{PimpleRemover, scene, state}, PickerTool{Tweezer, scene, state}} {}
 
-Tool* Pickers::tool(int row) {
+void Pickers::addTo(ToolShelf& shelf) {
     for (PickerTool& p : m_pickers) {
-        if (p.row() == row) {
-            return &p;
-        }
+        shelf.add(p);
     }
-    return nullptr;
 }
 
 Pickers::PickerTool::PickerTool(int row, ToolStripScene& scene, State& state)
     : MakeoverTool(row, scene, state) {}
 
 Tool::Lift Pickers::PickerTool::lift(const engine::Vec2& p) {
-    selectSound();
+    pickSound();
     // The tweezer keeps its strip picture until it moves.
     if (row() == PimpleRemover) {
         showHeld();
@@ -80,7 +78,7 @@ void Pickers::PickerTool::pluckPimples() {
         pluck(m_state.tipMarker, pimple, "pipple removal.mp3");
         const bool allGone = std::none_of(m_state.pimples.begin(), m_state.pimples.end(), visible);
         if (allGone && !m_state.pimplesDone) {
-            m_scene.create_complete_particle();
+            scene().create_complete_particle();
             m_state.pimplesDone = true;
         }
     }
@@ -98,14 +96,14 @@ void Pickers::PickerTool::pluckHairs() {
         const bool allGone = std::none_of(left.begin(), left.end(), visible) &&
                              std::none_of(right.begin(), right.end(), visible);
         if (allGone && !m_state.eyebrowsDone) {
-            m_scene.create_complete_particle();
+            scene().create_complete_particle();
             m_state.eyebrowsDone = true;
         }
     }
 }
 
 void Pickers::PickerTool::release() {
-    m_scene.setting_btn_show();
+    scene().setting_btn_show();
     putBack();
     QelImage::applyScale(m_state.tipMarker.sprite(), 1.f);
     m_state.tipMarker.park();

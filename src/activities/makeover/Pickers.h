@@ -2,6 +2,7 @@
 
 #include "activities/makeover/MakeoverTool.h"
 #include "activities/shell/HoldLine.h"
+#include "activities/shell/ToolGroup.h"
 
 #include <array>
 
@@ -10,12 +11,11 @@ namespace makeover {
 // Pages 2 and 3: the pimple remover plucks the eleven pimples and the tweezer the eleven
 // stray eyebrow hairs, each with the tip drawn at the tool's left end (the tip marker).
 // Each step completes once in the scene's life.
-class Pickers {
+class Pickers final : public ToolGroup {
 public:
     Pickers(ToolStripScene& scene, State& state);
 
-    // The tool of a row, or null when the row is not one of this group's.
-    Tool* tool(int row);
+    void addTo(ToolShelf& shelf) override;
 
 private:
     class PickerTool final : public MakeoverTool {

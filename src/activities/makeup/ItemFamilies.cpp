@@ -1,9 +1,9 @@
 #include "activities/makeup/ItemFamilies.h"
 
-#include "activities/makeup/ItemEffects.h"
 #include "activities/makeup/MadeUpFace.h"
 #include "activities/makeup/MakeUp_2.h"
 #include "activities/makeup/MakeupState.h"
+#include "activities/shell/ItemEffects.h"
 #include "engine/Engine.h"
 #include "engine/core/Random.h"
 #include "engine/particles/ParticleSystem.h"
@@ -15,36 +15,36 @@
 
 namespace makeup {
 
+ItemFamilies::ItemFamilies(MakeUp_2& scene, State& state, MadeUpFace& face)
+    : m_scene(scene), m_state(state), m_face(face), m_strips(scene) {
+    for (std::size_t i = 0; i < kFamilies; ++i) {
+        m_strips.bind(i, m_state.families[i].strip, kFamilyDefs[i].strip);
+    }
+}
+
 void ItemFamilies::setHandler(Family family, ItemStrip::Handler handler) {
-    m_handlers[slot(family)] = std::move(handler);
+    m_strips.setHandler(slot(family), std::move(handler));
 }
 
 void ItemFamilies::build(Family family) {
-    m_state.family(family).strip.build(&m_scene, m_scene.stage(), def(family).strip,
-                                       m_handlers[slot(family)]);
+    m_strips.build(slot(family));
 }
 
 void ItemFamilies::closeAll() {
-    for (FamilyState& f : m_state.families) {
-        f.strip.close();
-    }
+    m_strips.closeAll();
 }
 
 void ItemFamilies::open(Family family) {
-    closeAll();
-    build(family);
-    m_state.family(family).strip.open();
+    m_strips.open(slot(family));
 }
 
 void ItemFamilies::setTouchable(bool touchable) {
-    for (FamilyState& f : m_state.families) {
-        f.strip.setTouchable(touchable && f.strip.isOpen());
-    }
+    m_strips.setTouchable(touchable);
 }
 
 void ItemFamilies::apply(Family family, engine::Node* sender) {
-    const int n = sender ? sender->getTag() : 0;
-    if (n < 1 || n > ItemStrip::kItems) {
+    const int n = ItemEffects::itemOf(sender);
+    if (n == 0) {
         return;
     }
     const FamilyDef& d = def(family);

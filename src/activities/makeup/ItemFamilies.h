@@ -2,8 +2,7 @@
 
 #include "activities/makeup/MakeupItems.h"
 #include "activities/shell/ItemStrip.h"
-
-#include <array>
+#include "activities/shell/ItemStrips.h"
 
 class MakeUp_2;
 
@@ -22,8 +21,7 @@ struct State;
 // line once every family was used.
 class ItemFamilies {
 public:
-    ItemFamilies(MakeUp_2& scene, State& state, MadeUpFace& face)
-        : m_scene(scene), m_state(state), m_face(face) {}
+    ItemFamilies(MakeUp_2& scene, State& state, MadeUpFace& face);
 
     // The strip's handler for the family's thumbnails.
     void setHandler(Family family, ItemStrip::Handler handler);
@@ -47,7 +45,7 @@ private:
     MakeUp_2& m_scene;
     State& m_state;
     MadeUpFace& m_face;
-    std::array<ItemStrip::Handler, kFamilies> m_handlers;
+    ItemStrips m_strips;
 };
 
 } // namespace makeup

@@ -1,5 +1,6 @@
 #include "activities/makeup/MakeUp_2.h"
 
+#include "activities/makeup/MakeUp_2Info.h"
 #include "base/SharedState.h"
 #include "engine/nodes/LayerColor.h"
 #include "engine/nodes/Sprite.h"
@@ -37,8 +38,7 @@ constexpr int kMakeupLevel = 2;
 MakeUp_2::MakeUp_2()
     : ToolStripScene(kMakeUp_2Info), m_face(*this, m_state), m_families(*this, m_state, m_face),
       m_tools(m_state, m_families) {
-    useTools(makeup::kTools);
-    m_tools.addTo(tools());
+    useTools(makeup::kTools, {&m_tools});
     for (std::size_t i = 0; i < makeup::kFamilies; ++i) {
         // The button is an engine image button: read it as a node, never as a wider type.
         m_families.setHandler(static_cast<Family>(i), [this, i](engine::Ref* sender) {
@@ -108,29 +108,14 @@ void MakeUp_2::stripPageChanged(const StripPageChange& change) {
 
 // --- touches ----------------------------------------------------------------------------
 
-void MakeUp_2::onTouchesBegan(const std::vector<engine::Touch*>& touches) {
-    if (!stripTouchBegan(touches)) {
+void MakeUp_2::touchBegan(const engine::Vec2& p, bool onStrip) {
+    if (!onStrip) {
         return;
     }
     // The tools' boxes are in their page's space, which is the screen's only while the
     // page rests; during the 0.2 s snap the page in view is still moving.
-    const engine::Vec2 p = strip().touchPoint();
     engine::LayerColor* page = strip().page(strip().currentPage());
     pickTool(page ? page->convertToNodeSpace(p) : p);
-}
-
-void MakeUp_2::onTouchesMoved(const std::vector<engine::Touch*>& touches) {
-    stripTouchMoved(touches);
-}
-
-void MakeUp_2::onTouchesEnded(const std::vector<engine::Touch*>& touches) {
-    stripTouchEnded(touches);
-    releaseTool();
-}
-
-void MakeUp_2::onTouchesCancelled(const std::vector<engine::Touch*>& touches) {
-    stripTouchCancelled(touches);
-    releaseTool();
 }
 
 // --- the named operations ---------------------------------------------------------------

@@ -6,12 +6,9 @@
 #include "activities/makeup/StripTools.h"
 #include "activities/shell/ToolStripScene.h"
 
-#include <vector>
-
 namespace engine {
 class Node;
 class Scene;
-class Touch;
 } // namespace engine
 
 // Activity scene: makeup. The girl's head and shoulders, and ten item families (hair,
@@ -68,11 +65,6 @@ public:
     // The bottom board, the panel behind an open strip (hidden) and the corner picture.
     void general_function();
 
-    void onTouchesBegan(const std::vector<engine::Touch*>& touches) override;
-    void onTouchesMoved(const std::vector<engine::Touch*>& touches) override;
-    void onTouchesEnded(const std::vector<engine::Touch*>& touches) override;
-    void onTouchesCancelled(const std::vector<engine::Touch*>& touches) override;
-
     // --- what tests read ----------------------------------------------------------------
     const makeup::State& state() const { return m_state; }
 
@@ -83,6 +75,9 @@ protected:
     void buildActivity() override;
     void levelPressed() override;
     void stripPageChanged(const StripPageChange& change) override;
+    // A touch on the strip taps the opener under it, found in the space of the page in
+    // view.
+    void touchBegan(const engine::Vec2& p, bool onStrip) override;
 
     void character_design(int character) override;
 

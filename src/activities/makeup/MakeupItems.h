@@ -1,6 +1,6 @@
 #pragma once
 
-#include "activities/shell/ItemStripDef.h"
+#include "activities/shell/ItemFamilyDef.h"
 #include "base/SharedState.h"
 #include "engine/core/Geometry.h"
 
@@ -28,27 +28,8 @@ constexpr std::size_t slot(Family f) {
     return static_cast<std::size_t>(f);
 }
 
-// Where a tap's sparkle goes: one or two particle systems, or (no file) the scene's
-// completion burst.
-struct Sparkle {
-    const char* particle = nullptr;
-    std::array<engine::Vec2, 2> at{}; // design points
-    int count = 0;                    // how many of `at` are used
-    float liftPx = 0.f;               // window pixels added to the scaled y
-};
-
 // One family: its shared item index, its strip, and what a thumbnail tap does.
-struct FamilyDef {
-    const char* name;
-    int* index; // the shared item index (1..5, kNoItem for none)
-    ItemStripDef strip;
-    const char* effect; // played at every tap
-    unsigned modulus;   // the chance line's modulus; 0: the family has no line
-    const char* line;
-    Sparkle sparkle;
-    const char* worn;    // picture pattern of the worn item, one %d
-    engine::Vec2 wornAt; // design point of the worn item once applied
-};
+using FamilyDef = ItemFamilyDef;
 
 inline constexpr std::array<FamilyDef, kFamilies> kFamilyDefs = {{
     {"hair",
@@ -155,8 +136,6 @@ inline constexpr float kPartyDelay = 0.5f;
 inline constexpr unsigned kPartyModulus = 5;
 // Hair sends the towel here for good (design points).
 inline constexpr engine::Vec2 kTowelGone{120000.f, 12000.f};
-// Sparkles and bursts sit above the face.
-inline constexpr int kSparkleZ = 100;
 
 // The layers of the made-up face, in the order they are made (which also orders equal
 // z-orders). A family layer shows its item when one is chosen, else item 1 waits at

@@ -1,7 +1,8 @@
 #pragma once
 
 #include "activities/makeup/MakeupTools.h"
-#include "activities/shell/Tool.h"
+#include "activities/shell/TapTool.h"
+#include "activities/shell/ToolGroup.h"
 
 #include <array>
 #include <cstddef>
@@ -16,22 +17,19 @@ struct State;
 // The tools on the strip pages that open the item strips. A tap on one plays the
 // selection sound (the lashes brush also says its line, once per visit), shows the panel
 // behind the strips and opens its family's strip; the touch then never pages the strip.
-class StripTools {
+class StripTools final : public ToolGroup {
 public:
     StripTools(State& state, ItemFamilies& families);
 
     // Binds the tools to their rows, in the order a touch tests them.
-    void addTo(ToolShelf& shelf);
+    void addTo(ToolShelf& shelf) override;
 
 private:
-    class Opener : public Tool {
+    class Opener final : public TapTool {
     public:
         Opener(StripTools& group, std::size_t i)
-            : Tool(kOpeners[i].row), m_group(group), m_opener(kOpeners[i]) {}
+            : TapTool(kOpeners[i].row), m_group(group), m_opener(kOpeners[i]) {}
         Lift lift(const engine::Vec2& p) override;
-        // Tapped, never dragged: the tool stays on its page.
-        void drag(const engine::Vec2& p) override { (void)p; }
-        void release() override {}
 
     private:
         StripTools& m_group;

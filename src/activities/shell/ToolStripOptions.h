@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <functional>
 
 // Which way a counted strip drag went.
@@ -20,6 +21,17 @@ struct StripMove {
     int page = 1;
 };
 
+// One step of what a finger lifted or cancelled does, in the order an activity gives.
+enum class FinishStep {
+    None,         // nothing (fills the rest of the order)
+    StopSounds,   // every effect stops
+    ShowSettings, // the settings come back (ActivityScene::setting_btn_show)
+    EndStrip,     // the strip ends or cancels its touch (and may change page)
+    Finished,     // the activity's own hook, ToolStripScene::touchFinished
+    Release,      // the held tool is let go
+};
+using FinishOrder = std::array<FinishStep, 5>;
+
 // The rules an activity chooses for its tool strip; the page count is its row's.
 struct ToolStripOptions {
     using PageHook = std::function<void(const StripPageChange&)>;
@@ -37,6 +49,10 @@ struct ToolStripOptions {
     bool hookOnFirstPage = false;
     // A touch that begins logs "x=%.f  y=%.f" with its point.
     bool logTouchBegan = false;
+
+    // What a lifted or cancelled finger does, in order; the activity's touchFinishing
+    // hook runs before all of it.
+    FinishOrder finishOrder{FinishStep::EndStrip, FinishStep::Release};
 
     // Run after a swipe moved the strip to another page (or hit an end, see above).
     PageHook onPageChange{};

@@ -2,9 +2,11 @@
 
 #include "base/SharedState.h"
 #include "engine/nodes/LayerColor.h"
+#include "engine/touch/Touch.h"
 
 ToolStripScene::ToolStripScene(const ActivitySceneInfo& info, ToolStripOptions options)
-    : ActivityScene(info), m_strip(info.stripPages, std::move(options)) {}
+    : ActivityScene(info), m_finishOrder(options.finishOrder),
+      m_strip(info.stripPages, std::move(options)) {}
 
 bool ToolStripScene::init() {
     m_strip.setPageHook([this](const StripPageChange& change) { stripPageChanged(change); });
@@ -12,8 +14,12 @@ bool ToolStripScene::init() {
     return ActivityScene::init();
 }
 
-void ToolStripScene::useTools(std::span<const ToolDef> table, int dragZ) {
+void ToolStripScene::useTools(std::span<const ToolDef> table,
+                              std::initializer_list<ToolGroup*> groups, int dragZ) {
     m_tools = ToolShelf(table, dragZ);
+    for (ToolGroup* group : groups) {
+        group->addTo(m_tools);
+    }
 }
 
 void ToolStripScene::buildActivity() {
@@ -91,18 +97,81 @@ void ToolStripScene::stripTouchCancelled(const std::vector<engine::Touch*>& touc
     }
 }
 
+namespace {
+
+// The touch a set is routed by: its first, when there is one.
+engine::Touch* firstTouch(const std::vector<engine::Touch*>& touches) {
+    return touches.empty() ? nullptr : touches.front();
+}
+
+} // namespace
+
 void ToolStripScene::onTouchesBegan(const std::vector<engine::Touch*>& touches) {
-    stripTouchBegan(touches);
+    const engine::Touch* touch = firstTouch(touches);
+    if (!touch) {
+        return;
+    }
+    const bool onStrip = stripTouchBegan(touches);
+    touchBegan(touch->getLocation(), onStrip);
 }
 
 void ToolStripScene::onTouchesMoved(const std::vector<engine::Touch*>& touches) {
+    const engine::Touch* touch = firstTouch(touches);
+    if (!touch) {
+        return;
+    }
     stripTouchMoved(touches);
+    touchMoved(touch->getLocation());
 }
 
 void ToolStripScene::onTouchesEnded(const std::vector<engine::Touch*>& touches) {
-    stripTouchEnded(touches);
+    finishTouch(touches, false);
 }
 
 void ToolStripScene::onTouchesCancelled(const std::vector<engine::Touch*>& touches) {
-    stripTouchCancelled(touches);
+    finishTouch(touches, true);
+}
+
+void ToolStripScene::touchBegan(const engine::Vec2& p, bool onStrip) {
+    if (onStrip) {
+        pickTool(p);
+    }
+}
+
+void ToolStripScene::touchMoved(const engine::Vec2& p) {
+    dragTool(p);
+}
+
+void ToolStripScene::finishTouch(const std::vector<engine::Touch*>& touches, bool cancelled) {
+    const engine::Touch* touch = firstTouch(touches);
+    if (!touch) {
+        return;
+    }
+    const engine::Vec2 p = touch->getLocation();
+    touchFinishing(p, cancelled);
+    for (const FinishStep step : m_finishOrder) {
+        switch (step) {
+        case FinishStep::StopSounds:
+            stopAllSounds();
+            break;
+        case FinishStep::ShowSettings:
+            setting_btn_show();
+            break;
+        case FinishStep::EndStrip:
+            if (cancelled) {
+                stripTouchCancelled(touches);
+            } else {
+                stripTouchEnded(touches);
+            }
+            break;
+        case FinishStep::Finished:
+            touchFinished(p, cancelled);
+            break;
+        case FinishStep::Release:
+            releaseTool();
+            break;
+        case FinishStep::None:
+            break;
+        }
+    }
 }

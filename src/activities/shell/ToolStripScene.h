@@ -1,9 +1,11 @@
 #pragma once
 
 #include "activities/shell/ActivityScene.h"
+#include "activities/shell/ToolGroup.h"
 #include "activities/shell/ToolShelf.h"
 #include "activities/shell/ToolStrip.h"
 
+#include <initializer_list>
 #include <span>
 #include <vector>
 
@@ -19,27 +21,23 @@ class Touch;
 // How a strip activity plugs in
 // -----------------------------
 // - Rules: the constructor takes the strip's options (which pages a swipe reaches, the
-//   page-1 hook, the began log); the hooks in them are this class's virtuals below.
-// - Tools: useTools(table) in the constructor, then tools().add(tool) for each Tool in
-//   the order a touch tests them. The pictures of page k's rows are made just before
-//   panel_k_tool() runs; the builders add the scene nodes that go with the page.
+//   page-1 hook, the began log, the finish order); the hooks in them are this class's
+//   virtuals below.
+// - Tools: useTools(table, groups) in the constructor: every ToolGroup, in the order a
+//   touch tests them, binds its tools to their rows. The pictures of page k's rows are
+//   made just before panel_k_tool() runs; the builders add the scene nodes that go with
+//   the page.
 // - Builders: override character_design(int), panel_1_tool() .. panel_5_tool(); they
 //   run from buildActivity() in the order character_design(character_no),
 //   layer_design(), panel_1_tool() .. panel_N_tool(). An activity with another order
 //   overrides buildActivity() and calls buildPanel(k) itself.
-// - Touches: the default handlers below only page the strip. An activity overrides
-//   onTouchesBegan/Moved/Ended/Cancelled and calls the strip steps where its own order
-//   says, and pickTool / dragTool / releaseTool for the held tool:
-//
-//       void onTouchesBegan(const std::vector<engine::Touch*>& t) override {
-//           if (!stripTouchBegan(t)) return;        // not on the strip
-//           pickTool(strip().touchPoint());         // the tool under the finger, if any
-//       }
-//       void onTouchesMoved(const std::vector<engine::Touch*>& t) override {
-//           stripTouchMoved(t);
-//           dragTool(strip().touchPoint());
-//       }
-//
+// - Touches: this class routes the first touch of every set (window points):
+//     began:     the strip's step, then touchBegan(p, onStrip): by default the tool
+//                under the finger is picked when the touch began on the strip;
+//     moved:     the strip's step, then touchMoved(p): by default the held tool follows;
+//     ended / cancelled: touchFinishing(p, cancelled), then the steps of the options'
+//                finishOrder (stopping the sounds, showing the settings, ending the
+//                strip's touch, touchFinished(p, cancelled), releasing the tool).
 // - Page change: override stripPageChanged(); it runs after the strip snapped to another
 //   page, and after a long swipe past an end (change.to == change.from: rightward on
 //   page 1 only where the options say so, leftward on the last swipe page always).
@@ -57,6 +55,7 @@ public:
     ToolShelf& tools() { return m_tools; }
     const ToolShelf& tools() const { return m_tools; }
 
+    // The router above; an empty set (or a null first touch) does nothing.
     void onTouchesBegan(const std::vector<engine::Touch*>& touches) override;
     void onTouchesMoved(const std::vector<engine::Touch*>& touches) override;
     void onTouchesEnded(const std::vector<engine::Touch*>& touches) override;
@@ -69,8 +68,10 @@ protected:
     // character_design(character_no), layer_design(), buildPanel(1) .. buildPanel(N).
     void buildActivity() override;
 
-    // The tool table; `dragZ` is the z-order a dragged tool takes on its page.
-    void useTools(std::span<const ToolDef> table, int dragZ = 500);
+    // The tool table and the groups whose tools are bound to its rows, in the order a
+    // touch tests them; `dragZ` is the z-order a dragged tool takes on its page.
+    void useTools(std::span<const ToolDef> table, std::initializer_list<ToolGroup*> groups,
+                  int dragZ = 500);
     // Page k's tool pictures, then panel_k_tool().
     void buildPanel(int k);
 
@@ -81,6 +82,18 @@ protected:
     virtual void panel_3_tool() {}
     virtual void panel_4_tool() {}
     virtual void panel_5_tool() {}
+
+    // The touch hooks (window points); see the router above.
+    virtual void touchBegan(const engine::Vec2& p, bool onStrip);
+    virtual void touchMoved(const engine::Vec2& p);
+    virtual void touchFinishing(const engine::Vec2& p, bool cancelled) {
+        (void)p;
+        (void)cancelled;
+    }
+    virtual void touchFinished(const engine::Vec2& p, bool cancelled) {
+        (void)p;
+        (void)cancelled;
+    }
 
     // The strip's hooks; nothing here.
     virtual void stripPageChanged(const StripPageChange& change) { (void)change; }
@@ -102,6 +115,9 @@ protected:
     void releaseTool() { m_tools.release(); }
 
 private:
+    void finishTouch(const std::vector<engine::Touch*>& touches, bool cancelled);
+
+    FinishOrder m_finishOrder;
     ToolStrip m_strip;
     ToolShelf m_tools;
 };

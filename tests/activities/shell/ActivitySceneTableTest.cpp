@@ -13,8 +13,13 @@
 #include "engine/nodes/Sprite.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/textures/Texture2D.h"
+#include "screens/ActivityFactories.h"
+#include "screens/LevelScreen.h"
 
 #include <gtest/gtest.h>
+
+#include <cstddef>
+#include <iterator>
 
 namespace {
 
@@ -152,6 +157,16 @@ TEST(ActivityScene, BackKeyDuringTheIntroReturnsToTheListAtOnce) {
         EXPECT_EQ(g.screenName(), "LevelScreen") << row.className;
         EXPECT_EQ(g.app.audio->effectPlays("Button_press.m4a"), 0) << row.className;
     }
+}
+
+TEST(ActivityScene, EachIconOfTheSelectScreenHasItsActivityInOrder) {
+    ASSERT_EQ(kActivityFactories.size(), static_cast<std::size_t>(LevelScreen::kIcons));
+    ASSERT_EQ(kActivityFactories.size(), std::size(kRows));
+    for (std::size_t i = 0; i < std::size(kRows); ++i) {
+        EXPECT_EQ(kActivityFactories[i], kRows[i].scene) << kRows[i].className;
+    }
+    EXPECT_EQ(LevelScreen::activityScene(0), nullptr);
+    EXPECT_EQ(LevelScreen::activityScene(LevelScreen::kIcons + 1), nullptr);
 }
 
 TEST(ActivityScene, KeepsAChosenGirl) {

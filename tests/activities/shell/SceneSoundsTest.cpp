@@ -1,6 +1,7 @@
 // Loop sounds once per stay, lines once per hold, and the loops a scene leaves behind.
 #include "support/ActivityFixture.h"
 
+#include "activities/dressup/DressUp_6Info.h"
 #include "activities/shell/HoldLine.h"
 #include "activities/shell/LoopSound.h"
 #include "engine/particles/ParticleSystem.h"

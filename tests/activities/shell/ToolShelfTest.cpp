@@ -2,6 +2,7 @@
 // its way home, driven through a small strip activity.
 #include "support/ActivityFixture.h"
 
+#include "activities/makeover/MakeOver_1Info.h"
 #include "activities/shell/Tool.h"
 #include "engine/nodes/LayerColor.h"
 #include "engine/nodes/Sprite.h"
@@ -68,27 +69,14 @@ private:
 class ShelfFixture : public ToolStripScene {
 public:
     ShelfFixture() : ToolStripScene(kRow) {
-        useTools(kTable);
+        useTools(kTable, {});
         // Tested in this order: the lower of the two overlapping page-2 tools first.
         for (Probe* p : {&brush, &bottle, &lower, &upper, &towel}) {
             tools().add(*p);
         }
     }
+    // The strip scene's own touch routing: pick on the strip, drag, release.
     static engine::Scene* scene() { return sceneWith<ShelfFixture>(); }
-
-    void onTouchesBegan(const std::vector<engine::Touch*>& t) override {
-        if (stripTouchBegan(t)) {
-            pickTool(strip().touchPoint());
-        }
-    }
-    void onTouchesMoved(const std::vector<engine::Touch*>& t) override {
-        stripTouchMoved(t);
-        dragTool(strip().touchPoint());
-    }
-    void onTouchesEnded(const std::vector<engine::Touch*>& t) override {
-        stripTouchEnded(t);
-        releaseTool();
-    }
 
     std::vector<std::string> seen;
     Probe brush{Brush, &seen};

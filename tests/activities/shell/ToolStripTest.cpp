@@ -1,6 +1,7 @@
 // Strip paging, driven through a small strip activity that has one tool on page 1.
 #include "support/ActivityFixture.h"
 
+#include "activities/makeover/MakeOver_1Info.h"
 #include "activities/shell/Tool.h"
 #include "engine/nodes/LayerColor.h"
 #include "engine/nodes/Sprite.h"
@@ -33,7 +34,7 @@ public:
 class StripFixture : public ToolStripScene {
 public:
     explicit StripFixture(ToolStripOptions options) : ToolStripScene(kRow, std::move(options)) {
-        useTools(kTable);
+        useTools(kTable, {});
         tools().add(tool);
     }
 

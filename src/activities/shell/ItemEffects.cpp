@@ -1,10 +1,14 @@
-#include "activities/makeup/ItemEffects.h"
+#include "activities/shell/ItemEffects.h"
 
 #include "activities/shell/ActivityScene.h"
+#include "activities/shell/ItemStrip.h"
 #include "engine/Engine.h"
 #include "engine/core/Random.h"
 
-namespace makeup {
+int ItemEffects::itemOf(const engine::Node* sender) {
+    const int n = sender ? sender->getTag() : 0;
+    return n >= 1 && n <= ItemStrip::kItems ? n : 0;
+}
 
 bool ItemEffects::lineDue(unsigned modulus, int item) {
     if (modulus == 0) {
@@ -14,7 +18,7 @@ bool ItemEffects::lineDue(unsigned modulus, int item) {
     return r == 4 || r + 1 == static_cast<unsigned>(item);
 }
 
-void ItemEffects::sparkle(ActivityScene& scene, const Sparkle& s, Sparkles& sparkles,
+void ItemEffects::sparkle(ActivityScene& scene, const ItemSparkle& s, Sparkles& sparkles,
                           engine::RefPtr<engine::ParticleSystem>& burst) {
     if (!s.particle) {
         scene.create_complete_particle();
@@ -39,5 +43,3 @@ void ItemEffects::sparkle(ActivityScene& scene, const Sparkle& s, Sparkles& spar
         sparkles[i] = p;
     }
 }
-
-} // namespace makeup
