@@ -20,4 +20,64 @@ void FadeOutTiles::update(float t) {
     }
 }
 
+FadeOutTRTiles* FadeOutTRTiles::create(float duration, Size gridSize) {
+    auto* action = new FadeOutTRTiles(duration, gridSize);
+    action->autorelease();
+    return action;
+}
+
+FadeOutTRTiles* FadeOutTRTiles::clone() const {
+    return create(getDuration(), gridSizeAsGiven());
+}
+
+float FadeOutTRTiles::order(int i, int j) const {
+    const int steps = tiles().columns() + tiles().rows() - 1;
+    return share(i + j, steps);
+}
+
+FadeOutBLTiles* FadeOutBLTiles::create(float duration, Size gridSize) {
+    auto* action = new FadeOutBLTiles(duration, gridSize);
+    action->autorelease();
+    return action;
+}
+
+FadeOutBLTiles* FadeOutBLTiles::clone() const {
+    return create(getDuration(), gridSizeAsGiven());
+}
+
+float FadeOutBLTiles::order(int i, int j) const {
+    const int steps = tiles().columns() + tiles().rows() - 1;
+    return 1.f - share(i + j, steps);
+}
+
+FadeOutUpTiles* FadeOutUpTiles::create(float duration, Size gridSize) {
+    auto* action = new FadeOutUpTiles(duration, gridSize);
+    action->autorelease();
+    return action;
+}
+
+FadeOutUpTiles* FadeOutUpTiles::clone() const {
+    return create(getDuration(), gridSizeAsGiven());
+}
+
+float FadeOutUpTiles::order(int i, int j) const {
+    (void)i;
+    return share(j, tiles().rows());
+}
+
+FadeOutDownTiles* FadeOutDownTiles::create(float duration, Size gridSize) {
+    auto* action = new FadeOutDownTiles(duration, gridSize);
+    action->autorelease();
+    return action;
+}
+
+FadeOutDownTiles* FadeOutDownTiles::clone() const {
+    return create(getDuration(), gridSizeAsGiven());
+}
+
+float FadeOutDownTiles::order(int i, int j) const {
+    (void)i;
+    return 1.f - share(j, tiles().rows());
+}
+
 } // namespace engine

@@ -43,4 +43,34 @@ void Flip3D::update(float t) {
     }
 }
 
+namespace {
+// Narrow cells across the turn, so its perspective stays smooth.
+constexpr Size kColumnCells{16.f, 1.f};
+constexpr Size kRowCells{1.f, 16.f};
+} // namespace
+
+FlipX3D* FlipX3D::create(float duration) {
+    auto* action = new FlipX3D(duration);
+    action->autorelease();
+    return action;
+}
+
+FlipX3D::FlipX3D(float duration) : Flip3D(duration, kColumnCells, Turn{{0.f, 1.f}, 0.f, 180.f}) {}
+
+FlipX3D* FlipX3D::clone() const {
+    return create(getDuration());
+}
+
+FlipY3D* FlipY3D::create(float duration) {
+    auto* action = new FlipY3D(duration);
+    action->autorelease();
+    return action;
+}
+
+FlipY3D::FlipY3D(float duration) : Flip3D(duration, kRowCells, Turn{{1.f, 0.f}, 0.f, 180.f}) {}
+
+FlipY3D* FlipY3D::clone() const {
+    return create(getDuration());
+}
+
 } // namespace engine

@@ -75,4 +75,12 @@ void Grid3D::drawPicture(DrawContext& context, int picture, const AffineTransfor
     }
 }
 
+GridBase* Grid3DAction::makeGrid(int columns, int rows, const Rect& area) const {
+    return Grid3D::create(columns, rows, area);
+}
+
+bool Grid3DAction::fits(const GridBase& grid) const {
+    return dynamic_cast<const Grid3D*>(&grid) != nullptr;
+}
+
 } // namespace engine

@@ -2,7 +2,7 @@
 
 #include "engine/core/EngineContext.h"
 #include "engine/core/Log.h"
-#include "engine/grid/GridBase.h"
+#include "engine/nodes/GridBase.h"
 #include "engine/nodes/NodeActions.h"
 
 #include <algorithm>

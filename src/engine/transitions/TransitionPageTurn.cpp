@@ -1,7 +1,7 @@
 #include "engine/transitions/TransitionPageTurn.h"
 
 #include "engine/grid/PageTurn3D.h"
-#include "engine/transitions/TileCount.h"
+#include "engine/transitions/SceneEffect.h"
 
 namespace engine {
 
