@@ -21,9 +21,7 @@ void FadeOutTiles::update(float t) {
 }
 
 FadeOutTRTiles* FadeOutTRTiles::create(float duration, Size gridSize) {
-    auto* action = new FadeOutTRTiles(duration, gridSize);
-    action->autorelease();
-    return action;
+    return autoreleased(new FadeOutTRTiles(duration, gridSize));
 }
 
 FadeOutTRTiles* FadeOutTRTiles::clone() const {
@@ -36,9 +34,7 @@ float FadeOutTRTiles::order(int i, int j) const {
 }
 
 FadeOutBLTiles* FadeOutBLTiles::create(float duration, Size gridSize) {
-    auto* action = new FadeOutBLTiles(duration, gridSize);
-    action->autorelease();
-    return action;
+    return autoreleased(new FadeOutBLTiles(duration, gridSize));
 }
 
 FadeOutBLTiles* FadeOutBLTiles::clone() const {
@@ -51,9 +47,7 @@ float FadeOutBLTiles::order(int i, int j) const {
 }
 
 FadeOutUpTiles* FadeOutUpTiles::create(float duration, Size gridSize) {
-    auto* action = new FadeOutUpTiles(duration, gridSize);
-    action->autorelease();
-    return action;
+    return autoreleased(new FadeOutUpTiles(duration, gridSize));
 }
 
 FadeOutUpTiles* FadeOutUpTiles::clone() const {
@@ -66,9 +60,7 @@ float FadeOutUpTiles::order(int i, int j) const {
 }
 
 FadeOutDownTiles* FadeOutDownTiles::create(float duration, Size gridSize) {
-    auto* action = new FadeOutDownTiles(duration, gridSize);
-    action->autorelease();
-    return action;
+    return autoreleased(new FadeOutDownTiles(duration, gridSize));
 }
 
 FadeOutDownTiles* FadeOutDownTiles::clone() const {

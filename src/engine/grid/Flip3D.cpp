@@ -5,9 +5,7 @@
 namespace engine {
 
 Flip3D* Flip3D::create(float duration, Size gridSize, const Turn& turn) {
-    auto* action = new Flip3D(duration, gridSize, turn);
-    action->autorelease();
-    return action;
+    return autoreleased(new Flip3D(duration, gridSize, turn));
 }
 
 Flip3D::Flip3D(float duration, Size gridSize, const Turn& turn)
@@ -50,9 +48,7 @@ constexpr Size kRowCells{1.f, 16.f};
 } // namespace
 
 FlipX3D* FlipX3D::create(float duration) {
-    auto* action = new FlipX3D(duration);
-    action->autorelease();
-    return action;
+    return autoreleased(new FlipX3D(duration));
 }
 
 FlipX3D::FlipX3D(float duration) : Flip3D(duration, kColumnCells, Turn{{0.f, 1.f}, 0.f, 180.f}) {}
@@ -62,9 +58,7 @@ FlipX3D* FlipX3D::clone() const {
 }
 
 FlipY3D* FlipY3D::create(float duration) {
-    auto* action = new FlipY3D(duration);
-    action->autorelease();
-    return action;
+    return autoreleased(new FlipY3D(duration));
 }
 
 FlipY3D::FlipY3D(float duration) : Flip3D(duration, kRowCells, Turn{{1.f, 0.f}, 0.f, 180.f}) {}

@@ -6,9 +6,7 @@
 namespace engine {
 
 Grid3D* Grid3D::create(int columns, int rows, const Rect& area) {
-    auto* grid = new Grid3D(columns, rows, area);
-    grid->autorelease();
-    return grid;
+    return autoreleased(new Grid3D(columns, rows, area));
 }
 
 Grid3D::Grid3D(int columns, int rows, const Rect& area) : GridBase(columns, rows, area) {

@@ -78,9 +78,7 @@ void GridAction::stop() {
 }
 
 StopGrid* StopGrid::create() {
-    auto* action = new StopGrid();
-    action->autorelease();
-    return action;
+    return autoreleased(new StopGrid());
 }
 
 StopGrid* StopGrid::clone() const {
@@ -99,9 +97,7 @@ void StopGrid::update(float /*t*/) {
 }
 
 ReuseGrid* ReuseGrid::create(int times) {
-    auto* action = new ReuseGrid(times);
-    action->autorelease();
-    return action;
+    return autoreleased(new ReuseGrid(times));
 }
 
 ReuseGrid* ReuseGrid::clone() const {

@@ -9,9 +9,7 @@ namespace engine {
 
 Ripple3D* Ripple3D::create(float duration, Size gridSize, const Vec2& position, float radius,
                            unsigned waves, float amplitude) {
-    auto* action = new Ripple3D(duration, gridSize, position, radius, waves, amplitude);
-    action->autorelease();
-    return action;
+    return autoreleased(new Ripple3D(duration, gridSize, position, radius, waves, amplitude));
 }
 
 Ripple3D::Ripple3D(float duration, Size gridSize, const Vec2& position, float radius,
@@ -39,9 +37,7 @@ void Ripple3D::update(float t) {
 }
 
 Lens3D* Lens3D::create(float duration, Size gridSize, const Vec2& position, float radius) {
-    auto* action = new Lens3D(duration, gridSize, position, radius);
-    action->autorelease();
-    return action;
+    return autoreleased(new Lens3D(duration, gridSize, position, radius));
 }
 
 Lens3D::Lens3D(float duration, Size gridSize, const Vec2& position, float radius)
@@ -71,9 +67,7 @@ void Lens3D::update(float /*t*/) {
 
 Twirl* Twirl::create(float duration, Size gridSize, const Vec2& position, unsigned twirls,
                      float amplitude) {
-    auto* action = new Twirl(duration, gridSize, position, twirls, amplitude);
-    action->autorelease();
-    return action;
+    return autoreleased(new Twirl(duration, gridSize, position, twirls, amplitude));
 }
 
 Twirl::Twirl(float duration, Size gridSize, const Vec2& position, unsigned twirls, float amplitude)

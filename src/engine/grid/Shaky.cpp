@@ -6,9 +6,7 @@
 namespace engine {
 
 Shaky3D* Shaky3D::create(float duration, Size gridSize, int range, bool shakeZ) {
-    auto* action = new Shaky3D(duration, gridSize, range, shakeZ);
-    action->autorelease();
-    return action;
+    return autoreleased(new Shaky3D(duration, gridSize, range, shakeZ));
 }
 
 Shaky3D::Shaky3D(float duration, Size gridSize, int range, bool shakeZ)
@@ -26,21 +24,13 @@ void Shaky3D::gridStarted() {
 void Shaky3D::update(float /*t*/) {
     for (int i = 0; i <= mesh().columns(); ++i) {
         for (int j = 0; j <= mesh().rows(); ++j) {
-            Vec3 v = originalVertex(i, j);
-            v.x += GridMath::jitter(m_random, m_range);
-            v.y += GridMath::jitter(m_random, m_range);
-            if (m_shakeZ) {
-                v.z += GridMath::jitter(m_random, m_range);
-            }
-            setVertex(i, j, v);
+            setVertex(i, j, TileJitter::shaken(originalVertex(i, j), m_random, m_range, m_shakeZ));
         }
     }
 }
 
 ShakyTiles3D* ShakyTiles3D::create(float duration, Size gridSize, int range, bool shakeZ) {
-    auto* action = new ShakyTiles3D(duration, gridSize, range, shakeZ);
-    action->autorelease();
-    return action;
+    return autoreleased(new ShakyTiles3D(duration, gridSize, range, shakeZ));
 }
 
 ShakyTiles3D::ShakyTiles3D(float duration, Size gridSize, int range, bool shakeZ)
@@ -64,9 +54,7 @@ void ShakyTiles3D::update(float /*t*/) {
 
 ShatteredTiles3D* ShatteredTiles3D::create(float duration, Size gridSize, int range,
                                            bool shatterZ) {
-    auto* action = new ShatteredTiles3D(duration, gridSize, range, shatterZ);
-    action->autorelease();
-    return action;
+    return autoreleased(new ShatteredTiles3D(duration, gridSize, range, shatterZ));
 }
 
 ShatteredTiles3D::ShatteredTiles3D(float duration, Size gridSize, int range, bool shatterZ)
@@ -97,14 +85,20 @@ void ShatteredTiles3D::update(float /*t*/) {
     }
 }
 
+Vec3 TileJitter::shaken(const Vec3& rest, Random& random, int range, bool depth) {
+    Vec3 p = rest;
+    p.x += GridMath::jitter(random, range);
+    p.y += GridMath::jitter(random, range);
+    if (depth) {
+        p.z += GridMath::jitter(random, range);
+    }
+    return p;
+}
+
 Quad3 TileJitter::shaken(const Quad3& rest, Random& random, int range, bool depth) {
     Quad3 q = rest;
     for (Vec3* corner : {&q.bl, &q.br, &q.tl, &q.tr}) {
-        corner->x += GridMath::jitter(random, range);
-        corner->y += GridMath::jitter(random, range);
-        if (depth) {
-            corner->z += GridMath::jitter(random, range);
-        }
+        *corner = shaken(*corner, random, range, depth);
     }
     return q;
 }

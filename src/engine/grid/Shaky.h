@@ -69,9 +69,11 @@ private:
     std::vector<Quad3> m_shattered;
 };
 
-// A tile with each corner moved by a random whole number of points within `range` on x
-// and y (and z with `depth`): the shaking and the shattering tiles share it.
+// A point, or each corner of a tile, moved by a random whole number of points within
+// `range` on x and y (and z with `depth`), drawn in that order: the shaking picture, the
+// shaking tiles and the shattering tiles share it.
 struct TileJitter {
+    static Vec3 shaken(const Vec3& rest, Random& random, int range, bool depth);
     static Quad3 shaken(const Quad3& rest, Random& random, int range, bool depth);
 };
 

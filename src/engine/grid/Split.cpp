@@ -3,9 +3,7 @@
 namespace engine {
 
 SplitCols* SplitCols::create(float duration, unsigned columns) {
-    auto* action = new SplitCols(duration, columns);
-    action->autorelease();
-    return action;
+    return autoreleased(new SplitCols(duration, columns));
 }
 
 SplitCols::SplitCols(float duration, unsigned columns)
@@ -24,9 +22,7 @@ void SplitCols::update(float t) {
 }
 
 SplitRows* SplitRows::create(float duration, unsigned rows) {
-    auto* action = new SplitRows(duration, rows);
-    action->autorelease();
-    return action;
+    return autoreleased(new SplitRows(duration, rows));
 }
 
 SplitRows::SplitRows(float duration, unsigned rows)

@@ -9,9 +9,7 @@
 namespace engine {
 
 TiledGrid3D* TiledGrid3D::create(int columns, int rows, const Rect& area) {
-    auto* grid = new TiledGrid3D(columns, rows, area);
-    grid->autorelease();
-    return grid;
+    return autoreleased(new TiledGrid3D(columns, rows, area));
 }
 
 TiledGrid3D::TiledGrid3D(int columns, int rows, const Rect& area) : GridBase(columns, rows, area) {

@@ -10,9 +10,7 @@
 namespace engine {
 
 ShuffleTiles* ShuffleTiles::create(float duration, Size gridSize, std::uint32_t seed) {
-    auto* action = new ShuffleTiles(duration, gridSize, seed);
-    action->autorelease();
-    return action;
+    return autoreleased(new ShuffleTiles(duration, gridSize, seed));
 }
 
 ShuffleTiles::ShuffleTiles(float duration, Size gridSize, std::uint32_t seed)
@@ -23,9 +21,7 @@ ShuffleTiles* ShuffleTiles::clone() const {
 }
 
 void ShuffleTiles::gridStarted() {
-    m_places = TileOrder::shuffled(static_cast<std::size_t>(tiles().columns()) *
-                                       static_cast<std::size_t>(tiles().rows()),
-                                   m_seed);
+    m_places = TileOrder::shuffled(tiles(), m_seed);
 }
 
 void ShuffleTiles::update(float t) {
@@ -43,9 +39,7 @@ void ShuffleTiles::update(float t) {
 }
 
 TurnOffTiles* TurnOffTiles::create(float duration, Size gridSize, std::uint32_t seed) {
-    auto* action = new TurnOffTiles(duration, gridSize, seed);
-    action->autorelease();
-    return action;
+    return autoreleased(new TurnOffTiles(duration, gridSize, seed));
 }
 
 TurnOffTiles::TurnOffTiles(float duration, Size gridSize, std::uint32_t seed)
@@ -56,9 +50,7 @@ TurnOffTiles* TurnOffTiles::clone() const {
 }
 
 void TurnOffTiles::gridStarted() {
-    m_order = TileOrder::shuffled(static_cast<std::size_t>(tiles().columns()) *
-                                      static_cast<std::size_t>(tiles().rows()),
-                                  m_seed);
+    m_order = TileOrder::shuffled(tiles(), m_seed);
 }
 
 void TurnOffTiles::update(float t) {
@@ -74,9 +66,7 @@ void TurnOffTiles::update(float t) {
 }
 
 JumpTiles3D* JumpTiles3D::create(float duration, Size gridSize, unsigned jumps, float amplitude) {
-    auto* action = new JumpTiles3D(duration, gridSize, jumps, amplitude);
-    action->autorelease();
-    return action;
+    return autoreleased(new JumpTiles3D(duration, gridSize, jumps, amplitude));
 }
 
 JumpTiles3D::JumpTiles3D(float duration, Size gridSize, unsigned jumps, float amplitude)
@@ -109,6 +99,11 @@ std::vector<std::size_t> TileOrder::shuffled(std::size_t count, std::uint32_t se
         std::swap(order[i - 1], order[j]);
     }
     return order;
+}
+
+std::vector<std::size_t> TileOrder::shuffled(const TiledGrid3D& tiles, std::uint32_t seed) {
+    return shuffled(
+        static_cast<std::size_t>(tiles.columns()) * static_cast<std::size_t>(tiles.rows()), seed);
 }
 
 } // namespace engine

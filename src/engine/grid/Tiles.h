@@ -65,9 +65,11 @@ private:
 };
 
 // The numbers 0 to count - 1 in an order shuffled by `seed`: the same seed always gives
-// the same order. Shuffled and turned-off tiles take their order from it.
+// the same order. Shuffled and turned-off tiles take their order from it, one number per
+// tile (tile k is column k / rows, row k % rows).
 struct TileOrder {
     static std::vector<std::size_t> shuffled(std::size_t count, std::uint32_t seed);
+    static std::vector<std::size_t> shuffled(const TiledGrid3D& tiles, std::uint32_t seed);
 };
 
 } // namespace engine

@@ -8,9 +8,7 @@ namespace engine {
 
 Waves* Waves::create(float duration, Size gridSize, unsigned waves, float amplitude,
                      bool horizontal, bool vertical) {
-    auto* action = new Waves(duration, gridSize, waves, amplitude, horizontal, vertical);
-    action->autorelease();
-    return action;
+    return autoreleased(new Waves(duration, gridSize, waves, amplitude, horizontal, vertical));
 }
 
 Waves::Waves(float duration, Size gridSize, unsigned waves, float amplitude, bool horizontal,
@@ -40,9 +38,7 @@ void Waves::update(float t) {
 }
 
 Waves3D* Waves3D::create(float duration, Size gridSize, unsigned waves, float amplitude) {
-    auto* action = new Waves3D(duration, gridSize, waves, amplitude);
-    action->autorelease();
-    return action;
+    return autoreleased(new Waves3D(duration, gridSize, waves, amplitude));
 }
 
 Waves3D::Waves3D(float duration, Size gridSize, unsigned waves, float amplitude)
@@ -64,9 +60,7 @@ void Waves3D::update(float t) {
 }
 
 WavesTiles3D* WavesTiles3D::create(float duration, Size gridSize, unsigned waves, float amplitude) {
-    auto* action = new WavesTiles3D(duration, gridSize, waves, amplitude);
-    action->autorelease();
-    return action;
+    return autoreleased(new WavesTiles3D(duration, gridSize, waves, amplitude));
 }
 
 WavesTiles3D::WavesTiles3D(float duration, Size gridSize, unsigned waves, float amplitude)
@@ -88,9 +82,7 @@ void WavesTiles3D::update(float t) {
 }
 
 Liquid* Liquid::create(float duration, Size gridSize, unsigned waves, float amplitude) {
-    auto* action = new Liquid(duration, gridSize, waves, amplitude);
-    action->autorelease();
-    return action;
+    return autoreleased(new Liquid(duration, gridSize, waves, amplitude));
 }
 
 Liquid::Liquid(float duration, Size gridSize, unsigned waves, float amplitude)

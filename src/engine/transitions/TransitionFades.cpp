@@ -7,12 +7,7 @@
 namespace engine {
 
 TransitionFade* TransitionFade::create(float duration, Scene* inScene, Color3B color) {
-    if (!canStart(inScene)) {
-        return nullptr;
-    }
-    auto* transition = new TransitionFade(duration, inScene, color);
-    transition->autorelease();
-    return transition;
+    return canStart(inScene) ? autoreleased(new TransitionFade(duration, inScene, color)) : nullptr;
 }
 
 void TransitionFade::drawAt(DrawContext& context, const AffineTransform& windowToSurface, float p) {
@@ -28,12 +23,7 @@ void TransitionFade::drawAt(DrawContext& context, const AffineTransform& windowT
 }
 
 TransitionCrossFade* TransitionCrossFade::create(float duration, Scene* inScene) {
-    if (!canStart(inScene)) {
-        return nullptr;
-    }
-    auto* transition = new TransitionCrossFade(duration, inScene);
-    transition->autorelease();
-    return transition;
+    return canStart(inScene) ? autoreleased(new TransitionCrossFade(duration, inScene)) : nullptr;
 }
 
 void TransitionCrossFade::drawAt(DrawContext& context, const AffineTransform& windowToSurface,

@@ -6,12 +6,7 @@
 namespace engine {
 
 TransitionPageTurn* TransitionPageTurn::create(float duration, Scene* inScene) {
-    if (!canStart(inScene)) {
-        return nullptr;
-    }
-    auto* transition = new TransitionPageTurn(duration, inScene);
-    transition->autorelease();
-    return transition;
+    return canStart(inScene) ? autoreleased(new TransitionPageTurn(duration, inScene)) : nullptr;
 }
 
 TransitionPageTurn::TransitionPageTurn(float duration, Scene* inScene)

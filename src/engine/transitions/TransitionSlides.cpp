@@ -3,12 +3,8 @@
 namespace engine {
 
 TransitionMoveIn* TransitionMoveIn::create(float duration, Scene* inScene, From from) {
-    if (!canStart(inScene)) {
-        return nullptr;
-    }
-    auto* transition = new TransitionMoveIn(duration, inScene, from);
-    transition->autorelease();
-    return transition;
+    return canStart(inScene) ? autoreleased(new TransitionMoveIn(duration, inScene, from))
+                             : nullptr;
 }
 
 const char* TransitionMoveIn::typeName() const {
@@ -49,12 +45,8 @@ void TransitionMoveIn::drawAt(DrawContext& context, const AffineTransform& windo
 }
 
 TransitionSlideIn* TransitionSlideIn::create(float duration, Scene* inScene, From from) {
-    if (!canStart(inScene)) {
-        return nullptr;
-    }
-    auto* transition = new TransitionSlideIn(duration, inScene, from);
-    transition->autorelease();
-    return transition;
+    return canStart(inScene) ? autoreleased(new TransitionSlideIn(duration, inScene, from))
+                             : nullptr;
 }
 
 const char* TransitionSlideIn::typeName() const {

@@ -27,12 +27,8 @@ GridAction* sweepOf(TransitionFadeTiles::Sweep sweep, float duration) {
 } // namespace
 
 TransitionFadeTiles* TransitionFadeTiles::create(float duration, Scene* inScene, Sweep sweep) {
-    if (!canStart(inScene)) {
-        return nullptr;
-    }
-    auto* transition = new TransitionFadeTiles(duration, inScene, sweep);
-    transition->autorelease();
-    return transition;
+    return canStart(inScene) ? autoreleased(new TransitionFadeTiles(duration, inScene, sweep))
+                             : nullptr;
 }
 
 TransitionFadeTiles::TransitionFadeTiles(float duration, Scene* inScene, Sweep sweep)
@@ -67,12 +63,8 @@ void TransitionFadeTiles::drawAt(DrawContext& context, const AffineTransform& wi
 }
 
 TransitionTurnOffTiles* TransitionTurnOffTiles::create(float duration, Scene* inScene) {
-    if (!canStart(inScene)) {
-        return nullptr;
-    }
-    auto* transition = new TransitionTurnOffTiles(duration, inScene);
-    transition->autorelease();
-    return transition;
+    return canStart(inScene) ? autoreleased(new TransitionTurnOffTiles(duration, inScene))
+                             : nullptr;
 }
 
 TransitionTurnOffTiles::TransitionTurnOffTiles(float duration, Scene* inScene)
@@ -107,12 +99,8 @@ GridAction* split(TransitionSplit::Strips strips, float duration) {
 } // namespace
 
 TransitionSplit* TransitionSplit::create(float duration, Scene* inScene, Strips strips) {
-    if (!canStart(inScene)) {
-        return nullptr;
-    }
-    auto* transition = new TransitionSplit(duration, inScene, strips);
-    transition->autorelease();
-    return transition;
+    return canStart(inScene) ? autoreleased(new TransitionSplit(duration, inScene, strips))
+                             : nullptr;
 }
 
 TransitionSplit::TransitionSplit(float duration, Scene* inScene, Strips strips)

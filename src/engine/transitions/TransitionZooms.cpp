@@ -5,12 +5,7 @@
 namespace engine {
 
 TransitionJumpZoom* TransitionJumpZoom::create(float duration, Scene* inScene) {
-    if (!canStart(inScene)) {
-        return nullptr;
-    }
-    auto* transition = new TransitionJumpZoom(duration, inScene);
-    transition->autorelease();
-    return transition;
+    return canStart(inScene) ? autoreleased(new TransitionJumpZoom(duration, inScene)) : nullptr;
 }
 
 void TransitionJumpZoom::drawAt(DrawContext& context, const AffineTransform& windowToSurface,
@@ -42,12 +37,7 @@ constexpr float kTurns = 720.f;
 } // namespace
 
 TransitionRotoZoom* TransitionRotoZoom::create(float duration, Scene* inScene) {
-    if (!canStart(inScene)) {
-        return nullptr;
-    }
-    auto* transition = new TransitionRotoZoom(duration, inScene);
-    transition->autorelease();
-    return transition;
+    return canStart(inScene) ? autoreleased(new TransitionRotoZoom(duration, inScene)) : nullptr;
 }
 
 void TransitionRotoZoom::drawAt(DrawContext& context, const AffineTransform& windowToSurface,
@@ -71,12 +61,7 @@ void TransitionRotoZoom::drawAt(DrawContext& context, const AffineTransform& win
 }
 
 TransitionShrinkGrow* TransitionShrinkGrow::create(float duration, Scene* inScene) {
-    if (!canStart(inScene)) {
-        return nullptr;
-    }
-    auto* transition = new TransitionShrinkGrow(duration, inScene);
-    transition->autorelease();
-    return transition;
+    return canStart(inScene) ? autoreleased(new TransitionShrinkGrow(duration, inScene)) : nullptr;
 }
 
 void TransitionShrinkGrow::drawAt(DrawContext& context, const AffineTransform& windowToSurface,
