@@ -9,12 +9,12 @@
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/CustomDrawing.h"
 #include "engine/transitions/TransitionFades.h"
-#include "engine/transitions/TransitionTiles.h"
 #include "engine/transitions/TransitionFlip.h"
-#include "engine/transitions/TransitionZooms.h"
-#include "engine/transitions/TransitionSlides.h"
 #include "engine/transitions/TransitionPageTurn.h"
 #include "engine/transitions/TransitionProgress.h"
+#include "engine/transitions/TransitionSlides.h"
+#include "engine/transitions/TransitionTiles.h"
+#include "engine/transitions/TransitionZooms.h"
 #include "support/Harness.h"
 
 #include <gtest/gtest.h>
