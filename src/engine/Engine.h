@@ -1,30 +1,12 @@
 #pragma once
 
-#include "engine/core/Journal.h"
-#include "engine/core/Log.h"
-#include "engine/core/Ref.h"
+#include "engine/core/EngineContext.h"
 
 #include <memory>
 #include <string>
 #include <vector>
 
 namespace engine {
-
-class ActionManager;
-class AssetPaths;
-class AudioEngine;
-class Director;
-class HostBridge;
-class HttpClient;
-class MainThreadQueue;
-class MessageBox;
-class NotificationCenter;
-class Random;
-class Renderer;
-class Scheduler;
-class SettingsStore;
-class TextureCache;
-class TouchDispatcher;
 
 // What a platform backend hands to the engine. Any service left empty is replaced by a
 // quiet stand-in (silent audio, in-memory settings, no network, no host).
@@ -45,10 +27,10 @@ struct Platform {
     std::vector<std::string> assetPaths;
 };
 
-// The engine context: owns every engine service. `main` and each test build one; while
-// it lives it is the current engine, reached by the toolkit through `Engine::current()`.
-// Only one engine exists at a time.
-class Engine {
+// The engine: builds and owns every engine service, and while it lives it is the current
+// context (`EngineContext`), reached by the toolkit through `Engine::current()`. `main` and
+// each test build one; only one engine exists at a time.
+class Engine : public EngineContext {
 public:
     explicit Engine(Platform platform = {});
     ~Engine();
@@ -56,36 +38,9 @@ public:
     Engine& operator=(const Engine&) = delete;
 
     static Engine& current();
-    static bool hasCurrent();
-
-    Director& director() { return *m_director; }
-    Scheduler& scheduler() { return *m_scheduler; }
-    ActionManager& actionManager() { return *m_actionManager; }
-    TouchDispatcher& touchDispatcher() { return *m_touchDispatcher; }
-    TextureCache& textureCache() { return *m_textureCache; }
-    AssetPaths& assetPaths() { return *m_assetPaths; }
-    NotificationCenter& notifications() { return *m_notifications; }
-    Random& random() { return *m_random; }
-    // Work posted from other threads (host callbacks, HTTP) runs in the frame's input step.
-    MainThreadQueue& mainThreadQueue() { return *m_mainThreadQueue; }
-
-    AudioEngine& audio() { return *m_audio; }
-    SettingsStore& settings() { return *m_settings; }
-    HttpClient& http() { return *m_http; }
-    HostBridge& host() { return *m_host; }
-    MessageBox& messageBox() { return *m_messageBox; }
-    // May be null: nothing is drawn.
-    Renderer* renderer() { return m_renderer.get(); }
-
-    Log& log() { return m_log; }
-    Journal& journal() { return m_journal; }
-    ReleasePool& releasePool() { return m_releasePool; }
+    static bool hasCurrent() { return EngineContext::hasCurrent(); }
 
 private:
-    // Declared first so it is destroyed last: everything below may still log or journal.
-    Log m_log;
-    Journal m_journal;
-
     std::unique_ptr<AudioEngine> m_audio;
     std::unique_ptr<SettingsStore> m_settings;
     std::unique_ptr<HttpClient> m_http;

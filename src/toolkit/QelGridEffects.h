@@ -1,27 +1,13 @@
 #pragma once
 
 #include "engine/core/Geometry.h"
-#include "engine/grid/FadeOutBLTiles.h"
-#include "engine/grid/FadeOutDownTiles.h"
-#include "engine/grid/FadeOutTRTiles.h"
-#include "engine/grid/FadeOutUpTiles.h"
-#include "engine/grid/FlipX3D.h"
-#include "engine/grid/FlipY3D.h"
-#include "engine/grid/JumpTiles3D.h"
-#include "engine/grid/Lens3D.h"
-#include "engine/grid/Liquid.h"
-#include "engine/grid/Ripple3D.h"
-#include "engine/grid/Shaky3D.h"
-#include "engine/grid/ShakyTiles3D.h"
-#include "engine/grid/ShatteredTiles3D.h"
-#include "engine/grid/ShuffleTiles.h"
-#include "engine/grid/SplitCols.h"
-#include "engine/grid/SplitRows.h"
-#include "engine/grid/TurnOffTiles.h"
-#include "engine/grid/Twirl.h"
+#include "engine/grid/FadeOutTiles.h"
+#include "engine/grid/Flip3D.h"
+#include "engine/grid/Ripples.h"
+#include "engine/grid/Shaky.h"
+#include "engine/grid/Split.h"
+#include "engine/grid/Tiles.h"
 #include "engine/grid/Waves.h"
-#include "engine/grid/Waves3D.h"
-#include "engine/grid/WavesTiles3D.h"
 
 // Factories of the grid effects, each making the engine effect of the same name from its
 // arguments (a new action, not yet running). Durations in seconds, positions and sizes in

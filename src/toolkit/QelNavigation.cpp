@@ -2,19 +2,13 @@
 
 #include "engine/Engine.h"
 #include "engine/director/Director.h"
-#include "engine/transitions/TransitionCrossFade.h"
-#include "engine/transitions/TransitionFade.h"
-#include "engine/transitions/TransitionFadeTiles.h"
+#include "engine/transitions/TransitionFades.h"
 #include "engine/transitions/TransitionFlip.h"
-#include "engine/transitions/TransitionJumpZoom.h"
-#include "engine/transitions/TransitionMoveIn.h"
 #include "engine/transitions/TransitionPageTurn.h"
 #include "engine/transitions/TransitionProgress.h"
-#include "engine/transitions/TransitionRotoZoom.h"
-#include "engine/transitions/TransitionShrinkGrow.h"
-#include "engine/transitions/TransitionSlideIn.h"
-#include "engine/transitions/TransitionSplit.h"
-#include "engine/transitions/TransitionTurnOffTiles.h"
+#include "engine/transitions/TransitionSlides.h"
+#include "engine/transitions/TransitionTiles.h"
+#include "engine/transitions/TransitionZooms.h"
 #include "toolkit/QelTransition.h"
 
 namespace {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/nodes/NodeActions.h"
+
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
@@ -7,14 +9,11 @@
 
 namespace engine {
 
-class Action;
-class Node;
-
 // Steps every running action once a frame. Holds a reference to each action and to its
 // target while the action runs. Actions may be added or removed at any time, also from
 // inside a step (even the action being stepped); an action added during a frame takes
 // its first step in the next frame's update.
-class ActionManager {
+class ActionManager final : public NodeActions {
 public:
     ActionManager() = default;
     ActionManager(const ActionManager&) = delete;
@@ -23,16 +22,16 @@ public:
 
     // Starts `action` on `target` (calls startWithTarget). A target added paused stays
     // paused until resumeTarget. Adding an action that is already running restarts it.
-    void addAction(Action* action, Node* target, bool paused);
+    void addAction(Action* action, Node* target, bool paused) override;
     // Stops the action (calls stop() if it still has a target) and forgets it; it takes no
     // further step.
-    void removeAction(Action* action);
-    void removeAllActionsFromTarget(Node* target);
+    void removeAction(Action* action) override;
+    void removeAllActionsFromTarget(Node* target) override;
     // Removes the first running action of the target with that tag.
-    void removeActionByTag(int tag, Node* target);
+    void removeActionByTag(int tag, Node* target) override;
     void removeAllActions();
-    Action* getActionByTag(int tag, Node* target) const;
-    unsigned numberOfRunningActionsInTarget(Node* target) const;
+    Action* getActionByTag(int tag, Node* target) const override;
+    unsigned numberOfRunningActionsInTarget(Node* target) const override;
 
     // Pausing a target that has no action does nothing; the node passes its running state
     // with each new action instead.

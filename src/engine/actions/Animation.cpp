@@ -1,6 +1,6 @@
 #include "engine/actions/Animation.h"
 
-#include "engine/Engine.h"
+#include "engine/core/EngineContext.h"
 #include "engine/textures/Texture2D.h"
 #include "engine/textures/TextureCache.h"
 
@@ -12,7 +12,7 @@ namespace engine {
 Animation* Animation::create(const std::vector<std::string>& files, float delayPerFrame) {
     std::vector<RefPtr<Texture2D>> frames;
     frames.reserve(files.size());
-    TextureCache& cache = Engine::current().textureCache();
+    TextureCache& cache = EngineContext::current().textureCache();
     for (const std::string& file : files) {
         if (Texture2D* texture = cache.addImage(file)) {
             frames.emplace_back(texture);

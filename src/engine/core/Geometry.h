@@ -123,6 +123,15 @@ struct Color4B {
     constexpr bool operator==(const Color4B&) const = default;
 };
 
+// A point of a grid effect: x and y in the node's own points, z towards the viewer.
+struct Vec3 {
+    float x = 0.f;
+    float y = 0.f;
+    float z = 0.f;
+
+    constexpr bool operator==(const Vec3&) const = default;
+};
+
 struct Color4F {
     float r = 1.f, g = 1.f, b = 1.f, a = 1.f;
     constexpr bool operator==(const Color4F&) const = default;

@@ -1,6 +1,6 @@
 #include "engine/core/Log.h"
 
-#include "engine/Engine.h"
+#include "engine/core/EngineContext.h"
 
 #include <algorithm>
 #include <cstdarg>
@@ -63,8 +63,8 @@ std::string format(const char* fmt, va_list args) {
 // One line at `level`, marked with `prefix`, into the current engine's log.
 void emit(LogLevel level, const char* prefix, const char* fmt, va_list args) {
     const std::string line = prefix + format(fmt, args);
-    if (Engine::hasCurrent()) {
-        Engine::current().log().write(level, line);
+    if (EngineContext::hasCurrent()) {
+        EngineContext::current().log().write(level, line);
     } else if (level >= LogLevel::Warning) {
         std::fprintf(stderr, "%s\n", line.c_str());
     }

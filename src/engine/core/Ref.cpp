@@ -1,6 +1,6 @@
 #include "engine/core/Ref.h"
 
-#include "engine/Engine.h"
+#include "engine/core/EngineContext.h"
 
 #include <cassert>
 
@@ -31,8 +31,8 @@ void Ref::release() {
 
 Ref* Ref::autorelease() {
     // Without an engine there is no frame end; the caller keeps the reference.
-    if (Engine::hasCurrent()) {
-        Engine::current().releasePool().add(this);
+    if (EngineContext::hasCurrent()) {
+        EngineContext::current().releasePool().add(this);
     }
     return this;
 }

@@ -38,6 +38,14 @@ private:
     WeakFlag* m_weak = nullptr;
 };
 
+// The body of a `create` factory: hands the new object's reference to the release pool
+// and returns the object as its own type.
+template <class T>
+T* autoreleased(T* object) {
+    object->autorelease();
+    return object;
+}
+
 // Objects waiting for their deferred release. Drained once per frame, after drawing.
 class ReleasePool {
 public:

@@ -1,6 +1,6 @@
 #include "engine/director/Director.h"
 
-#include "engine/Engine.h"
+#include "engine/core/EngineContext.h"
 #include "engine/director/MainThreadQueue.h"
 #include "engine/http/HttpClient.h"
 #include "engine/nodes/Layer.h"
@@ -14,7 +14,7 @@
 
 namespace engine {
 
-Director::Director(Engine& engine) : m_engine(engine) {}
+Director::Director(EngineContext& engine) : m_engine(engine) {}
 
 Director::~Director() {
     purge();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/DesignView.h"
 #include "engine/core/Geometry.h"
 #include "engine/core/Ref.h"
 #include "engine/director/ResolutionPolicy.h"
@@ -13,7 +14,7 @@
 
 namespace engine {
 
-class Engine;
+class EngineContext;
 class Scene;
 class Touch;
 
@@ -31,11 +32,11 @@ class Touch;
 //
 // Coordinates: the frame is the window in pixels; the design size (window size, in
 // points) maps onto it by the resolution policy.
-class Director {
+class Director final : public DesignView {
 public:
     static constexpr double kDefaultInterval = 1.0 / 60.0;
 
-    explicit Director(Engine& engine);
+    explicit Director(EngineContext& engine);
     Director(const Director&) = delete;
     Director& operator=(const Director&) = delete;
     ~Director();
@@ -46,7 +47,7 @@ public:
     Size getFrameSize() const { return m_frameSize; }
     void setDesignResolutionSize(float width, float height, ResolutionPolicy policy);
     // The design size.
-    Size getWinSize() const { return m_designSize; }
+    Size getWinSize() const override { return m_designSize; }
     Size getVisibleSize() const { return m_designSize; }
     Vec2 getVisibleOrigin() const { return {}; }
     // Frame pixels per design point.
@@ -54,7 +55,7 @@ public:
     // Where the design area sits in the frame, in pixels (origin bottom-left).
     Rect getViewport() const;
     // View (frame pixels, origin top-left) to window points (origin bottom-left), and back.
-    Vec2 convertToGL(const Vec2& view) const;
+    Vec2 convertToGL(const Vec2& view) const override;
     Vec2 convertToUI(const Vec2& gl) const;
     bool hasView() const { return m_hasView; }
     void attachView() { m_hasView = true; }
@@ -115,7 +116,7 @@ private:
     void setNext(Scene* scene);
     void purge();
 
-    Engine& m_engine;
+    EngineContext& m_engine;
 
     Size m_frameSize{768.f, 1024.f};
     Size m_designSize{768.f, 1024.f};

@@ -20,4 +20,56 @@ void FadeOutTiles::update(float t) {
     }
 }
 
+FadeOutTRTiles* FadeOutTRTiles::create(float duration, Size gridSize) {
+    return autoreleased(new FadeOutTRTiles(duration, gridSize));
+}
+
+FadeOutTRTiles* FadeOutTRTiles::clone() const {
+    return create(getDuration(), gridSizeAsGiven());
+}
+
+float FadeOutTRTiles::order(int i, int j) const {
+    const int steps = tiles().columns() + tiles().rows() - 1;
+    return share(i + j, steps);
+}
+
+FadeOutBLTiles* FadeOutBLTiles::create(float duration, Size gridSize) {
+    return autoreleased(new FadeOutBLTiles(duration, gridSize));
+}
+
+FadeOutBLTiles* FadeOutBLTiles::clone() const {
+    return create(getDuration(), gridSizeAsGiven());
+}
+
+float FadeOutBLTiles::order(int i, int j) const {
+    const int steps = tiles().columns() + tiles().rows() - 1;
+    return 1.f - share(i + j, steps);
+}
+
+FadeOutUpTiles* FadeOutUpTiles::create(float duration, Size gridSize) {
+    return autoreleased(new FadeOutUpTiles(duration, gridSize));
+}
+
+FadeOutUpTiles* FadeOutUpTiles::clone() const {
+    return create(getDuration(), gridSizeAsGiven());
+}
+
+float FadeOutUpTiles::order(int i, int j) const {
+    (void)i;
+    return share(j, tiles().rows());
+}
+
+FadeOutDownTiles* FadeOutDownTiles::create(float duration, Size gridSize) {
+    return autoreleased(new FadeOutDownTiles(duration, gridSize));
+}
+
+FadeOutDownTiles* FadeOutDownTiles::clone() const {
+    return create(getDuration(), gridSizeAsGiven());
+}
+
+float FadeOutDownTiles::order(int i, int j) const {
+    (void)i;
+    return 1.f - share(j, tiles().rows());
+}
+
 } // namespace engine

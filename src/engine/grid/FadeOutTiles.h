@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/grid/TiledGrid3DAction.h"
+#include "engine/grid/TiledGrid3D.h"
 
 namespace engine {
 
@@ -27,6 +27,58 @@ protected:
     static float share(int index, int count) {
         return count > 1 ? static_cast<float>(index) / static_cast<float>(count - 1) : 0.f;
     }
+};
+
+// Tiles shrink away from the bottom-left corner towards the top-right one.
+class FadeOutTRTiles : public FadeOutTiles {
+public:
+    // Autoreleased. `gridSize` is columns by rows.
+    static FadeOutTRTiles* create(float duration, Size gridSize);
+
+    FadeOutTRTiles* clone() const override;
+
+protected:
+    float order(int i, int j) const override;
+    FadeOutTRTiles(float duration, Size gridSize) : FadeOutTiles(duration, gridSize) {}
+};
+
+// Tiles shrink away from the top-right corner towards the bottom-left one.
+class FadeOutBLTiles : public FadeOutTiles {
+public:
+    // Autoreleased. `gridSize` is columns by rows.
+    static FadeOutBLTiles* create(float duration, Size gridSize);
+
+    FadeOutBLTiles* clone() const override;
+
+protected:
+    float order(int i, int j) const override;
+    FadeOutBLTiles(float duration, Size gridSize) : FadeOutTiles(duration, gridSize) {}
+};
+
+// Tiles shrink away row by row from the bottom up.
+class FadeOutUpTiles : public FadeOutTiles {
+public:
+    // Autoreleased. `gridSize` is columns by rows.
+    static FadeOutUpTiles* create(float duration, Size gridSize);
+
+    FadeOutUpTiles* clone() const override;
+
+protected:
+    float order(int i, int j) const override;
+    FadeOutUpTiles(float duration, Size gridSize) : FadeOutTiles(duration, gridSize) {}
+};
+
+// Tiles shrink away row by row from the top down.
+class FadeOutDownTiles : public FadeOutTiles {
+public:
+    // Autoreleased. `gridSize` is columns by rows.
+    static FadeOutDownTiles* create(float duration, Size gridSize);
+
+    FadeOutDownTiles* clone() const override;
+
+protected:
+    float order(int i, int j) const override;
+    FadeOutDownTiles(float duration, Size gridSize) : FadeOutTiles(duration, gridSize) {}
 };
 
 } // namespace engine

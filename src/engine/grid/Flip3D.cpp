@@ -5,9 +5,7 @@
 namespace engine {
 
 Flip3D* Flip3D::create(float duration, Size gridSize, const Turn& turn) {
-    auto* action = new Flip3D(duration, gridSize, turn);
-    action->autorelease();
-    return action;
+    return autoreleased(new Flip3D(duration, gridSize, turn));
 }
 
 Flip3D::Flip3D(float duration, Size gridSize, const Turn& turn)
@@ -41,6 +39,32 @@ void Flip3D::update(float t) {
             setVertex(i, j, {cx + rx * scale, cy + ry * scale, rz * scale});
         }
     }
+}
+
+namespace {
+// Narrow cells across the turn, so its perspective stays smooth.
+constexpr Size kColumnCells{16.f, 1.f};
+constexpr Size kRowCells{1.f, 16.f};
+} // namespace
+
+FlipX3D* FlipX3D::create(float duration) {
+    return autoreleased(new FlipX3D(duration));
+}
+
+FlipX3D::FlipX3D(float duration) : Flip3D(duration, kColumnCells, Turn{{0.f, 1.f}, 0.f, 180.f}) {}
+
+FlipX3D* FlipX3D::clone() const {
+    return create(getDuration());
+}
+
+FlipY3D* FlipY3D::create(float duration) {
+    return autoreleased(new FlipY3D(duration));
+}
+
+FlipY3D::FlipY3D(float duration) : Flip3D(duration, kRowCells, Turn{{1.f, 0.f}, 0.f, 180.f}) {}
+
+FlipY3D* FlipY3D::clone() const {
+    return create(getDuration());
 }
 
 } // namespace engine

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/grid/Grid3DAction.h"
+#include "engine/grid/Grid3D.h"
 
 namespace engine {
 
@@ -31,6 +31,30 @@ protected:
 
 private:
     Turn m_turn;
+};
+
+// The picture turns over about its vertical centre line, half a turn, ending on its back.
+class FlipX3D : public Flip3D {
+public:
+    // Autoreleased.
+    static FlipX3D* create(float duration);
+
+    FlipX3D* clone() const override;
+
+protected:
+    explicit FlipX3D(float duration);
+};
+
+// The picture turns over about its horizontal centre line, half a turn, ending on its back.
+class FlipY3D : public Flip3D {
+public:
+    // Autoreleased.
+    static FlipY3D* create(float duration);
+
+    FlipY3D* clone() const override;
+
+protected:
+    explicit FlipY3D(float duration);
 };
 
 } // namespace engine

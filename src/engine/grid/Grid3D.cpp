@@ -6,9 +6,7 @@
 namespace engine {
 
 Grid3D* Grid3D::create(int columns, int rows, const Rect& area) {
-    auto* grid = new Grid3D(columns, rows, area);
-    grid->autorelease();
-    return grid;
+    return autoreleased(new Grid3D(columns, rows, area));
 }
 
 Grid3D::Grid3D(int columns, int rows, const Rect& area) : GridBase(columns, rows, area) {
@@ -73,6 +71,14 @@ void Grid3D::drawPicture(DrawContext& context, int picture, const AffineTransfor
         }
         context.drawTriangles(DrawContext::kNoPicture, mesh, back);
     }
+}
+
+GridBase* Grid3DAction::makeGrid(int columns, int rows, const Rect& area) const {
+    return Grid3D::create(columns, rows, area);
+}
+
+bool Grid3DAction::fits(const GridBase& grid) const {
+    return dynamic_cast<const Grid3D*>(&grid) != nullptr;
 }
 
 } // namespace engine

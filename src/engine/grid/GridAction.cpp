@@ -3,9 +3,11 @@
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/director/Director.h"
-#include "engine/grid/GridBase.h"
+#include "engine/nodes/GridBase.h"
 #include "engine/nodes/Node.h"
 
+#include <algorithm>
+#include <climits>
 #include <cmath>
 
 namespace engine {
@@ -73,6 +75,45 @@ void GridAction::stop() {
     }
     m_grid = {};
     ActionInterval::stop();
+}
+
+StopGrid* StopGrid::create() {
+    return autoreleased(new StopGrid());
+}
+
+StopGrid* StopGrid::clone() const {
+    return create();
+}
+
+StopGrid* StopGrid::reverse() const {
+    return create();
+}
+
+void StopGrid::update(float /*t*/) {
+    if (GridBase* grid = getTarget()->getGrid()) {
+        grid->setActive(false);
+    }
+    getTarget()->setGrid(nullptr);
+}
+
+ReuseGrid* ReuseGrid::create(int times) {
+    return autoreleased(new ReuseGrid(times));
+}
+
+ReuseGrid* ReuseGrid::clone() const {
+    return create(m_times);
+}
+
+ReuseGrid* ReuseGrid::reverse() const {
+    return create(m_times);
+}
+
+void ReuseGrid::update(float /*t*/) {
+    GridBase* grid = getTarget()->getGrid();
+    if (grid && m_times > 0) {
+        const long long total = static_cast<long long>(grid->reuseCount()) + m_times;
+        grid->setReuseCount(static_cast<int>(std::min<long long>(total, INT_MAX)));
+    }
 }
 
 } // namespace engine

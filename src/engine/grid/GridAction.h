@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
 #include "engine/core/Geometry.h"
 #include "engine/core/Ref.h"
@@ -43,6 +44,40 @@ private:
     int m_columns;
     int m_rows;
     RefPtr<GridBase> m_grid;
+};
+
+// Takes the target's grid away at once, so the node is drawn plainly again (and an effect
+// still running on it moves a grid nobody draws).
+class StopGrid : public ActionInstant {
+public:
+    // Autoreleased.
+    static StopGrid* create();
+
+    StopGrid* clone() const override;
+    StopGrid* reverse() const override;
+    void update(float t) override;
+
+protected:
+    StopGrid() = default;
+};
+
+// Lets the next `times` grid effects started on the target take its grid over with the
+// corners where the last effect left them, instead of from rest, so effects in a
+// sequence follow on from each other. Does nothing when the target has no grid.
+class ReuseGrid : public ActionInstant {
+public:
+    // Autoreleased. A count below 1 does nothing.
+    static ReuseGrid* create(int times);
+
+    ReuseGrid* clone() const override;
+    ReuseGrid* reverse() const override;
+    void update(float t) override;
+
+protected:
+    explicit ReuseGrid(int times) : m_times(times) {}
+
+private:
+    int m_times;
 };
 
 } // namespace engine

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "engine/core/Geometry.h"
 #include "engine/core/Random.h"
-#include "engine/grid/Vec3.h"
 
 #include <cstdint>
 

@@ -12,9 +12,7 @@ constexpr float kRadius = 0.06f;
 } // namespace
 
 PageTurn3D* PageTurn3D::create(float duration, Size gridSize, Color4B backColor) {
-    auto* action = new PageTurn3D(duration, gridSize, backColor);
-    action->autorelease();
-    return action;
+    return autoreleased(new PageTurn3D(duration, gridSize, backColor));
 }
 
 PageTurn3D::PageTurn3D(float duration, Size gridSize, Color4B backColor)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/grid/Grid3DAction.h"
+#include "engine/grid/Grid3D.h"
 
 namespace engine {
 

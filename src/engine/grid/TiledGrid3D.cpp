@@ -9,9 +9,7 @@
 namespace engine {
 
 TiledGrid3D* TiledGrid3D::create(int columns, int rows, const Rect& area) {
-    auto* grid = new TiledGrid3D(columns, rows, area);
-    grid->autorelease();
-    return grid;
+    return autoreleased(new TiledGrid3D(columns, rows, area));
 }
 
 TiledGrid3D::TiledGrid3D(int columns, int rows, const Rect& area) : GridBase(columns, rows, area) {
@@ -104,6 +102,14 @@ void TiledGrid3D::drawPicture(DrawContext& context, int picture,
     if (!indices.empty()) {
         context.drawTriangles(picture, mesh, indices);
     }
+}
+
+GridBase* TiledGrid3DAction::makeGrid(int columns, int rows, const Rect& area) const {
+    return TiledGrid3D::create(columns, rows, area);
+}
+
+bool TiledGrid3DAction::fits(const GridBase& grid) const {
+    return dynamic_cast<const TiledGrid3D*>(&grid) != nullptr;
 }
 
 } // namespace engine

@@ -1,6 +1,6 @@
 #include "engine/http/CurlHttpClient.h"
 
-#include "engine/Engine.h"
+#include "engine/core/EngineContext.h"
 
 #include <curl/curl.h>
 
@@ -76,8 +76,8 @@ void CurlHttpClient::setTimeouts(std::chrono::milliseconds connect,
 void CurlHttpClient::get(const std::string& url, const std::string& tag, Ref* target,
                          Handler done) {
     Journal* journal = m_journal;
-    if (!journal && Engine::hasCurrent()) {
-        journal = &Engine::current().journal();
+    if (!journal && EngineContext::hasCurrent()) {
+        journal = &EngineContext::current().journal();
     }
     if (journal) {
         journal->write("http", {{"url", url}, {"tag", tag}});
@@ -118,8 +118,8 @@ void CurlHttpClient::deliverResponses() {
         batch.swap(m_done);
     }
     Journal* journal = m_journal;
-    if (!journal && Engine::hasCurrent()) {
-        journal = &Engine::current().journal();
+    if (!journal && EngineContext::hasCurrent()) {
+        journal = &EngineContext::current().journal();
     }
     for (Response& r : batch) {
         if (journal) {

@@ -1,7 +1,7 @@
 #include "engine/nodes/Layer.h"
 
-#include "engine/Engine.h"
-#include "engine/director/Director.h"
+#include "engine/core/DesignView.h"
+#include "engine/core/EngineContext.h"
 #include "engine/touch/TouchDispatcher.h"
 
 namespace engine {
@@ -9,8 +9,8 @@ namespace engine {
 Layer::Layer() {
     setAnchorPoint({0.5f, 0.5f});
     setIgnoreAnchorPointForPosition(true);
-    if (Engine::hasCurrent()) {
-        setContentSize(Engine::current().director().getWinSize());
+    if (EngineContext::hasCurrent()) {
+        setContentSize(EngineContext::current().designView().getWinSize());
     }
 }
 
@@ -26,7 +26,7 @@ bool Layer::onTouchBegan(Touch* touch) {
 }
 
 void Layer::registerWithTouchDispatcher() {
-    TouchDispatcher& dispatcher = Engine::current().touchDispatcher();
+    TouchDispatcher& dispatcher = EngineContext::current().touchDispatcher();
     if (m_touchMode == TouchMode::OneByOne) {
         dispatcher.addTargetedDelegate(this, m_touchPriority, m_swallowsTouches);
     } else {
@@ -39,7 +39,7 @@ void Layer::unregisterWithTouchDispatcher() {
     if (!m_registered) {
         return;
     }
-    TouchDispatcher& dispatcher = Engine::current().touchDispatcher();
+    TouchDispatcher& dispatcher = EngineContext::current().touchDispatcher();
     dispatcher.removeDelegate(static_cast<TargetedTouchHandler*>(this));
     dispatcher.removeDelegate(static_cast<SetTouchHandler*>(this));
     m_registered = false;

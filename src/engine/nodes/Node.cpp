@@ -1,10 +1,9 @@
 #include "engine/nodes/Node.h"
 
-#include "engine/Engine.h"
-#include "engine/actions/Action.h"
-#include "engine/actions/ActionManager.h"
+#include "engine/core/EngineContext.h"
 #include "engine/core/Log.h"
-#include "engine/grid/GridBase.h"
+#include "engine/nodes/GridBase.h"
+#include "engine/nodes/NodeActions.h"
 
 #include <algorithm>
 
@@ -234,31 +233,31 @@ void Node::cleanup() {
 
 Action* Node::runAction(Action* action) {
     if (action) {
-        Engine::current().actionManager().addAction(action, this, !m_running);
+        EngineContext::current().nodeActions().addAction(action, this, !m_running);
     }
     return action;
 }
 
 void Node::stopAllActions() {
-    if (Engine::hasCurrent()) {
-        Engine::current().actionManager().removeAllActionsFromTarget(this);
+    if (EngineContext::hasCurrent()) {
+        EngineContext::current().nodeActions().removeAllActionsFromTarget(this);
     }
 }
 
 void Node::stopAction(Action* action) {
-    Engine::current().actionManager().removeAction(action);
+    EngineContext::current().nodeActions().removeAction(action);
 }
 
 void Node::stopActionByTag(int tag) {
-    Engine::current().actionManager().removeActionByTag(tag, this);
+    EngineContext::current().nodeActions().removeActionByTag(tag, this);
 }
 
 Action* Node::getActionByTag(int tag) const {
-    return Engine::current().actionManager().getActionByTag(tag, const_cast<Node*>(this));
+    return EngineContext::current().nodeActions().getActionByTag(tag, const_cast<Node*>(this));
 }
 
 unsigned Node::numberOfRunningActions() const {
-    return Engine::current().actionManager().numberOfRunningActionsInTarget(
+    return EngineContext::current().nodeActions().numberOfRunningActionsInTarget(
         const_cast<Node*>(this));
 }
 
@@ -266,8 +265,8 @@ unsigned Node::numberOfRunningActions() const {
 
 void Node::schedule(const std::string& key, std::function<void(float)> callback, float interval,
                     unsigned repeat, float delay) {
-    Engine::current().scheduler().schedule(this, key, std::move(callback), interval, repeat, delay,
-                                           !m_running);
+    EngineContext::current().nodeTimers().schedule(this, key, std::move(callback), interval, repeat,
+                                                   delay, !m_running);
 }
 
 void Node::scheduleOnce(const std::string& key, std::function<void(float)> callback, float delay) {
@@ -275,36 +274,36 @@ void Node::scheduleOnce(const std::string& key, std::function<void(float)> callb
 }
 
 void Node::unschedule(const std::string& key) {
-    Engine::current().scheduler().unschedule(this, key);
+    EngineContext::current().nodeTimers().unschedule(this, key);
 }
 
 void Node::unscheduleAllSelectors() {
-    if (Engine::hasCurrent()) {
-        Engine::current().scheduler().unscheduleAllForTarget(this);
+    if (EngineContext::hasCurrent()) {
+        EngineContext::current().nodeTimers().unscheduleAllForTarget(this);
     }
 }
 
 bool Node::isScheduled(const std::string& key) const {
-    return Engine::current().scheduler().isScheduled(const_cast<Node*>(this), key);
+    return EngineContext::current().nodeTimers().isScheduled(const_cast<Node*>(this), key);
 }
 
 void Node::scheduleUpdate() {
-    Engine::current().scheduler().scheduleUpdate(this, !m_running);
+    EngineContext::current().nodeTimers().scheduleUpdate(this, !m_running);
 }
 
 void Node::unscheduleUpdate() {
-    Engine::current().scheduler().unscheduleUpdate(this);
+    EngineContext::current().nodeTimers().unscheduleUpdate(this);
 }
 
 void Node::pauseSchedulerAndActions() {
-    if (Engine::hasCurrent()) {
-        Engine::current().scheduler().pauseTarget(this);
+    if (EngineContext::hasCurrent()) {
+        EngineContext::current().nodeTimers().pauseTarget(this);
     }
 }
 
 void Node::resumeSchedulerAndActions() {
-    if (Engine::hasCurrent()) {
-        Engine::current().scheduler().resumeTarget(this);
+    if (EngineContext::hasCurrent()) {
+        EngineContext::current().nodeTimers().resumeTarget(this);
     }
 }
 

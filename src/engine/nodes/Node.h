@@ -2,7 +2,7 @@
 
 #include "engine/core/Geometry.h"
 #include "engine/core/Ref.h"
-#include "engine/scheduler/Scheduler.h"
+#include "engine/nodes/NodeTimers.h"
 
 #include <cstdint>
 #include <functional>

@@ -1,15 +1,15 @@
 #include "engine/nodes/Scene.h"
 
-#include "engine/Engine.h"
-#include "engine/director/Director.h"
+#include "engine/core/DesignView.h"
+#include "engine/core/EngineContext.h"
 
 namespace engine {
 
 Scene::Scene() {
     setAnchorPoint({0.5f, 0.5f});
     setIgnoreAnchorPointForPosition(true);
-    if (Engine::hasCurrent()) {
-        setContentSize(Engine::current().director().getWinSize());
+    if (EngineContext::hasCurrent()) {
+        setContentSize(EngineContext::current().designView().getWinSize());
     }
 }
 

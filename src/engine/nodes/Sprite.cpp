@@ -1,6 +1,6 @@
 #include "engine/nodes/Sprite.h"
 
-#include "engine/Engine.h"
+#include "engine/core/EngineContext.h"
 #include "engine/textures/Texture2D.h"
 #include "engine/textures/TextureCache.h"
 
@@ -20,7 +20,7 @@ Sprite* Sprite::create() {
 Sprite* Sprite::create(const std::string& file) {
     Sprite* sprite = create();
     sprite->m_imageFile = file;
-    if (Texture2D* texture = Engine::current().textureCache().addImage(file)) {
+    if (Texture2D* texture = EngineContext::current().textureCache().addImage(file)) {
         sprite->setDisplayFrame(texture, Rect(0.f, 0.f, static_cast<float>(texture->width()),
                                               static_cast<float>(texture->height())));
     }

@@ -1,8 +1,9 @@
 #pragma once
 
+#include "engine/nodes/NodeTimers.h"
+
 #include <cstdint>
 #include <functional>
-#include <limits>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -11,18 +12,14 @@
 namespace engine {
 
 class ActionManager;
-class Node;
-
-// Repeat count meaning "until unscheduled".
-inline constexpr unsigned kRepeatForever = std::numeric_limits<unsigned>::max();
 
 // Per-target timers and per-frame updates, ticked once a frame by the director. A timer
 // or update retains its target while it is scheduled. Everything may be scheduled or
 // unscheduled from inside a callback; what is scheduled during a frame is first ticked
 // in the next frame's update. Paused targets do not advance.
-class Scheduler {
+class Scheduler final : public NodeTimers {
 public:
-    using Callback = std::function<void(float dt)>;
+    using Callback = NodeTimers::Callback;
 
     Scheduler() = default;
     Scheduler(const Scheduler&) = delete;
@@ -38,21 +35,21 @@ public:
     // scheduled). A timer fires in the first update at which at least its time has
     // passed. Scheduling an existing (target, key) again only changes its interval.
     void schedule(Node* target, const std::string& key, Callback callback, float interval,
-                  unsigned repeat, float delay, bool paused);
-    void unschedule(Node* target, const std::string& key);
-    bool isScheduled(Node* target, const std::string& key) const;
+                  unsigned repeat, float delay, bool paused) override;
+    void unschedule(Node* target, const std::string& key) override;
+    bool isScheduled(Node* target, const std::string& key) const override;
 
     // Calls target->update(dt) every frame, after the actions and before the timers.
-    void scheduleUpdate(Node* target, bool paused);
-    void unscheduleUpdate(Node* target);
+    void scheduleUpdate(Node* target, bool paused) override;
+    void unscheduleUpdate(Node* target) override;
 
     // Timers and the update of the target.
-    void unscheduleAllForTarget(Node* target);
+    void unscheduleAllForTarget(Node* target) override;
     void unscheduleAll();
 
     // Also pauses or resumes the target's actions.
-    void pauseTarget(Node* target);
-    void resumeTarget(Node* target);
+    void pauseTarget(Node* target) override;
+    void resumeTarget(Node* target) override;
     bool isTargetPaused(Node* target) const;
 
     // Marks the start of a frame: what is scheduled from now on is first ticked in the

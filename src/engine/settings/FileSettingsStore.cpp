@@ -1,7 +1,7 @@
 #include "engine/settings/FileSettingsStore.h"
 
-#include "engine/Engine.h"
 #include "engine/core/BoundedFile.h"
+#include "engine/core/EngineContext.h"
 
 #include <cctype>
 #include <cerrno>
@@ -82,7 +82,7 @@ Journal* FileSettingsStore::journal() const {
     if (m_journal) {
         return m_journal;
     }
-    return Engine::hasCurrent() ? &Engine::current().journal() : nullptr;
+    return EngineContext::hasCurrent() ? &EngineContext::current().journal() : nullptr;
 }
 
 void FileSettingsStore::warn(const std::string& text) const {

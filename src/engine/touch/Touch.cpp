@@ -1,7 +1,7 @@
 #include "engine/touch/Touch.h"
 
-#include "engine/Engine.h"
-#include "engine/director/Director.h"
+#include "engine/core/DesignView.h"
+#include "engine/core/EngineContext.h"
 
 namespace engine {
 
@@ -12,11 +12,11 @@ Touch* Touch::create(int id, const Vec2& viewPoint) {
 }
 
 Vec2 Touch::getLocation() const {
-    return Engine::current().director().convertToGL(m_point);
+    return EngineContext::current().designView().convertToGL(m_point);
 }
 
 Vec2 Touch::getPreviousLocation() const {
-    return Engine::current().director().convertToGL(m_previous);
+    return EngineContext::current().designView().convertToGL(m_previous);
 }
 
 } // namespace engine

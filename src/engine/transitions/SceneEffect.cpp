@@ -1,8 +1,13 @@
 #include "engine/transitions/SceneEffect.h"
 
+#include "engine/Engine.h"
+#include "engine/director/Director.h"
 #include "engine/grid/GridAction.h"
-#include "engine/grid/GridBase.h"
+#include "engine/nodes/GridBase.h"
 #include "engine/nodes/Scene.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace engine {
 
@@ -35,6 +40,13 @@ void SceneEffect::stop() {
         m_scene->setGrid(nullptr);
     }
     m_scene = nullptr;
+}
+
+Size TileCount::forWindow() {
+    const Size win = Engine::current().director().getWinSize();
+    const float down =
+        win.width > 0.f ? std::round(static_cast<float>(kAcross) * win.height / win.width) : 1.f;
+    return {static_cast<float>(kAcross), std::clamp(down, 1.f, 4.f * kAcross)};
 }
 
 } // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Geometry.h"
 #include "engine/core/Ref.h"
 
 namespace engine {
@@ -26,6 +27,13 @@ public:
 private:
     RefPtr<GridAction> m_action;
     Scene* m_scene = nullptr;
+};
+
+// How the tiled transitions cut the window: twelve tiles across and as many down as
+// keep them square.
+struct TileCount {
+    static constexpr int kAcross = 12;
+    static Size forWindow();
 };
 
 } // namespace engine

@@ -40,12 +40,8 @@ Flip3D* half(TransitionFlip::Axis axis, bool zoom, bool incoming, float duration
 } // namespace
 
 TransitionFlip* TransitionFlip::create(float duration, Scene* inScene, Axis axis, bool zoom) {
-    if (!canStart(inScene)) {
-        return nullptr;
-    }
-    auto* transition = new TransitionFlip(duration, inScene, axis, zoom);
-    transition->autorelease();
-    return transition;
+    return canStart(inScene) ? autoreleased(new TransitionFlip(duration, inScene, axis, zoom))
+                             : nullptr;
 }
 
 TransitionFlip::TransitionFlip(float duration, Scene* inScene, Axis axis, bool zoom)

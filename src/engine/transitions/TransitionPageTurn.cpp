@@ -1,17 +1,12 @@
 #include "engine/transitions/TransitionPageTurn.h"
 
 #include "engine/grid/PageTurn3D.h"
-#include "engine/transitions/TileCount.h"
+#include "engine/transitions/SceneEffect.h"
 
 namespace engine {
 
 TransitionPageTurn* TransitionPageTurn::create(float duration, Scene* inScene) {
-    if (!canStart(inScene)) {
-        return nullptr;
-    }
-    auto* transition = new TransitionPageTurn(duration, inScene);
-    transition->autorelease();
-    return transition;
+    return canStart(inScene) ? autoreleased(new TransitionPageTurn(duration, inScene)) : nullptr;
 }
 
 TransitionPageTurn::TransitionPageTurn(float duration, Scene* inScene)

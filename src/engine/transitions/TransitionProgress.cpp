@@ -12,12 +12,8 @@ constexpr float kTwoPi = 6.28318530717959f;
 } // namespace
 
 TransitionProgress* TransitionProgress::create(float duration, Scene* inScene, Shape shape) {
-    if (!canStart(inScene)) {
-        return nullptr;
-    }
-    auto* transition = new TransitionProgress(duration, inScene, shape);
-    transition->autorelease();
-    return transition;
+    return canStart(inScene) ? autoreleased(new TransitionProgress(duration, inScene, shape))
+                             : nullptr;
 }
 
 const char* TransitionProgress::typeName() const {

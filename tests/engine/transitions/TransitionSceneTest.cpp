@@ -1,11 +1,11 @@
 #include "TransitionFixture.h"
 
 #include "engine/actions/MoveTo.h"
-#include "engine/grid/GridBase.h"
-#include "engine/transitions/TransitionCrossFade.h"
+#include "engine/nodes/GridBase.h"
+#include "engine/transitions/TransitionFades.h"
 #include "engine/transitions/TransitionFlip.h"
 #include "engine/transitions/TransitionPageTurn.h"
-#include "engine/transitions/TransitionSplit.h"
+#include "engine/transitions/TransitionTiles.h"
 
 #include <functional>
 

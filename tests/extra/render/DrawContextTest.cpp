@@ -1,6 +1,6 @@
 #include "RenderFixture.h"
 
-#include "engine/grid/Waves3D.h"
+#include "engine/grid/Waves.h"
 #include "engine/nodes/Scene.h"
 #include "engine/nodes/Sprite.h"
 #include "platform/sdl/SdlDrawContext.h"

@@ -4,7 +4,7 @@
 
 #include "app/TransitionDemo.h"
 #include "engine/director/Director.h"
-#include "engine/grid/Waves3D.h"
+#include "engine/grid/Waves.h"
 #include "engine/nodes/Scene.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/transitions/TransitionScene.h"
