@@ -6,6 +6,7 @@
 
 #include "activities/makeup/MakeUp_2.h"
 #include "base/SharedState.h"
+#include "engine/core/WeakPtr.h"
 #include "engine/particles/ParticleSystem.h"
 #include "toolkit/MenuPanel.h"
 #include "toolkit/SlidingLayer.h"
@@ -53,7 +54,8 @@ TEST_F(Wardrobe, EachCategoryButtonOpensItsStrip) {
         const Category c = category(tag);
         const Strip& e = strips[static_cast<std::size_t>(tag - 1)];
         SCOPED_TRACE(du::def(c).item.name);
-        const SlidingLayer* before = strip(c).layer();
+        // Held weakly: the strip before is released, and a new one may take its address.
+        const engine::WeakPtr<SlidingLayer> before = const_cast<SlidingLayer*>(strip(c).layer());
         audio().clearHistory();
         tapCategory(tag);
 
@@ -67,12 +69,12 @@ TEST_F(Wardrobe, EachCategoryButtonOpensItsStrip) {
 
         // Built anew, shared, and the one before gone from the scene.
         const SlidingLayer* layer = strip(c).layer();
-        EXPECT_NE(layer, before);
+        EXPECT_NE(layer, before.get());
         EXPECT_EQ(*du::def(c).sharedStrip, layer);
         EXPECT_TRUE(layer->isTouchEnabled());
         EXPECT_EQ(layer->getParent(), scene);
-        EXPECT_EQ(scene->getChildren().end(),
-                  std::find(scene->getChildren().begin(), scene->getChildren().end(), before));
+        EXPECT_EQ(scene->getChildren().end(), std::find(scene->getChildren().begin(),
+                                                        scene->getChildren().end(), before.get()));
 
         // The strip's row: pictures, scale, spacing and the panel's height.
         float lastY = 0;
