@@ -10,7 +10,7 @@
 #include <emmintrin.h>
 #endif
 
-namespace engine::sdl {
+namespace engine::canvas {
 
 namespace {
 
@@ -18,35 +18,35 @@ using Pixel = std::uint32_t;
 
 enum class Mode { None, Blend, Add, Mod, Mul };
 
-Mode modeOf(SDL_BlendMode mode) {
+Mode modeOf(BlendMode mode) {
     switch (mode) {
-    case SDL_BLENDMODE_NONE:
+    case BlendMode::None:
         return Mode::None;
-    case SDL_BLENDMODE_ADD:
+    case BlendMode::Add:
         return Mode::Add;
-    case SDL_BLENDMODE_MOD:
+    case BlendMode::Mod:
         return Mode::Mod;
-    case SDL_BLENDMODE_MUL:
+    case BlendMode::Mul:
         return Mode::Mul;
     default:
         return Mode::Blend;
     }
 }
 
-constexpr SDL_BlendMode sdlMode(Mode mode) {
+constexpr BlendMode sdlMode(Mode mode) {
     switch (mode) {
     case Mode::None:
-        return SDL_BLENDMODE_NONE;
+        return BlendMode::None;
     case Mode::Add:
-        return SDL_BLENDMODE_ADD;
+        return BlendMode::Add;
     case Mode::Mod:
-        return SDL_BLENDMODE_MOD;
+        return BlendMode::Mod;
     case Mode::Mul:
-        return SDL_BLENDMODE_MUL;
+        return BlendMode::Mul;
     case Mode::Blend:
         break;
     }
-    return SDL_BLENDMODE_BLEND;
+    return BlendMode::Blend;
 }
 
 // Four whole bytes at distinct places: what the loops below can treat as byte lanes.
@@ -76,7 +76,7 @@ struct Area {
 // `rect` in target pixels cut to the clip and the target. Sums are taken in 64 bits: a
 // rectangle near INT_MAX must come out empty, not wrap round into view.
 bool cut(std::int64_t& x0, std::int64_t& y0, std::int64_t& x1, std::int64_t& y1,
-         const SDL_Rect& clip, int width, int height) {
+         const PixelRect& clip, int width, int height) {
     x0 = std::max({x0, std::int64_t{clip.x}, std::int64_t{0}});
     y0 = std::max({y0, std::int64_t{clip.y}, std::int64_t{0}});
     x1 = std::min({x1, std::int64_t{clip.x} + clip.w, std::int64_t{width}});
@@ -92,7 +92,7 @@ struct Params {
     Pixel opaqueMask = 0;
     Pixel tint = 0;
     bool fadeOnly = false; // the tint is white: only alpha changes
-    SDL_Color color{255, 255, 255, 255};
+    Color4B color{255, 255, 255, 255};
 };
 
 std::uint32_t lane(Pixel p, int shift) {
@@ -163,7 +163,7 @@ void blitRowPortable(Pixel* dst, const Pixel* src, int n, const Params& p) {
 
 template <Mode M>
 void fillRowPortable(Pixel* dst, int n, const Params& p) {
-    const SDL_Color c = p.color;
+    const Color4B c = p.color;
     const PixelLayout& l = p.layout;
     if constexpr (M == Mode::Blend || M == Mode::Add) {
         const Pixel add =
@@ -473,7 +473,7 @@ template <Mode M>
 void fillArea(const PixelView& target, const Area& a, const Params& p, bool vector) {
 #if defined(__SSE2__)
     if (vector) {
-        const SDL_Color c = p.color;
+        const Color4B c = p.color;
         const PixelLayout& l = p.layout;
         const std::uint32_t keep = 255u - c.a;
         const auto splat = [](Pixel px) { return _mm_set1_epi32(static_cast<int>(px)); };
@@ -504,7 +504,7 @@ void fillArea(const PixelView& target, const Area& a, const Params& p, bool vect
 
 } // namespace
 
-Blitter::Blitter(Uint32 format, Kernel kernel) : m_layout(PixelLayout::of(format)) {
+Blitter::Blitter(const PixelLayout& layout, Kernel kernel) : m_layout(layout) {
     if (!byteLanes(m_layout)) {
         m_layout = PixelLayout{};
     }
@@ -515,9 +515,9 @@ Blitter::Blitter(Uint32 format, Kernel kernel) : m_layout(PixelLayout::of(format
 #endif
 }
 
-void Blitter::blit(const PixelView& target, const SDL_Rect& clip, const ConstPixelView& source,
-                   const SDL_Rect& from, SDL_Point at, bool opaque, SDL_Color tint,
-                   SDL_BlendMode mode, const AlphaRuns* runs) const {
+void Blitter::blit(const PixelView& target, const PixelRect& clip, const ConstPixelView& source,
+                   const PixelRect& from, PixelPoint at, bool opaque, Color4B tint, BlendMode mode,
+                   const AlphaRuns* runs) const {
     if (!usable(target) || !usable(source) || from.w <= 0 || from.h <= 0) {
         return;
     }
@@ -591,8 +591,8 @@ void Blitter::blit(const PixelView& target, const SDL_Rect& clip, const ConstPix
     }
 }
 
-void Blitter::fill(const PixelView& target, const SDL_Rect& clip, const SDL_Rect& rect,
-                   SDL_Color color, SDL_BlendMode mode) const {
+void Blitter::fill(const PixelView& target, const PixelRect& clip, const PixelRect& rect,
+                   Color4B color, BlendMode mode) const {
     if (!usable(target) || rect.w <= 0 || rect.h <= 0) {
         return;
     }
@@ -640,4 +640,4 @@ void Blitter::fill(const PixelView& target, const SDL_Rect& clip, const SDL_Rect
     }
 }
 
-} // namespace engine::sdl
+} // namespace engine::canvas
