@@ -111,14 +111,9 @@ Pixel mulLanes(Pixel p, Pixel t) {
 // ---- The portable loops: pixel by pixel, BLEND and ADD two channels to a 32-bit word,
 // the other modes through blendPixel itself; transparent and opaque pixels cheap.
 
-// Each byte of `x` times `m`, /255 rounded down as mul8 does. Two bytes share a word in
-// 16-bit halves: 255 * 255 and the rounding step stay below 65536, so nothing carries.
+// Each byte of `x` times `m`, /255 rounded down as mul8 does.
 Pixel mulBytes(Pixel x, std::uint32_t m) {
-    const auto half = [m](Pixel h) {
-        const Pixel t = h * m;
-        return ((t + 0x00010001u + ((t >> 8) & 0x00ff00ffu)) >> 8) & 0x00ff00ffu;
-    };
-    return half(x & 0x00ff00ffu) | half((x >> 8) & 0x00ff00ffu) << 8;
+    return mul8Pair(x & 0x00ff00ffu, m) | mul8Pair((x >> 8) & 0x00ff00ffu, m) << 8;
 }
 
 // Each byte of `x` plus the same byte of `y`, 255 at most.
@@ -192,9 +187,7 @@ void copyRowOpaque(Pixel* dst, const Pixel* src, int n, Pixel orMask) {
 
 #if defined(__SSE2__)
 
-// ---- SSE2: four pixels at a time, each channel widened to 16 bits. mul8's division
-// (x * y / 255 rounded down) equals the high half of (x * y + 1) * 257 for every product
-// of bytes, so one multiply-high does it exactly.
+// ---- SSE2: four pixels at a time, each channel widened to 16 bits, multiplied by mul8x.
 
 struct Lanes {
     __m128i lo, hi;
@@ -209,10 +202,8 @@ inline __m128i narrow(const Lanes& v) {
     return _mm_packus_epi16(v.lo, v.hi);
 }
 
-inline __m128i mul8x(__m128i x, __m128i y) {
-    const __m128i t = _mm_add_epi16(_mm_mullo_epi16(x, y), _mm_set1_epi16(1));
-    return _mm_mulhi_epu16(t, _mm_set1_epi16(257));
-}
+// The vector helper, beside its overload for wide lanes.
+using canvas::mul8x;
 
 inline Lanes mul8x(const Lanes& x, const Lanes& y) {
     return {mul8x(x.lo, y.lo), mul8x(x.hi, y.hi)};

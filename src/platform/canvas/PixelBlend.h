@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/render/BlendMode.h"
+#include "platform/canvas/ByteProduct.h"
 
 #include <cstdint>
 
@@ -22,13 +23,6 @@ struct PixelLayout {
         return r8 << r | g8 << g | b8 << b | a8 << a;
     }
 };
-
-// x * y / 255 for bytes, rounded down as SDL's software blits round (their tinted, faded,
-// added and modulated results are matched bit for bit). Exact for every product of bytes.
-inline std::uint32_t mul8(std::uint32_t x, std::uint32_t y) {
-    const std::uint32_t t = x * y;
-    return (t + 1 + (t >> 8)) >> 8;
-}
 
 // One destination pixel after a source pixel with channels (r, g, b, a), already tinted
 // and faded, is drawn over it with `mode`, as SDL composes on its software renderer:

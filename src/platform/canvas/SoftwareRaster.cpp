@@ -174,13 +174,6 @@ struct Lanes {
     }
 };
 
-// mul8 on every 16-bit lane of bytes: x * y / 255 rounded down is the high half of
-// (x * y + 1) * 257 for every product of bytes.
-inline __m128i mul8x(__m128i x, __m128i y) {
-    const __m128i t = _mm_add_epi16(_mm_mullo_epi16(x, y), _mm_set1_epi16(1));
-    return _mm_mulhi_epu16(t, _mm_set1_epi16(257));
-}
-
 inline __m128i select(__m128i mask, __m128i yes, __m128i no) {
     return _mm_or_si128(_mm_and_si128(mask, yes), _mm_andnot_si128(mask, no));
 }

@@ -6,6 +6,7 @@
 #include "engine/nodes/Sprite.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/textures/Texture2D.h"
+#include "platform/canvas/ByteProduct.h"
 #include "platform/canvas/ViewClip.h"
 #include "platform/sdl/BlendMode.h"
 #include "platform/sdl/SdlGeometry.h"
@@ -23,10 +24,6 @@ using canvas::RedrawPlan;
 using canvas::ViewClip;
 
 namespace {
-
-std::uint8_t mul8(std::uint8_t a, std::uint8_t b) {
-    return static_cast<std::uint8_t>((static_cast<unsigned>(a) * b + 127) / 255);
-}
 
 std::uint8_t unitTo8(float v) {
     return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.f, 1.f) * 255.f));
@@ -376,10 +373,11 @@ void SdlRenderer::visit(Node* node, const AffineTransform& parentToPixels,
         return;
     }
     const AffineTransform toPixels = parentToPixels * node->nodeToParentTransform();
-    const std::uint8_t opacity = mul8(node->getOpacity(), inheritedOpacity);
+    const std::uint8_t opacity = canvas::mul8Nearest(node->getOpacity(), inheritedOpacity);
     const Color3B& own = node->getColor();
-    const Color3B color{mul8(own.r, inheritedColor.r), mul8(own.g, inheritedColor.g),
-                        mul8(own.b, inheritedColor.b)};
+    const Color3B color{canvas::mul8Nearest(own.r, inheritedColor.r),
+                        canvas::mul8Nearest(own.g, inheritedColor.g),
+                        canvas::mul8Nearest(own.b, inheritedColor.b)};
 
     // Menus pass their look on to their items, and items to their images, so that fading
     // or tinting a button fades or tints what it shows.
