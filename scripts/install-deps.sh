@@ -11,7 +11,7 @@ packages=(
   libavformat-dev libavcodec-dev libavutil-dev libswresample-dev
   openjdk-17-jdk-headless
   python3 python3-pil fonts-dejavu-core espeak-ng ffmpeg lame
-  xvfb xdotool x11-apps imagemagick libgl1-mesa-dri libglx-mesa0 mesa-utils
+  xvfb xdotool x11-apps x11-utils imagemagick libgl1-mesa-dri libglx-mesa0 mesa-utils
   dpkg-dev file desktop-file-utils lintian
 )
 [ $# -eq 0 ] || packages=("$@")

@@ -1,9 +1,11 @@
 #include "platform/sdl/SdlDrawContext.h"
 
 #include "engine/core/Log.h"
-#include "engine/grid/GridBase.h"
+#include "engine/nodes/GridBase.h"
 #include "engine/nodes/Node.h"
 #include "engine/render/CustomDrawing.h"
+#include "platform/sdl/SdlGeometry.h"
+#include "platform/sdl/SdlPixelLayout.h"
 #include "platform/sdl/SdlRenderer.h"
 
 #include <algorithm>
@@ -11,6 +13,10 @@
 #include <optional>
 
 namespace engine::sdl {
+
+using canvas::ConstPixelView;
+using canvas::PixelView;
+using canvas::RasterVertex;
 
 namespace {
 
@@ -40,7 +46,8 @@ SDL_Rect pixelRect(const AffineTransform& pointsToPixels, const Rect& rect) {
 } // namespace
 
 SdlDrawContext::SdlDrawContext(SdlRenderer& renderer)
-    : m_renderer(renderer), m_sdl(renderer.sdlRenderer()), m_raster(renderer.textures().format()) {}
+    : m_renderer(renderer), m_sdl(renderer.sdlRenderer()),
+      m_raster(layoutOf(renderer.textures().format())) {}
 
 SdlDrawContext::~SdlDrawContext() {
     dropTargets();
@@ -99,7 +106,7 @@ void SdlDrawContext::enter(const Surface& surface) {
     if (!isEmpty(surface.clip)) {
         SDL_RenderSetClipRect(m_sdl, &surface.clip);
     }
-    m_renderer.m_clip = surface.clip;
+    m_renderer.m_recorder.setClip(fromSdl(surface.clip));
     m_surface = surface;
 }
 
@@ -136,7 +143,7 @@ bool SdlDrawContext::divert(Node* node, const AffineTransform& parentToPixels, s
     }
     // What an effect draws is blended over the output, so the renderer's deferred clear
     // must come first (its own draws would do it only where they draw).
-    m_renderer.clearIfPending();
+    m_renderer.m_recorder.clearIfPending();
     if (isEmpty(m_surface.clip)) {
         return true;
     }
@@ -161,7 +168,7 @@ void SdlDrawContext::drawNode(Node* node, const AffineTransform& parentToSurface
     if (!node || isEmpty(m_surface.clip)) {
         return;
     }
-    m_renderer.visit(node, m_surface.pointsToPixels * parentToSurface, 255, Color3B{});
+    m_renderer.m_recorder.visit(node, m_surface.pointsToPixels * parentToSurface, 255, Color3B{});
 }
 
 int SdlDrawContext::capture(Node* node, const Rect& area, const AffineTransform& nodeToSurface,
@@ -219,7 +226,8 @@ int SdlDrawContext::capture(Node* node, const Rect& area, const AffineTransform&
 
     Node* const outerPlain = m_plain;
     m_plain = node;
-    m_renderer.visit(node, pictureToPixels * node->parentToNodeTransform(), m_opacity, m_color);
+    m_renderer.m_recorder.visit(node, pictureToPixels * node->parentToNodeTransform(), m_opacity,
+                                m_color);
     m_plain = outerPlain;
     enter(outer);
 
@@ -345,7 +353,7 @@ void SdlDrawContext::fillAndBlend(const ConstPixelView& source,
     if (!target.pixels) {
         return;
     }
-    const SDL_Rect all{0, 0, box.w, box.h};
+    const PixelRect all{0, 0, box.w, box.h};
     const auto local = [&box](RasterVertex v) {
         v.x -= static_cast<float>(box.x);
         v.y -= static_cast<float>(box.y);

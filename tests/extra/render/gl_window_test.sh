@@ -60,19 +60,34 @@ grep -E "OpenGL renderer string" "$work/glxinfo.log"
 # Mesa's drivers are loaded and unloaded by SDL at run time, and what they (and D-Bus)
 # keep till exit shows as leaks without a name to suppress; the renderer's own objects
 # are leak-checked by the offscreen tests. Anything else ASan finds still fails the run.
+# Every window shown on the display, to count how often the game's is (xev, when there).
+xev_pid=""
+if command -v xev >/dev/null 2>&1; then
+  xev -root -event substructure >"$work/xev.log" 2>&1 &
+  xev_pid=$!
+  sleep 0.5
+fi
 ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0 SDL_VIDEODRIVER=x11 \
   SDL_AUDIODRIVER=dummy SDL_RENDER_DRIVER=opengl \
   "$salon" --data-dir "$work/data" --shots "$work/shots" --window-shots --log debug \
   >"$work/game.log" 2>&1 &
 game_pid=$!
 wid=$(xvfb_find_window "$game_pid") || fail "no game window (or the game exited first)"
-# SDL makes the window again to give it GL: the window id is taken once it stays the same.
+# The window id is taken once it stays the same (a window made again gets a new one).
 for _ in $(seq 1 20); do
   sleep 0.5
   again=$(xvfb_find_window "$game_pid") || fail "the game window went away"
   [ "$again" = "$wid" ] && break
   wid=$again
 done
+# Made as a GL window from the start, it is shown once: SDL remaking it for GL would show
+# it, take it away and show it again (a flash).
+if [ -n "$xev_pid" ]; then
+  kill "$xev_pid" 2>/dev/null
+  wait "$xev_pid" 2>/dev/null
+  shown=$(grep -c '^MapNotify' "$work/xev.log")
+  [ "$shown" -le 1 ] || fail "the window was shown $shown times: made again after it was shown"
+fi
 geometry=$(xdotool getwindowgeometry "$wid" | awk '/Geometry/ {print $2}')
 [ "$geometry" = 768x1024 ] || fail "the window is $geometry, not the frame's 768x1024"
 
