@@ -71,7 +71,7 @@ SDL_Rect ViewMapping::viewportPixels() const {
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, Uint32 targetFormat)
     : m_renderer(renderer), m_textures(renderer, targetFormat), m_blitter(m_textures.format()),
-      m_raster(m_textures.format()) {}
+      m_raster(m_textures.format()), m_turned(m_textures.format()) {}
 
 SdlRenderer::~SdlRenderer() = default;
 
@@ -84,6 +84,7 @@ void SdlRenderer::drawScene(Node* scene) {
 
 void SdlRenderer::invalidateDeviceObjects() {
     m_effects.dropTargets();
+    m_turned.clear();
     m_textures.clear();
     m_kept.valid = false;
     m_last.clear();
@@ -169,6 +170,7 @@ void SdlRenderer::draw(Node* scene, const ViewMapping& view) {
     }
     SDL_RenderSetClipRect(m_renderer, nullptr);
     m_textures.endFrame();
+    m_turned.endFrame();
 }
 
 void SdlRenderer::drawDirect(const PixelView& target) {
@@ -906,6 +908,11 @@ void SdlRenderer::drawSprite(const Sprite& sprite, const AffineTransform& toPixe
             }
             dst = {static_cast<float>(fixed.x), static_cast<float>(fixed.y),
                    static_cast<float>(fixed.w), static_cast<float>(fixed.h)};
+            if (turned && m_listing &&
+                emitTurnedCopy(*picture, src, fixed, flipX, flipY, degrees, color,
+                               SDL_BLENDMODE_BLEND)) {
+                return;
+            }
             if (fixed.w != src.w || fixed.h != src.h || flip != SDL_FLIP_NONE) {
                 if (const StoredPicture* copy =
                         m_textures.scaledPicture(*texture, src, fixed.w, fixed.h, flipX, flipY)) {
@@ -945,6 +952,41 @@ void SdlRenderer::drawSprite(const Sprite& sprite, const AffineTransform& toPixe
         return;
     }
     drawQuad(picture, quad);
+}
+
+bool SdlRenderer::emitTurnedCopy(const StoredPicture& picture, const SDL_Rect& src,
+                                 const SDL_Rect& rect, bool flipX, bool flipY, double degrees,
+                                 SDL_Color color, SDL_BlendMode blend) {
+    TurnedCopies::Request request;
+    request.picture = &picture;
+    request.src = src;
+    request.width = rect.w;
+    request.height = rect.h;
+    request.flipX = flipX;
+    request.flipY = flipY;
+    request.linear = picture.scaleMode != SDL_ScaleModeNearest;
+    request.degrees = degrees;
+    const TurnedCopies::Placed placed = m_turned.get(request);
+    if (!placed.picture) {
+        return false;
+    }
+    if (placed.picture->transparent) {
+        return true;
+    }
+    clearIfPending();
+    const StoredPicture& copy = *placed.picture;
+    DrawCommand blit;
+    blit.kind = DrawCommand::Kind::Copy;
+    blit.blend = blend;
+    blit.color = color;
+    blit.picture = &copy;
+    blit.serial = copy.serial;
+    blit.src = {0, 0, copy.width, copy.height};
+    blit.dst = {static_cast<float>(rect.x + placed.offset.x),
+                static_cast<float>(rect.y + placed.offset.y), static_cast<float>(copy.width),
+                static_cast<float>(copy.height)};
+    emit(blit);
+    return true;
 }
 
 void SdlRenderer::drawColorLayer(const LayerColor& layer, const AffineTransform& toPixels,
@@ -1018,7 +1060,7 @@ void SdlRenderer::drawParticles(const ParticleSystem& system, const AffineTransf
         const Vec2 origin = originToNode.apply(Vec2(p.originX[i], p.originY[i]));
         const Vec2 centre{p.x[i] + origin.x, p.y[i] + origin.y};
         const SDL_Color color{unitTo8(p.r[i]), unitTo8(p.g[i]), unitTo8(p.b[i]), unitTo8(p.a[i])};
-        if (blits && std::fmod(p.rotation[i], 360.f) == 0.f) {
+        if (blits) {
             const Vec2 at = toPixels.apply(centre);
             const float pw = p.size[i] * toPixels.a, ph = p.size[i] * -toPixels.d;
             const bool whole = std::abs(at.x) < kBlitLimit && std::abs(at.y) < kBlitLimit &&
@@ -1027,15 +1069,28 @@ void SdlRenderer::drawParticles(const ParticleSystem& system, const AffineTransf
                 const SDL_Rect dst{static_cast<int>(std::floor(at.x - pw * 0.5f)),
                                    static_cast<int>(std::floor(at.y - ph * 0.5f)),
                                    static_cast<int>(pw), static_cast<int>(ph)};
+                const bool turned = std::fmod(p.rotation[i], 360.f) != 0.f;
+                // A turned one reaches past its rect by at most half the diagonal.
+                const int margin = turned ? (std::max(dst.w, dst.h) + 1) / 4 + 1 : 0;
+                const SDL_Rect reach{dst.x - margin, dst.y - margin, dst.w + 2 * margin,
+                                     dst.h + 2 * margin};
                 SDL_Rect seen{};
-                if (dst.w <= 0 || dst.h <= 0 || !SDL_IntersectRect(&dst, &m_clip, &seen)) {
+                if (dst.w <= 0 || dst.h <= 0 || !SDL_IntersectRect(&reach, &m_clip, &seen)) {
                     continue;
                 }
-                const StoredPicture* copy =
-                    dst.w == full.w && dst.h == full.h
-                        ? picture
-                        : m_textures.scaledPicture(*texture, full, dst.w, dst.h, false, false);
-                if (copy) {
+                if (turned) {
+                    if (m_listing) {
+                        flush();
+                        if (emitTurnedCopy(*picture, full, dst, false, false, p.rotation[i], color,
+                                           blend)) {
+                            continue;
+                        }
+                    }
+                } else if (const StoredPicture* copy =
+                               dst.w == full.w && dst.h == full.h
+                                   ? picture
+                                   : m_textures.scaledPicture(*texture, full, dst.w, dst.h, false,
+                                                              false)) {
                     flush();
                     clearIfPending();
                     DrawCommand blit;

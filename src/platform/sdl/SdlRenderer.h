@@ -7,6 +7,7 @@
 #include "platform/sdl/SdlDrawContext.h"
 #include "platform/sdl/SdlTextureStore.h"
 #include "platform/sdl/SoftwareRaster.h"
+#include "platform/sdl/TurnedCopies.h"
 
 #include <SDL.h>
 
@@ -88,6 +89,9 @@ public:
     SDL_Renderer* sdlRenderer() const { return m_renderer; }
     const SdlTextureStore& textures() const { return m_textures; }
     SdlTextureStore& textures() { return m_textures; }
+    // The turned and resized copies drawn straight into memory instead of triangles.
+    const TurnedCopies& turnedCopies() const { return m_turned; }
+    TurnedCopies& turnedCopies() { return m_turned; }
     // Letter-box colour.
     void setClearColor(SDL_Color color) { m_clear = color; }
     // What transitions and grid effects draw with (render targets and their pictures).
@@ -168,6 +172,12 @@ private:
     void drawQuad(const StoredPicture* picture, const SDL_Vertex (&quad)[4]);
     // Appends what ViewClip keeps of the quad to m_vertices and m_indices.
     void addQuad(const ViewClip& view, const SDL_Vertex (&quad)[4]);
+    // While listing: `src` of `picture` drawn `rect` (whole pixels, unturned) turned
+    // `degrees` clockwise about its centre and mirrored as asked, as a blit of a turned
+    // copy; false when there is no copy to be had (draw it as triangles).
+    bool emitTurnedCopy(const StoredPicture& picture, const SDL_Rect& src, const SDL_Rect& rect,
+                        bool flipX, bool flipY, double degrees, SDL_Color color,
+                        SDL_BlendMode blend);
     // Clears the target unless already done this frame (before anything is drawn on it).
     void clearIfPending();
 
@@ -210,6 +220,7 @@ private:
     int m_sinceProbe = 0;
     Blitter m_blitter;
     SoftwareRaster m_raster;
+    TurnedCopies m_turned;
     std::vector<RasterVertex> m_corners;
 
     std::vector<SDL_Vertex> m_vertices;

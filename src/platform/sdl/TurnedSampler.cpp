@@ -1,0 +1,84 @@
+#include "platform/sdl/TurnedSampler.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+
+namespace engine::sdl {
+
+namespace {
+
+// Bytes of four pixels weighted in 8-bit steps (wx, wy from 0 to 256), rounded to nearest.
+std::uint32_t blend4(std::uint32_t p00, std::uint32_t p10, std::uint32_t p01, std::uint32_t p11,
+                     std::uint32_t wx, std::uint32_t wy) {
+    std::uint32_t out = 0;
+    for (int shift = 0; shift < 32; shift += 8) {
+        const std::uint32_t a = (p00 >> shift) & 0xffu, b = (p10 >> shift) & 0xffu;
+        const std::uint32_t c = (p01 >> shift) & 0xffu, d = (p11 >> shift) & 0xffu;
+        const std::uint32_t top = a * (256 - wx) + b * wx;
+        const std::uint32_t bottom = c * (256 - wx) + d * wx;
+        const std::uint32_t v = (top * (256 - wy) + bottom * wy + 32768u) >> 16;
+        out |= v << shift;
+    }
+    return out;
+}
+
+} // namespace
+
+void TurnedSampler::fill(const PixelView& target, const ConstPixelView& source, const Turn& t) {
+    if (!target.pixels || target.width <= 0 || target.height <= 0) {
+        return;
+    }
+    for (int y = 0; y < target.height; ++y) {
+        std::fill_n(target.pixels + static_cast<std::ptrdiff_t>(y) * target.pitch, target.width,
+                    0u);
+    }
+    const SDL_Rect& r = t.src;
+    if (!source.pixels || r.w <= 0 || r.h <= 0 || r.x < 0 || r.y < 0 || r.x + r.w > source.width ||
+        r.y + r.h > source.height || !(t.width > 0.f) || !(t.height > 0.f)) {
+        return;
+    }
+    const float hw = t.width * 0.5f, hh = t.height * 0.5f;
+    // Source pixels per target pixel along the rect's own axes, mirrored as asked.
+    const float su = static_cast<float>(r.w) / t.width * (t.flipX ? -1.f : 1.f);
+    const float sv = static_cast<float>(r.h) / t.height * (t.flipY ? -1.f : 1.f);
+    const float u0 = t.flipX ? static_cast<float>(r.x + r.w) : static_cast<float>(r.x);
+    const float v0 = t.flipY ? static_cast<float>(r.y + r.h) : static_cast<float>(r.y);
+    const int lastX = r.x + r.w - 1, lastY = r.y + r.h - 1;
+    const auto at = [&](int x, int y) {
+        return source.pixels[static_cast<std::ptrdiff_t>(y) * source.pitch + x];
+    };
+    for (int y = 0; y < target.height; ++y) {
+        std::uint32_t* out = target.pixels + static_cast<std::ptrdiff_t>(y) * target.pitch;
+        const float dy = static_cast<float>(y) + 0.5f - t.centreY;
+        for (int x = 0; x < target.width; ++x) {
+            const float dx = static_cast<float>(x) + 0.5f - t.centreX;
+            // Back from the turn into the rect's own axes, its centre at 0.
+            const float lx = dx * t.cos + dy * t.sin;
+            const float ly = dy * t.cos - dx * t.sin;
+            if (!(lx >= -hw && lx < hw && ly >= -hh && ly < hh)) {
+                continue;
+            }
+            const float u = u0 + (lx + hw) * su;
+            const float v = v0 + (ly + hh) * sv;
+            if (!t.linear) {
+                const int sx = std::clamp(static_cast<int>(std::floor(u)), r.x, lastX);
+                const int sy = std::clamp(static_cast<int>(std::floor(v)), r.y, lastY);
+                out[x] = at(sx, sy);
+                continue;
+            }
+            // Between the centres of the four nearest pixels.
+            const float fu = u - 0.5f, fv = v - 0.5f;
+            const float bu = std::floor(fu), bv = std::floor(fv);
+            const auto wx = static_cast<std::uint32_t>(std::clamp((fu - bu) * 256.f, 0.f, 256.f));
+            const auto wy = static_cast<std::uint32_t>(std::clamp((fv - bv) * 256.f, 0.f, 256.f));
+            const int x0 = static_cast<int>(bu), y0 = static_cast<int>(bv);
+            const int xa = std::clamp(x0, r.x, lastX), xb = std::clamp(x0 + 1, r.x, lastX);
+            const int ya = std::clamp(y0, r.y, lastY), yb = std::clamp(y0 + 1, r.y, lastY);
+            out[x] = blend4(at(xa, ya), at(xb, ya), at(xa, yb), at(xb, yb), wx, wy);
+        }
+    }
+}
+
+} // namespace engine::sdl
