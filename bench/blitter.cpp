@@ -15,7 +15,7 @@
 
 #ifdef SALON_HAVE_SDL
 
-#include "platform/sdl/Blitter.h"
+#include "platform/canvas/Blitter.h"
 
 #include <SDL.h>
 

@@ -16,8 +16,8 @@
 
 #ifdef SALON_HAVE_SDL
 
-#include "platform/sdl/PixelBlend.h"
-#include "platform/sdl/SoftwareRaster.h"
+#include "platform/canvas/PixelBlend.h"
+#include "platform/canvas/SoftwareRaster.h"
 
 #include <SDL.h>
 

@@ -2,7 +2,7 @@
 
 #include "engine/core/Geometry.h"
 #include "engine/render/DrawContext.h"
-#include "platform/sdl/SoftwareRaster.h"
+#include "platform/canvas/SoftwareRaster.h"
 
 #include <SDL.h>
 

@@ -6,8 +6,8 @@
 #include "engine/nodes/Sprite.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/textures/Texture2D.h"
+#include "platform/canvas/ViewClip.h"
 #include "platform/sdl/BlendMode.h"
-#include "platform/sdl/ViewClip.h"
 
 #include <algorithm>
 #include <cmath>

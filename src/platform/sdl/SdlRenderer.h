@@ -2,11 +2,11 @@
 
 #include "engine/core/Geometry.h"
 #include "engine/render/Renderer.h"
-#include "platform/sdl/Blitter.h"
+#include "platform/canvas/Blitter.h"
+#include "platform/canvas/SoftwareRaster.h"
 #include "platform/sdl/DrawList.h"
 #include "platform/sdl/SdlDrawContext.h"
 #include "platform/sdl/SdlTextureStore.h"
-#include "platform/sdl/SoftwareRaster.h"
 #include "platform/sdl/TurnedCopies.h"
 
 #include <SDL.h>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/sdl/AlphaRuns.h"
+#include "platform/canvas/AlphaRuns.h"
 
 #include <SDL.h>
 

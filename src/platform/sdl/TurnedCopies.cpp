@@ -1,6 +1,6 @@
 #include "platform/sdl/TurnedCopies.h"
 
-#include "platform/sdl/TurnedSampler.h"
+#include "platform/canvas/TurnedSampler.h"
 
 #include <algorithm>
 #include <bit>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/sdl/PixelBlend.h"
+#include "platform/canvas/PixelBlend.h"
 #include "platform/sdl/SdlTextureStore.h"
 
 #include <SDL.h>

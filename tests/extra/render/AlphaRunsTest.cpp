@@ -1,5 +1,5 @@
-#include "platform/sdl/AlphaRuns.h"
-#include "platform/sdl/PixelBlend.h"
+#include "platform/canvas/AlphaRuns.h"
+#include "platform/canvas/PixelBlend.h"
 
 #include <gtest/gtest.h>
 

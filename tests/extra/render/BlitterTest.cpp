@@ -1,6 +1,6 @@
-#include "platform/sdl/Blitter.h"
-#include "platform/sdl/AlphaRuns.h"
-#include "platform/sdl/PixelBlend.h"
+#include "platform/canvas/Blitter.h"
+#include "platform/canvas/AlphaRuns.h"
+#include "platform/canvas/PixelBlend.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>

@@ -3,8 +3,8 @@
 #include "engine/grid/Waves3D.h"
 #include "engine/nodes/Scene.h"
 #include "engine/nodes/Sprite.h"
+#include "platform/canvas/SoftwareRaster.h"
 #include "platform/sdl/SdlDrawContext.h"
-#include "platform/sdl/SoftwareRaster.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 #include "engine/nodes/Scene.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/particles/ParticleSystem.h"
-#include "platform/sdl/ViewClip.h"
+#include "platform/canvas/ViewClip.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "platform/sdl/PixelBlend.h"
-#include "platform/sdl/SoftwareRaster.h"
+#include "platform/canvas/PixelBlend.h"
+#include "platform/canvas/SoftwareRaster.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "platform/sdl/AlphaRuns.h"
+#include "platform/canvas/AlphaRuns.h"
 
 namespace engine::sdl {
 

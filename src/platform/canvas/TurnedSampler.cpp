@@ -1,4 +1,4 @@
-#include "platform/sdl/TurnedSampler.h"
+#include "platform/canvas/TurnedSampler.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "platform/sdl/ViewClip.h"
+#include "platform/canvas/ViewClip.h"
 
 #include <algorithm>
 #include <cmath>

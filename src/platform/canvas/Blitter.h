@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/sdl/AlphaRuns.h"
-#include "platform/sdl/PixelBlend.h"
-#include "platform/sdl/SoftwareRaster.h"
+#include "platform/canvas/AlphaRuns.h"
+#include "platform/canvas/PixelBlend.h"
+#include "platform/canvas/SoftwareRaster.h"
 
 #include <SDL.h>
 

@@ -1,4 +1,4 @@
-#include "platform/sdl/Blitter.h"
+#include "platform/canvas/Blitter.h"
 
 #include <algorithm>
 #include <cstddef>

@@ -1,4 +1,4 @@
-#include "platform/sdl/SoftwareRaster.h"
+#include "platform/canvas/SoftwareRaster.h"
 
 #include <algorithm>
 #include <cmath>

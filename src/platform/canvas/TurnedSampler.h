@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/sdl/SoftwareRaster.h"
+#include "platform/canvas/SoftwareRaster.h"
 
 #include <SDL.h>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/sdl/PixelBlend.h"
-#include "platform/sdl/SoftwareRaster.h"
+#include "platform/canvas/PixelBlend.h"
+#include "platform/canvas/SoftwareRaster.h"
 
 #include <cstdint>
 #include <span>
