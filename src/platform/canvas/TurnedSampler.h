@@ -4,6 +4,8 @@
 
 #include <SDL.h>
 
+#include <cstdint>
+
 namespace engine::sdl {
 
 // Fills a picture with a rect of another, resized, mirrored and turned: each pixel whose
@@ -24,6 +26,9 @@ public:
         float sin = 0.f;
         float centreX = 0.f; // the rect's centre in the target's pixels
         float centreY = 0.f;
+        // Multiplies each byte of every sample (as mul8): a tint packed in the pictures'
+        // layout; all ones leaves the samples as they are.
+        std::uint32_t tint = 0xffffffffu;
     };
 
     // Every pixel of `target` written. Nothing is read outside `turn.src`; a source rect

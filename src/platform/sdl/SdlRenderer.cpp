@@ -910,7 +910,7 @@ void SdlRenderer::drawSprite(const Sprite& sprite, const AffineTransform& toPixe
                    static_cast<float>(fixed.w), static_cast<float>(fixed.h)};
             if (turned && m_listing &&
                 emitTurnedCopy(*picture, src, fixed, flipX, flipY, degrees, color,
-                               SDL_BLENDMODE_BLEND)) {
+                               SDL_BLENDMODE_BLEND, true)) {
                 return;
             }
             if (fixed.w != src.w || fixed.h != src.h || flip != SDL_FLIP_NONE) {
@@ -956,7 +956,7 @@ void SdlRenderer::drawSprite(const Sprite& sprite, const AffineTransform& toPixe
 
 bool SdlRenderer::emitTurnedCopy(const StoredPicture& picture, const SDL_Rect& src,
                                  const SDL_Rect& rect, bool flipX, bool flipY, double degrees,
-                                 SDL_Color color, SDL_BlendMode blend) {
+                                 SDL_Color color, SDL_BlendMode blend, bool bakeTint) {
     TurnedCopies::Request request;
     request.picture = &picture;
     request.src = src;
@@ -966,6 +966,13 @@ bool SdlRenderer::emitTurnedCopy(const StoredPicture& picture, const SDL_Rect& s
     request.flipY = flipY;
     request.linear = picture.scaleMode != SDL_ScaleModeNearest;
     request.degrees = degrees;
+    // A copy tinted once blits its opaque runs as they are; one fading is tinted as it is
+    // drawn, so a fade does not make a copy a frame.
+    SDL_Color drawn = color;
+    if (bakeTint && color.a == 255) {
+        request.tint = color;
+        drawn = {255, 255, 255, 255};
+    }
     const TurnedCopies::Placed placed = m_turned.get(request);
     if (!placed.picture) {
         return false;
@@ -978,7 +985,7 @@ bool SdlRenderer::emitTurnedCopy(const StoredPicture& picture, const SDL_Rect& s
     DrawCommand blit;
     blit.kind = DrawCommand::Kind::Copy;
     blit.blend = blend;
-    blit.color = color;
+    blit.color = drawn;
     blit.picture = &copy;
     blit.serial = copy.serial;
     blit.src = {0, 0, copy.width, copy.height};
@@ -1045,9 +1052,20 @@ void SdlRenderer::drawParticles(const ParticleSystem& system, const AffineTransf
     const auto flush = [&] { emitTriangles(picture, blend); };
     // On the software renderer an unturned particle under an unturned, unmirrored system
     // is a copy of the picture resampled to its whole-pixel size: a blit, far cheaper than
-    // two textured triangles. Turned ones keep the triangles.
-    const bool blits = m_textures.prescales() && toPixels.b == 0.f && toPixels.c == 0.f &&
-                       toPixels.a > 0.f && toPixels.d < 0.f;
+    // two textured triangles. A turned one, or one under a system turned and scaled
+    // evenly, is a blit of a turned copy while the frame is listed; only a system skewed
+    // or mirrored keeps the triangles.
+    const bool unturned =
+        toPixels.b == 0.f && toPixels.c == 0.f && toPixels.a > 0.f && toPixels.d < 0.f;
+    const float systemScale = std::hypot(toPixels.a, toPixels.b);
+    const float evenly = 1e-4f * systemScale;
+    const bool blits = m_textures.prescales() &&
+                       (unturned || (std::fabs(toPixels.a + toPixels.d) <= evenly &&
+                                     std::fabs(toPixels.b - toPixels.c) <= evenly &&
+                                     toPixels.a * toPixels.d - toPixels.b * toPixels.c < 0.f));
+    // The system's own turn on the screen, clockwise.
+    const float systemDegrees =
+        unturned ? 0.f : static_cast<float>(std::atan2(toPixels.b, toPixels.a) * 57.29577951308232);
     const SDL_Rect full{0, 0, texture->width(), texture->height()};
     // Blits take whole pixels; anything larger than this, or not a number, goes through
     // the triangles, which the view clip cuts or drops.
@@ -1062,14 +1080,16 @@ void SdlRenderer::drawParticles(const ParticleSystem& system, const AffineTransf
         const SDL_Color color{unitTo8(p.r[i]), unitTo8(p.g[i]), unitTo8(p.b[i]), unitTo8(p.a[i])};
         if (blits) {
             const Vec2 at = toPixels.apply(centre);
-            const float pw = p.size[i] * toPixels.a, ph = p.size[i] * -toPixels.d;
+            const float pw = p.size[i] * (unturned ? toPixels.a : systemScale);
+            const float ph = unturned ? p.size[i] * -toPixels.d : pw;
+            const float degrees = p.rotation[i] + systemDegrees;
             const bool whole = std::abs(at.x) < kBlitLimit && std::abs(at.y) < kBlitLimit &&
                                pw < kBlitLimit && ph < kBlitLimit;
             if (whole) {
                 const SDL_Rect dst{static_cast<int>(std::floor(at.x - pw * 0.5f)),
                                    static_cast<int>(std::floor(at.y - ph * 0.5f)),
                                    static_cast<int>(pw), static_cast<int>(ph)};
-                const bool turned = std::fmod(p.rotation[i], 360.f) != 0.f;
+                const bool turned = std::fmod(degrees, 360.f) != 0.f;
                 // A turned one reaches past its rect by at most half the diagonal.
                 const int margin = turned ? (std::max(dst.w, dst.h) + 1) / 4 + 1 : 0;
                 const SDL_Rect reach{dst.x - margin, dst.y - margin, dst.w + 2 * margin,
@@ -1081,8 +1101,8 @@ void SdlRenderer::drawParticles(const ParticleSystem& system, const AffineTransf
                 if (turned) {
                     if (m_listing) {
                         flush();
-                        if (emitTurnedCopy(*picture, full, dst, false, false, p.rotation[i], color,
-                                           blend)) {
+                        if (emitTurnedCopy(*picture, full, dst, false, false, degrees, color, blend,
+                                           false)) {
                             continue;
                         }
                     }

@@ -174,10 +174,12 @@ private:
     void addQuad(const ViewClip& view, const SDL_Vertex (&quad)[4]);
     // While listing: `src` of `picture` drawn `rect` (whole pixels, unturned) turned
     // `degrees` clockwise about its centre and mirrored as asked, as a blit of a turned
-    // copy; false when there is no copy to be had (draw it as triangles).
+    // copy; false when there is no copy to be had (draw it as triangles). `bakeTint`: an
+    // unfaded colour is made part of the copy (a sprite's steady tint; not a particle's,
+    // which changes every frame).
     bool emitTurnedCopy(const StoredPicture& picture, const SDL_Rect& src, const SDL_Rect& rect,
                         bool flipX, bool flipY, double degrees, SDL_Color color,
-                        SDL_BlendMode blend);
+                        SDL_BlendMode blend, bool bakeTint);
     // Clears the target unless already done this frame (before anything is drawn on it).
     void clearIfPending();
 

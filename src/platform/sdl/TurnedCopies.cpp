@@ -38,7 +38,7 @@ int stepOf(double degrees, int steps) {
 bool TurnedCopies::Key::operator==(const Key& o) const {
     return serial == o.serial && src.x == o.src.x && src.y == o.src.y && src.w == o.src.w &&
            src.h == o.src.h && width == o.width && height == o.height && steps == o.steps &&
-           step == o.step && flags == o.flags;
+           step == o.step && flags == o.flags && tint == o.tint;
 }
 
 std::size_t TurnedCopies::KeyHash::operator()(const Key& k) const {
@@ -53,6 +53,7 @@ std::size_t TurnedCopies::KeyHash::operator()(const Key& k) const {
     mix(static_cast<std::uint32_t>(k.width) | std::uint64_t(static_cast<std::uint32_t>(k.height))
                                                   << 32);
     mix(static_cast<std::uint64_t>(k.step) | std::uint64_t(k.flags) << 32);
+    mix(k.tint);
     return static_cast<std::size_t>(h);
 }
 
@@ -100,6 +101,8 @@ TurnedCopies::Placed TurnedCopies::get(const Request& request) {
     key.step = stepOf(request.degrees, key.steps);
     key.flags = static_cast<std::uint8_t>((request.flipX ? 1 : 0) | (request.flipY ? 2 : 0) |
                                           (request.linear ? 4 : 0));
+    const SDL_Color& t = request.tint;
+    key.tint = t.r | std::uint32_t{t.g} << 8 | std::uint32_t{t.b} << 16 | std::uint32_t{t.a} << 24;
     if (const auto found = m_index.find(key); found != m_index.end()) {
         Held& held = *found->second;
         held.frame = m_frame;
@@ -158,6 +161,8 @@ TurnedCopies::PicturePtr TurnedCopies::make(const Request& request, const Key& k
     const PixelView to{static_cast<std::uint32_t*>(surface->pixels), surface->pitch / 4, cw, ch};
     const ConstPixelView of{static_cast<const std::uint32_t*>(src->pixels), src->pitch / 4, src->w,
                             src->h};
+    const SDL_Color& tint = request.tint;
+    turn.tint = m_layout.pack(tint.r, tint.g, tint.b, tint.a);
     TurnedSampler::fill(to, of, turn);
 
     PicturePtr picture{new StoredPicture, &destroy};

@@ -27,7 +27,7 @@ namespace engine::sdl {
 // previous frame are never dropped (the frame's commands refer to them).
 class TurnedCopies {
 public:
-    static constexpr std::int64_t kDefaultBudgetBytes = std::int64_t(32) << 20;
+    static constexpr std::int64_t kDefaultBudgetBytes = std::int64_t(64) << 20;
     // Budgets past this are refused (a typo would otherwise hold the machine's memory).
     static constexpr std::int64_t kMaxBudgetBytes = std::int64_t(1) << 30;
     // Copies larger than this are not made: such pictures are drawn as triangles.
@@ -38,7 +38,9 @@ public:
 
     // What to turn: `src` of `picture` (in its pixels), drawn `width` by `height` whole
     // pixels, mirrored as asked, turned `degrees` clockwise about its centre. `linear`:
-    // sampled bilinearly, else at the nearest pixel.
+    // sampled bilinearly, else at the nearest pixel. `tint` multiplies every channel of
+    // the copy as a tinted blit would (a copy drawn untinted then gives the same pixels, and
+    // copies its opaque runs instead of blending them).
     struct Request {
         const StoredPicture* picture = nullptr;
         SDL_Rect src{};
@@ -48,6 +50,7 @@ public:
         bool flipY = false;
         bool linear = false;
         double degrees = 0.0;
+        SDL_Color tint{255, 255, 255, 255};
     };
     // The copy, and where its top-left lies from the top-left of the rect unturned.
     struct Placed {
@@ -92,6 +95,7 @@ private:
         int steps = 0;
         int step = 0;
         std::uint8_t flags = 0; // flipX, flipY, linear
+        std::uint32_t tint = 0; // r, g, b, a from the low byte up
         bool operator==(const Key& o) const;
     };
     struct KeyHash {
