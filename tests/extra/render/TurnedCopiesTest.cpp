@@ -51,6 +51,18 @@ struct Picture {
     }
 };
 
+// Whole `picture` (or `src` of it) drawn `width` by `height` at `degrees`.
+TurnedCopies::Request requestOf(const Picture& picture, int width, int height, double degrees,
+                                SDL_Rect src = {}) {
+    TurnedCopies::Request r;
+    r.picture = &picture.stored;
+    r.src = src.w > 0 ? src : SDL_Rect{0, 0, picture.stored.width, picture.stored.height};
+    r.width = width;
+    r.height = height;
+    r.degrees = degrees;
+    return r;
+}
+
 // Opaque, and different in every quarter and along both axes, so that a turn the wrong
 // way or a mirror shows.
 std::uint32_t quarters(int x, int y) {
@@ -132,14 +144,9 @@ TEST(TurnedCopies, NearestCopiesDrawWhatTheTrianglesDrew) {
     };
     for (const Case& k : cases) {
         TurnedCopies copies(kFormat);
-        TurnedCopies::Request r;
-        r.picture = &picture.stored;
-        r.src = {0, 0, 40, 16};
-        r.width = k.width;
-        r.height = k.height;
+        TurnedCopies::Request r = requestOf(picture, k.width, k.height, k.degrees);
         r.flipX = k.flipX;
         r.flipY = k.flipY;
-        r.degrees = k.degrees;
         ASSERT_EQ(TurnedCopies::quantised(k.degrees, k.width, k.height),
                   std::fmod(k.degrees + 360.0, 360.0));
         Frame copied, drawn;
@@ -157,13 +164,8 @@ TEST(TurnedCopies, NearestCopiesDrawWhatTheTrianglesDrew) {
 TEST(TurnedCopies, ACopyMadeAgainIsTheSame) {
     const Picture picture(40, 16, 7, quarters);
     TurnedCopies copies(kFormat);
-    TurnedCopies::Request r;
-    r.picture = &picture.stored;
-    r.src = {4, 2, 30, 12};
-    r.width = 57;
-    r.height = 21;
+    TurnedCopies::Request r = requestOf(picture, 57, 21, 33.3, {4, 2, 30, 12});
     r.linear = true;
-    r.degrees = 33.3;
     r.tint = {200, 180, 255, 255};
     const TurnedCopies::Placed first = copies.get(r);
     ASSERT_NE(first.picture, nullptr);
@@ -192,13 +194,8 @@ TEST(TurnedCopies, LinearCopiesBlendNeighboursAndClampAtTheEdges) {
     const Picture flat(8, 8, 2, [](int, int) { return 0xff4080c0u; });
     const Picture step(2, 1, 3, [](int x, int) { return x == 0 ? 0xff000000u : 0xffffffffu; });
     TurnedCopies copies(kFormat);
-    TurnedCopies::Request r;
-    r.picture = &flat.stored;
-    r.src = {0, 0, 8, 8};
-    r.width = 24;
-    r.height = 24;
+    TurnedCopies::Request r = requestOf(flat, 24, 24, 90.0);
     r.linear = true;
-    r.degrees = 90.0;
     const TurnedCopies::Placed f = copies.get(r);
     ASSERT_NE(f.picture, nullptr);
     const auto* px = static_cast<const std::uint32_t*>(f.picture->pixels->pixels);
@@ -213,11 +210,8 @@ TEST(TurnedCopies, LinearCopiesBlendNeighboursAndClampAtTheEdges) {
     }
     EXPECT_EQ(inside, 24 * 24);
 
-    r.picture = &step.stored;
-    r.src = {0, 0, 2, 1};
-    r.width = 8;
-    r.height = 1;
-    r.degrees = 0.0;
+    r = requestOf(step, 8, 1, 0.0);
+    r.linear = true;
     const TurnedCopies::Placed s = copies.get(r);
     ASSERT_NE(s.picture, nullptr);
     ASSERT_EQ(s.offset.x, 0);
@@ -241,11 +235,7 @@ TEST(TurnedCopies, LinearCopiesBlendNeighboursAndClampAtTheEdges) {
 TEST(TurnedCopies, TheBudgetDropsTheOldestAndIsRangeChecked) {
     const Picture picture(40, 16, 4, quarters);
     TurnedCopies copies(kFormat, 0);
-    TurnedCopies::Request r;
-    r.picture = &picture.stored;
-    r.src = {0, 0, 40, 16};
-    r.width = 40;
-    r.height = 16;
+    TurnedCopies::Request r = requestOf(picture, 40, 16, 0.0);
     const auto at = [&](double degrees) {
         r.degrees = degrees;
         return copies.get(r).picture;
