@@ -17,7 +17,8 @@ constexpr double kCornerSlack = 0.5;
 // Angle steps a turn for a rect of this size: a power of two, so that steps of a smaller
 // picture are steps of a larger one too.
 int stepsFor(int width, int height) {
-    const double reach = 0.5 * std::hypot(static_cast<double>(width), static_cast<double>(height));
+    const double w = width, h = height;
+    const double reach = 0.5 * std::sqrt(w * w + h * h);
     const double wanted = std::ceil(2.0 * kPi * reach / kCornerSlack);
     const auto steps =
         static_cast<unsigned>(std::clamp(wanted, static_cast<double>(TurnedCopies::kMinSteps),
@@ -105,8 +106,12 @@ TurnedCopies::Placed TurnedCopies::get(const Request& request) {
     key.tint = t.r | std::uint32_t{t.g} << 8 | std::uint32_t{t.b} << 16 | std::uint32_t{t.a} << 24;
     if (const auto found = m_index.find(key); found != m_index.end()) {
         Held& held = *found->second;
-        held.frame = m_frame;
-        m_lru.splice(m_lru.end(), m_lru, found->second);
+        // Moved to the back once a frame: the budget drops by frames, and a particle's copy
+        // is asked for many times in one.
+        if (held.frame != m_frame) {
+            held.frame = m_frame;
+            m_lru.splice(m_lru.end(), m_lru, found->second);
+        }
         return {held.picture.get(), held.offset};
     }
     Held held;
