@@ -16,6 +16,9 @@
 #ifdef SALON_HAVE_SDL
 
 #include "platform/canvas/Blitter.h"
+#include "platform/sdl/BlendMode.h"
+#include "platform/sdl/SdlGeometry.h"
+#include "platform/sdl/SdlPixelLayout.h"
 
 #include <SDL.h>
 
@@ -28,9 +31,10 @@
 
 namespace {
 
-using engine::sdl::Blitter;
-using engine::sdl::ConstPixelView;
-using engine::sdl::PixelView;
+using engine::canvas::Blitter;
+using engine::canvas::ConstPixelView;
+using engine::canvas::PixelView;
+using engine::sdl::fromSdl;
 
 constexpr int kWidth = 768;
 constexpr int kHeight = 1024;
@@ -170,10 +174,10 @@ Blitter::Kernel kernelOf(const benchmark::State& state) {
 void BM_OpaqueFrame(benchmark::State& state) {
     const Picture source = opaqueFrame();
     Picture frame(kWidth, kHeight);
-    const Blitter blitter(kFrameFormat, kernelOf(state));
+    const Blitter blitter(engine::sdl::layoutOf(kFrameFormat), kernelOf(state));
     for (auto _ : state) {
-        blitter.blit(frame.view(), frame.rect(), source.view(), source.rect(), {0, 0}, true, kPlain,
-                     SDL_BLENDMODE_BLEND);
+        blitter.blit(frame.view(), fromSdl(frame.rect()), source.view(), fromSdl(source.rect()),
+                     {0, 0}, true, fromSdl(kPlain), engine::BlendMode::Blend);
         benchmark::DoNotOptimize(frame.px.data());
     }
     pixelsPerIteration(state, std::int64_t{kWidth} * kHeight);
@@ -199,14 +203,14 @@ const SDL_Color kTintFaded{230, 200, 255, 180};
 void BM_AlphaPicture(benchmark::State& state) {
     const Picture source = figure(400, 600);
     Picture frame(kWidth, kHeight);
-    const Blitter blitter(kFrameFormat, kernelOf(state));
+    const Blitter blitter(engine::sdl::layoutOf(kFrameFormat), kernelOf(state));
     const SDL_Color tint = state.range(1) ? kTintFaded : kPlain;
-    const engine::sdl::AlphaRuns runs =
-        state.range(2) ? engine::sdl::AlphaRuns::of(source.view(), blitter.layout())
-                       : engine::sdl::AlphaRuns{};
+    const engine::canvas::AlphaRuns runs =
+        state.range(2) ? engine::canvas::AlphaRuns::of(source.view(), blitter.layout())
+                       : engine::canvas::AlphaRuns{};
     for (auto _ : state) {
-        blitter.blit(frame.view(), frame.rect(), source.view(), source.rect(), {184, 212}, false,
-                     tint, SDL_BLENDMODE_BLEND, &runs);
+        blitter.blit(frame.view(), fromSdl(frame.rect()), source.view(), fromSdl(source.rect()),
+                     {184, 212}, false, fromSdl(tint), engine::BlendMode::Blend, &runs);
         benchmark::DoNotOptimize(frame.px.data());
     }
     pixelsPerIteration(state, 400 * 600);
@@ -245,13 +249,14 @@ SDL_BlendMode particleMode(const benchmark::State& state, int arg) {
 void BM_Particles(benchmark::State& state) {
     const Particles& ps = particles();
     Picture frame(kWidth, kHeight);
-    const Blitter blitter(kFrameFormat, kernelOf(state));
+    const Blitter blitter(engine::sdl::layoutOf(kFrameFormat), kernelOf(state));
     const SDL_BlendMode mode = particleMode(state, 1);
     const SDL_Rect clip = frame.rect();
     for (auto _ : state) {
         for (const Particle& p : ps.list) {
             const Picture& d = ps.dots[static_cast<std::size_t>(p.size - 8)];
-            blitter.blit(frame.view(), clip, d.view(), d.rect(), p.at, false, p.tint, mode);
+            blitter.blit(frame.view(), fromSdl(clip), d.view(), fromSdl(d.rect()), fromSdl(p.at),
+                         false, fromSdl(p.tint), fromSdl(mode));
         }
         benchmark::DoNotOptimize(frame.px.data());
     }
@@ -294,10 +299,11 @@ SDL_BlendMode fillMode(const benchmark::State& state, int arg) {
 
 void BM_Fill(benchmark::State& state) {
     Picture frame(kWidth, kHeight);
-    const Blitter blitter(kFrameFormat, kernelOf(state));
+    const Blitter blitter(engine::sdl::layoutOf(kFrameFormat), kernelOf(state));
     const SDL_BlendMode mode = fillMode(state, 1);
     for (auto _ : state) {
-        blitter.fill(frame.view(), frame.rect(), frame.rect(), kLayer, mode);
+        blitter.fill(frame.view(), fromSdl(frame.rect()), fromSdl(frame.rect()), fromSdl(kLayer),
+                     fromSdl(mode));
         benchmark::DoNotOptimize(frame.px.data());
     }
     pixelsPerIteration(state, std::int64_t{kWidth} * kHeight);

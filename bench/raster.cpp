@@ -18,6 +18,9 @@
 
 #include "platform/canvas/PixelBlend.h"
 #include "platform/canvas/SoftwareRaster.h"
+#include "platform/sdl/BlendMode.h"
+#include "platform/sdl/SdlGeometry.h"
+#include "platform/sdl/SdlPixelLayout.h"
 
 #include <SDL.h>
 
@@ -29,9 +32,10 @@
 
 namespace {
 
-using engine::sdl::PixelLayout;
-using engine::sdl::RasterVertex;
-using engine::sdl::SoftwareRaster;
+using engine::canvas::PixelLayout;
+using engine::canvas::RasterVertex;
+using engine::canvas::SoftwareRaster;
+using engine::sdl::fromSdl;
 
 constexpr int kWidth = 768;
 constexpr int kHeight = 1024;
@@ -46,7 +50,7 @@ struct Picture {
 
 // A strand: clear at its sides, solid in the middle, tapering to a clear tip.
 Picture strand() {
-    const PixelLayout l = PixelLayout::of(kFormat);
+    const PixelLayout l = engine::sdl::layoutOf(kFormat);
     Picture p{30, 300, std::vector<std::uint32_t>(30 * 300)};
     for (int y = 0; y < 300; ++y) {
         const float half = 13.f * std::min(1.f, static_cast<float>(300 - y) / 60.f);
@@ -61,7 +65,7 @@ Picture strand() {
 
 // A round soft white dot.
 Picture dot() {
-    const PixelLayout l = PixelLayout::of(kFormat);
+    const PixelLayout l = engine::sdl::layoutOf(kFormat);
     Picture p{32, 32, std::vector<std::uint32_t>(32 * 32)};
     for (int i = 0; i < 32 * 32; ++i) {
         const float d =
@@ -153,7 +157,7 @@ struct Frame {
     SDL_Renderer* renderer = nullptr;
 
     Frame() : pixels(static_cast<std::size_t>(kWidth) * kHeight) {
-        const PixelLayout l = PixelLayout::of(kFormat);
+        const PixelLayout l = engine::sdl::layoutOf(kFormat);
         for (int y = 0; y < kHeight; ++y) {
             for (int x = 0; x < kWidth; ++x) {
                 pixels[static_cast<std::size_t>(y) * kWidth + x] =
@@ -171,7 +175,7 @@ struct Frame {
     Frame(const Frame&) = delete;
     Frame& operator=(const Frame&) = delete;
 
-    engine::sdl::PixelView view() { return {pixels.data(), kWidth, kWidth, kHeight}; }
+    engine::canvas::PixelView view() { return {pixels.data(), kWidth, kWidth, kHeight}; }
     SDL_Texture* texture(const Picture& p, SDL_BlendMode mode) const {
         SDL_Texture* t = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888,
                                            SDL_TEXTUREACCESS_STATIC, p.width, p.height);
@@ -184,13 +188,14 @@ struct Frame {
 void drawRaster(benchmark::State& state, const Picture& picture, const Mesh& mesh,
                 SDL_BlendMode mode) {
     Frame frame;
-    const SoftwareRaster raster(kFormat);
-    const engine::sdl::ConstPixelView source{picture.pixels.data(), picture.width, picture.width,
-                                             picture.height};
+    const SoftwareRaster raster(engine::sdl::layoutOf(kFormat));
+    const engine::canvas::ConstPixelView source{picture.pixels.data(), picture.width, picture.width,
+                                                picture.height};
     for (auto _ : state) {
         raster.drawTriangles(frame.view(), {0, 0, kWidth, kHeight}, &source, false,
                              mesh.raster.data(), static_cast<int>(mesh.raster.size()),
-                             mesh.indices.data(), static_cast<int>(mesh.indices.size()), mode);
+                             mesh.indices.data(), static_cast<int>(mesh.indices.size()),
+                             fromSdl(mode));
         benchmark::DoNotOptimize(frame.pixels.data());
     }
 }

@@ -1,6 +1,6 @@
 #include "platform/canvas/AlphaRuns.h"
 
-namespace engine::sdl {
+namespace engine::canvas {
 
 namespace {
 
@@ -54,4 +54,4 @@ AlphaRuns AlphaRuns::of(const ConstPixelView& picture, const PixelLayout& layout
     return out;
 }
 
-} // namespace engine::sdl
+} // namespace engine::canvas

@@ -7,7 +7,7 @@
 #include <span>
 #include <vector>
 
-namespace engine::sdl {
+namespace engine::canvas {
 
 // Where each row of a picture is clear (alpha 0), opaque (alpha 255) or mixed, as runs of
 // at least kMinRun pixels. Worked out once per picture, they let blending skip clear
@@ -46,4 +46,4 @@ private:
     int m_height = 0;
 };
 
-} // namespace engine::sdl
+} // namespace engine::canvas

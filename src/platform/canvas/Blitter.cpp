@@ -10,7 +10,7 @@
 #include <emmintrin.h>
 #endif
 
-namespace engine::sdl {
+namespace engine::canvas {
 
 namespace {
 
@@ -18,35 +18,35 @@ using Pixel = std::uint32_t;
 
 enum class Mode { None, Blend, Add, Mod, Mul };
 
-Mode modeOf(SDL_BlendMode mode) {
+Mode modeOf(BlendMode mode) {
     switch (mode) {
-    case SDL_BLENDMODE_NONE:
+    case BlendMode::None:
         return Mode::None;
-    case SDL_BLENDMODE_ADD:
+    case BlendMode::Add:
         return Mode::Add;
-    case SDL_BLENDMODE_MOD:
+    case BlendMode::Mod:
         return Mode::Mod;
-    case SDL_BLENDMODE_MUL:
+    case BlendMode::Mul:
         return Mode::Mul;
     default:
         return Mode::Blend;
     }
 }
 
-constexpr SDL_BlendMode sdlMode(Mode mode) {
+constexpr BlendMode sdlMode(Mode mode) {
     switch (mode) {
     case Mode::None:
-        return SDL_BLENDMODE_NONE;
+        return BlendMode::None;
     case Mode::Add:
-        return SDL_BLENDMODE_ADD;
+        return BlendMode::Add;
     case Mode::Mod:
-        return SDL_BLENDMODE_MOD;
+        return BlendMode::Mod;
     case Mode::Mul:
-        return SDL_BLENDMODE_MUL;
+        return BlendMode::Mul;
     case Mode::Blend:
         break;
     }
-    return SDL_BLENDMODE_BLEND;
+    return BlendMode::Blend;
 }
 
 // Four whole bytes at distinct places: what the loops below can treat as byte lanes.
@@ -76,7 +76,7 @@ struct Area {
 // `rect` in target pixels cut to the clip and the target. Sums are taken in 64 bits: a
 // rectangle near INT_MAX must come out empty, not wrap round into view.
 bool cut(std::int64_t& x0, std::int64_t& y0, std::int64_t& x1, std::int64_t& y1,
-         const SDL_Rect& clip, int width, int height) {
+         const PixelRect& clip, int width, int height) {
     x0 = std::max({x0, std::int64_t{clip.x}, std::int64_t{0}});
     y0 = std::max({y0, std::int64_t{clip.y}, std::int64_t{0}});
     x1 = std::min({x1, std::int64_t{clip.x} + clip.w, std::int64_t{width}});
@@ -92,7 +92,7 @@ struct Params {
     Pixel opaqueMask = 0;
     Pixel tint = 0;
     bool fadeOnly = false; // the tint is white: only alpha changes
-    SDL_Color color{255, 255, 255, 255};
+    Color4B color{255, 255, 255, 255};
 };
 
 std::uint32_t lane(Pixel p, int shift) {
@@ -111,14 +111,9 @@ Pixel mulLanes(Pixel p, Pixel t) {
 // ---- The portable loops: pixel by pixel, BLEND and ADD two channels to a 32-bit word,
 // the other modes through blendPixel itself; transparent and opaque pixels cheap.
 
-// Each byte of `x` times `m`, /255 rounded down as mul8 does. Two bytes share a word in
-// 16-bit halves: 255 * 255 and the rounding step stay below 65536, so nothing carries.
+// Each byte of `x` times `m`, /255 rounded down as mul8 does.
 Pixel mulBytes(Pixel x, std::uint32_t m) {
-    const auto half = [m](Pixel h) {
-        const Pixel t = h * m;
-        return ((t + 0x00010001u + ((t >> 8) & 0x00ff00ffu)) >> 8) & 0x00ff00ffu;
-    };
-    return half(x & 0x00ff00ffu) | half((x >> 8) & 0x00ff00ffu) << 8;
+    return mul8Pair(x & 0x00ff00ffu, m) | mul8Pair((x >> 8) & 0x00ff00ffu, m) << 8;
 }
 
 // Each byte of `x` plus the same byte of `y`, 255 at most.
@@ -163,7 +158,7 @@ void blitRowPortable(Pixel* dst, const Pixel* src, int n, const Params& p) {
 
 template <Mode M>
 void fillRowPortable(Pixel* dst, int n, const Params& p) {
-    const SDL_Color c = p.color;
+    const Color4B c = p.color;
     const PixelLayout& l = p.layout;
     if constexpr (M == Mode::Blend || M == Mode::Add) {
         const Pixel add =
@@ -192,9 +187,7 @@ void copyRowOpaque(Pixel* dst, const Pixel* src, int n, Pixel orMask) {
 
 #if defined(__SSE2__)
 
-// ---- SSE2: four pixels at a time, each channel widened to 16 bits. mul8's division
-// (x * y / 255 rounded down) equals the high half of (x * y + 1) * 257 for every product
-// of bytes, so one multiply-high does it exactly.
+// ---- SSE2: four pixels at a time, each channel widened to 16 bits, multiplied by mul8x.
 
 struct Lanes {
     __m128i lo, hi;
@@ -209,10 +202,8 @@ inline __m128i narrow(const Lanes& v) {
     return _mm_packus_epi16(v.lo, v.hi);
 }
 
-inline __m128i mul8x(__m128i x, __m128i y) {
-    const __m128i t = _mm_add_epi16(_mm_mullo_epi16(x, y), _mm_set1_epi16(1));
-    return _mm_mulhi_epu16(t, _mm_set1_epi16(257));
-}
+// The vector helper, beside its overload for wide lanes.
+using canvas::mul8x;
 
 inline Lanes mul8x(const Lanes& x, const Lanes& y) {
     return {mul8x(x.lo, y.lo), mul8x(x.hi, y.hi)};
@@ -473,7 +464,7 @@ template <Mode M>
 void fillArea(const PixelView& target, const Area& a, const Params& p, bool vector) {
 #if defined(__SSE2__)
     if (vector) {
-        const SDL_Color c = p.color;
+        const Color4B c = p.color;
         const PixelLayout& l = p.layout;
         const std::uint32_t keep = 255u - c.a;
         const auto splat = [](Pixel px) { return _mm_set1_epi32(static_cast<int>(px)); };
@@ -504,7 +495,7 @@ void fillArea(const PixelView& target, const Area& a, const Params& p, bool vect
 
 } // namespace
 
-Blitter::Blitter(Uint32 format, Kernel kernel) : m_layout(PixelLayout::of(format)) {
+Blitter::Blitter(const PixelLayout& layout, Kernel kernel) : m_layout(layout) {
     if (!byteLanes(m_layout)) {
         m_layout = PixelLayout{};
     }
@@ -515,9 +506,9 @@ Blitter::Blitter(Uint32 format, Kernel kernel) : m_layout(PixelLayout::of(format
 #endif
 }
 
-void Blitter::blit(const PixelView& target, const SDL_Rect& clip, const ConstPixelView& source,
-                   const SDL_Rect& from, SDL_Point at, bool opaque, SDL_Color tint,
-                   SDL_BlendMode mode, const AlphaRuns* runs) const {
+void Blitter::blit(const PixelView& target, const PixelRect& clip, const ConstPixelView& source,
+                   const PixelRect& from, PixelPoint at, bool opaque, Color4B tint, BlendMode mode,
+                   const AlphaRuns* runs) const {
     if (!usable(target) || !usable(source) || from.w <= 0 || from.h <= 0) {
         return;
     }
@@ -591,8 +582,8 @@ void Blitter::blit(const PixelView& target, const SDL_Rect& clip, const ConstPix
     }
 }
 
-void Blitter::fill(const PixelView& target, const SDL_Rect& clip, const SDL_Rect& rect,
-                   SDL_Color color, SDL_BlendMode mode) const {
+void Blitter::fill(const PixelView& target, const PixelRect& clip, const PixelRect& rect,
+                   Color4B color, BlendMode mode) const {
     if (!usable(target) || rect.w <= 0 || rect.h <= 0) {
         return;
     }
@@ -640,4 +631,4 @@ void Blitter::fill(const PixelView& target, const SDL_Rect& clip, const SDL_Rect
     }
 }
 
-} // namespace engine::sdl
+} // namespace engine::canvas

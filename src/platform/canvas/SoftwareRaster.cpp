@@ -9,18 +9,9 @@
 #include <emmintrin.h>
 #endif
 
-namespace engine::sdl {
+namespace engine::canvas {
 
 namespace {
-
-int shiftOf(Uint32 mask) {
-    int shift = 0;
-    while (mask && !(mask & 1u)) {
-        mask >>= 1;
-        ++shift;
-    }
-    return shift;
-}
 
 // An attribute that varies linearly over the triangle: its value at the first corner
 // and its change per pixel along x and y.
@@ -130,7 +121,7 @@ std::uint32_t smoothColour(const Paint& p, Span& s) {
 }
 
 // One pixel at a time, exactly as blendPixel composes.
-template <SDL_BlendMode M, Sample S, Shade T>
+template <BlendMode M, Sample S, Shade T>
 void spanScalar(std::uint32_t* out, int n, const Paint& p, Span& s) {
     const PixelLayout& l = p.layout;
     for (int i = 0; i < n; ++i) {
@@ -152,7 +143,7 @@ void spanScalar(std::uint32_t* out, int n, const Paint& p, Span& s) {
             }
         }
         const std::uint32_t a = mul8((px >> l.a) & 0xffu, tint[3]);
-        if constexpr (M == SDL_BLENDMODE_BLEND || M == SDL_BLENDMODE_ADD) {
+        if constexpr (M == BlendMode::Blend || M == BlendMode::Add) {
             if (a == 0) {
                 continue;
             }
@@ -183,29 +174,22 @@ struct Lanes {
     }
 };
 
-// mul8 on every 16-bit lane of bytes: x * y / 255 rounded down is the high half of
-// (x * y + 1) * 257 for every product of bytes.
-inline __m128i mul8x(__m128i x, __m128i y) {
-    const __m128i t = _mm_add_epi16(_mm_mullo_epi16(x, y), _mm_set1_epi16(1));
-    return _mm_mulhi_epu16(t, _mm_set1_epi16(257));
-}
-
 inline __m128i select(__m128i mask, __m128i yes, __m128i no) {
     return _mm_or_si128(_mm_and_si128(mask, yes), _mm_andnot_si128(mask, no));
 }
 
 // Two pixels in 16-bit lanes, source `s` (tinted) over destination `d`, as blendPixel.
-template <SDL_BlendMode M>
+template <BlendMode M>
 inline __m128i composeTwo(__m128i s, __m128i d, const Lanes& k) {
-    if constexpr (M == SDL_BLENDMODE_MOD) {
+    if constexpr (M == BlendMode::Mod) {
         return select(k.alpha16, d, mul8x(s, d));
     } else {
         // Each pixel's alpha in all four of its lanes (the lanes above it shifted out).
         __m128i a = _mm_srl_epi64(s, k.alphaShift);
         a = _mm_shufflehi_epi16(_mm_shufflelo_epi16(a, 0), 0);
-        if constexpr (M == SDL_BLENDMODE_ADD) {
+        if constexpr (M == BlendMode::Add) {
             return _mm_add_epi16(_mm_andnot_si128(k.alpha16, mul8x(s, a)), d);
-        } else if constexpr (M == SDL_BLENDMODE_MUL) {
+        } else if constexpr (M == BlendMode::Mul) {
             const __m128i m = _mm_add_epi16(mul8x(s, d), mul8x(d, _mm_sub_epi16(k.full, a)));
             return select(k.alpha16, d, m);
         } else {
@@ -217,7 +201,7 @@ inline __m128i composeTwo(__m128i s, __m128i d, const Lanes& k) {
 }
 
 // Four pixels: samples `src`, per-pixel tints `tint` (Smooth), destination `dst`.
-template <SDL_BlendMode M, Sample S, Shade T>
+template <BlendMode M, Sample S, Shade T>
 inline __m128i composeFour(__m128i src, __m128i tint, __m128i dst, const Lanes& k) {
     const __m128i zero = _mm_setzero_si128();
     __m128i lo = _mm_unpacklo_epi8(src, zero);
@@ -229,7 +213,7 @@ inline __m128i composeFour(__m128i src, __m128i tint, __m128i dst, const Lanes& 
         lo = mul8x(lo, _mm_unpacklo_epi8(tint, zero));
         hi = mul8x(hi, _mm_unpackhi_epi8(tint, zero));
     }
-    if constexpr (M != SDL_BLENDMODE_NONE) {
+    if constexpr (M != BlendMode::None) {
         lo = composeTwo<M>(lo, _mm_unpacklo_epi8(dst, zero), k);
         hi = composeTwo<M>(hi, _mm_unpackhi_epi8(dst, zero), k);
     }
@@ -277,7 +261,7 @@ void stepBack(Span& s, int pixels) {
     }
 }
 
-template <SDL_BlendMode M, Sample S, Shade T>
+template <BlendMode M, Sample S, Shade T>
 void spanFast(std::uint32_t* out, int n, const Paint& paint, const Lanes& lanes, const Span& span) {
     // Copies the stores into `out` cannot touch, so they stay in registers.
     const Paint p = paint;
@@ -286,8 +270,8 @@ void spanFast(std::uint32_t* out, int n, const Paint& paint, const Lanes& lanes,
     // Untinted samples clear or solid in fours are common enough (the margins and the body
     // of a sprite) to pay for the test; tinted ones mostly fall between, and a test that
     // goes either way costs more than blending clear pixels, which leaves them as they are.
-    constexpr bool kSkipClear = S == Sample::Texture && T == Shade::None &&
-                                (M == SDL_BLENDMODE_BLEND || M == SDL_BLENDMODE_ADD);
+    constexpr bool kSkipClear =
+        S == Sample::Texture && T == Shade::None && (M == BlendMode::Blend || M == BlendMode::Add);
     const bool sourceAlpha = !p.forceAlpha;
     const __m128i zero = _mm_setzero_si128();
     __m128i src = zero, tint = zero;
@@ -306,7 +290,7 @@ void spanFast(std::uint32_t* out, int n, const Paint& paint, const Lanes& lanes,
                 if (_mm_movemask_epi8(_mm_cmpeq_epi32(alpha, zero)) == 0xffff) {
                     continue; // nothing of these four shows
                 }
-                if constexpr (M == SDL_BLENDMODE_BLEND && T == Shade::None) {
+                if constexpr (M == BlendMode::Blend && T == Shade::None) {
                     if (_mm_movemask_epi8(_mm_cmpeq_epi32(alpha, k.alpha32)) == 0xffff) {
                         _mm_storeu_si128(at, src); // covers what is there
                         continue;
@@ -346,7 +330,7 @@ struct Lanes {
 
 #endif
 
-template <SDL_BlendMode M, Sample S, Shade T>
+template <BlendMode M, Sample S, Shade T>
 void spanOf(std::uint32_t* out, int n, const Paint& p, const Lanes& k, Span& s) {
 #if defined(__SSE2__)
     spanFast<M, S, T>(out, n, p, k, s);
@@ -378,8 +362,8 @@ struct Bound {
 // a triangle in pieces (boxes) fills every pixel as drawing it whole does. Pixel centres on
 // a left or a top edge belong to it, those on a right or a bottom edge do not.
 template <class SpanFn>
-void walkRows(const SDL_Rect& box, const SDL_Rect& reach, const RasterVertex* const* v, int corners,
-              float side, SpanFn&& span) {
+void walkRows(const PixelRect& box, const PixelRect& reach, const RasterVertex* const* v,
+              int corners, float side, SpanFn&& span) {
     Bound lower[4], upper[4];
     int lowers = 0, uppers = 0;
     for (int e = 0; e < corners; ++e) {
@@ -440,8 +424,8 @@ void walkRows(const SDL_Rect& box, const SDL_Rect& reach, const RasterVertex* co
     }
 }
 
-template <SDL_BlendMode M, Sample S, Shade T>
-void blendTriangle(const PixelView& target, const SDL_Rect& box, const SDL_Rect& reach,
+template <BlendMode M, Sample S, Shade T>
+void blendTriangle(const PixelView& target, const PixelRect& box, const PixelRect& reach,
                    const Paint& paint, const RasterVertex* const* v, int corners, float area) {
     const float inverse = 1.f / area;
     const auto gradient = [&](float f0, float f1, float f2) {
@@ -490,10 +474,10 @@ void blendTriangle(const PixelView& target, const SDL_Rect& box, const SDL_Rect&
              });
 }
 
-using TriangleFn = void (*)(const PixelView&, const SDL_Rect&, const SDL_Rect&, const Paint&,
+using TriangleFn = void (*)(const PixelView&, const PixelRect&, const PixelRect&, const Paint&,
                             const RasterVertex* const*, int, float);
 
-template <SDL_BlendMode M>
+template <BlendMode M>
 TriangleFn pick(Sample sample, Shade tint) {
     if (sample == Sample::Colour) {
         return tint == Shade::Smooth ? &blendTriangle<M, Sample::Colour, Shade::Smooth>
@@ -509,31 +493,30 @@ TriangleFn pick(Sample sample, Shade tint) {
     }
 }
 
-TriangleFn pick(SDL_BlendMode mode, Sample sample, Shade tint) {
+TriangleFn pick(BlendMode mode, Sample sample, Shade tint) {
     switch (mode) {
-    case SDL_BLENDMODE_NONE:
-        return pick<SDL_BLENDMODE_NONE>(sample, tint);
-    case SDL_BLENDMODE_ADD:
-        return pick<SDL_BLENDMODE_ADD>(sample, tint);
-    case SDL_BLENDMODE_MOD:
-        return pick<SDL_BLENDMODE_MOD>(sample, tint);
-    case SDL_BLENDMODE_MUL:
-        return pick<SDL_BLENDMODE_MUL>(sample, tint);
+    case BlendMode::None:
+        return pick<BlendMode::None>(sample, tint);
+    case BlendMode::Add:
+        return pick<BlendMode::Add>(sample, tint);
+    case BlendMode::Mod:
+        return pick<BlendMode::Mod>(sample, tint);
+    case BlendMode::Mul:
+        return pick<BlendMode::Mul>(sample, tint);
     default:
-        return pick<SDL_BLENDMODE_BLEND>(sample, tint);
+        return pick<BlendMode::Blend>(sample, tint);
     }
 }
 
 } // namespace
 
-SoftwareRaster::SoftwareRaster(Uint32 format) : m_layout(PixelLayout::of(format)) {
-    int bpp = 0;
-    Uint32 r = 0, g = 0, b = 0, a = 0;
-    if (SDL_PixelFormatEnumToMasks(format, &bpp, &r, &g, &b, &a) && bpp == 32 && a) {
-        m_shift[0] = shiftOf(r);
-        m_shift[1] = shiftOf(g);
-        m_shift[2] = shiftOf(b);
-        m_shift[3] = shiftOf(a);
+SoftwareRaster::SoftwareRaster(const PixelLayout& layout) : m_layout(layout) {
+    // Untextured colours are packed in the layout's places only where it has a real alpha.
+    if (layout.hasAlpha) {
+        m_shift[0] = layout.r;
+        m_shift[1] = layout.g;
+        m_shift[2] = layout.b;
+        m_shift[3] = layout.a;
     }
 }
 
@@ -554,7 +537,7 @@ void SoftwareRaster::copyFaded(const std::uint32_t* from, std::uint32_t* to, int
     }
 }
 
-void SoftwareRaster::triangle(const PixelView& target, const SDL_Rect& clip,
+void SoftwareRaster::triangle(const PixelView& target, const PixelRect& clip,
                               const ConstPixelView& source, const RasterVertex& a,
                               const RasterVertex& b, const RasterVertex& c) const {
     if (!source.pixels || source.width < 1 || source.height < 1 || !target.pixels) {
@@ -576,7 +559,7 @@ void SoftwareRaster::triangle(const PixelView& target, const SDL_Rect& clip,
 }
 
 template <SoftwareRaster::Tint T>
-void SoftwareRaster::fill(const PixelView& target, const SDL_Rect& clip,
+void SoftwareRaster::fill(const PixelView& target, const PixelRect& clip,
                           const ConstPixelView& source, const RasterVertex* v) const {
     const float area =
         (v[1].x - v[0].x) * (v[2].y - v[0].y) - (v[1].y - v[0].y) * (v[2].x - v[0].x);
@@ -675,9 +658,9 @@ void SoftwareRaster::fill(const PixelView& target, const SDL_Rect& clip,
     }
 }
 
-} // namespace engine::sdl
+} // namespace engine::canvas
 
-namespace engine::sdl {
+namespace engine::canvas {
 
 namespace {
 
@@ -771,11 +754,11 @@ void SoftwareRaster::shapes(const RasterVertex* vertices, int vertexCount, const
     }
 }
 
-void SoftwareRaster::drawTriangles(const PixelView& target, const SDL_Rect& clip,
+void SoftwareRaster::drawTriangles(const PixelView& target, const PixelRect& clip,
                                    const ConstPixelView* source, bool opaque,
                                    const RasterVertex* vertices, int vertexCount,
-                                   const int* indices, int indexCount, SDL_BlendMode mode,
-                                   const SDL_Rect* reach) const {
+                                   const int* indices, int indexCount, BlendMode mode,
+                                   const PixelRect* reach) const {
     if (!target.pixels || !vertices || vertexCount < 3) {
         return;
     }
@@ -783,13 +766,13 @@ void SoftwareRaster::drawTriangles(const PixelView& target, const SDL_Rect& clip
     if (textured && (!source->pixels || source->width < 1 || source->height < 1)) {
         return;
     }
-    SDL_Rect box;
-    const SDL_Rect whole{0, 0, target.width, target.height};
-    if (!SDL_IntersectRect(&clip, &whole, &box)) {
+    PixelRect box;
+    const PixelRect whole{0, 0, target.width, target.height};
+    if (!intersect(clip, whole, box)) {
         return;
     }
-    SDL_Rect reachBox = box;
-    if (reach && !SDL_IntersectRect(reach, &whole, &reachBox)) {
+    PixelRect reachBox = box;
+    if (reach && !intersect(*reach, whole, reachBox)) {
         return;
     }
     Paint paint;
@@ -803,7 +786,7 @@ void SoftwareRaster::drawTriangles(const PixelView& target, const SDL_Rect& clip
         paint.forceAlpha = opaque ? paint.alphaMask : 0u;
     }
     const bool clearHides =
-        mode != SDL_BLENDMODE_NONE && mode != SDL_BLENDMODE_MOD && mode != SDL_BLENDMODE_MUL;
+        mode != BlendMode::None && mode != BlendMode::Mod && mode != BlendMode::Mul;
     const float left = static_cast<float>(box.x), right = static_cast<float>(box.x + box.w);
     const float top = static_cast<float>(box.y), bottom = static_cast<float>(box.y + box.h);
     const TriangleList list{vertices, vertexCount, indices, indexCount, textured};
@@ -847,4 +830,4 @@ void SoftwareRaster::drawTriangles(const PixelView& target, const SDL_Rect& clip
     }
 }
 
-} // namespace engine::sdl
+} // namespace engine::canvas

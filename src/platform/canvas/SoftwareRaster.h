@@ -2,12 +2,13 @@
 
 #include "platform/canvas/PixelBlend.h"
 
-#include <SDL.h>
+#include "engine/render/BlendMode.h"
+#include "engine/render/PixelRect.h"
 
 #include <cstdint>
 #include <vector>
 
-namespace engine::sdl {
+namespace engine::canvas {
 
 // 32-bit pixels in memory, `pitch` pixels from the start of one row to the next.
 struct PixelView {
@@ -42,11 +43,11 @@ struct RasterVertex {
 // turned sprites and particles cost it several times more than a frame has.
 class SoftwareRaster {
 public:
-    explicit SoftwareRaster(Uint32 format);
+    explicit SoftwareRaster(const PixelLayout& layout);
 
     // Fills one textured triangle written over what is there (no blending), at pixels
     // whose centres lie inside the triangle or on its edges, and inside the clip.
-    void triangle(const PixelView& target, const SDL_Rect& clip, const ConstPixelView& source,
+    void triangle(const PixelView& target, const PixelRect& clip, const ConstPixelView& source,
                   const RasterVertex& a, const RasterVertex& b, const RasterVertex& c) const;
 
     // Triangles of `vertices` drawn with `mode` (NONE, BLEND, ADD, MOD, MUL, composed as
@@ -59,10 +60,10 @@ public:
     // `reach`, when given, is the clip the triangles are drawn whole within, and `clip` a
     // part of it: the pixels inside `clip` come out exactly as drawing them within `reach`
     // makes them (a picture mended piece by piece).
-    void drawTriangles(const PixelView& target, const SDL_Rect& clip, const ConstPixelView* source,
+    void drawTriangles(const PixelView& target, const PixelRect& clip, const ConstPixelView* source,
                        bool opaque, const RasterVertex* vertices, int vertexCount,
-                       const int* indices, int indexCount, SDL_BlendMode mode,
-                       const SDL_Rect* reach = nullptr) const;
+                       const int* indices, int indexCount, BlendMode mode,
+                       const PixelRect* reach = nullptr) const;
 
     // How drawTriangles groups the same triangles into shapes: `out` gets one entry a
     // triangle, the number of triangles the shape beginning there covers (1, or 2 for a
@@ -85,7 +86,7 @@ private:
     enum class Tint { None, Alpha, Flat, Smooth };
 
     template <Tint T>
-    void fill(const PixelView& target, const SDL_Rect& clip, const ConstPixelView& source,
+    void fill(const PixelView& target, const PixelRect& clip, const ConstPixelView& source,
               const RasterVertex* v) const;
 
     int m_shift[4] = {0, 8, 16, 24}; // r, g, b, a
@@ -93,4 +94,4 @@ private:
     PixelLayout m_layout;
 };
 
-} // namespace engine::sdl
+} // namespace engine::canvas

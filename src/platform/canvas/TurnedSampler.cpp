@@ -1,13 +1,13 @@
 #include "platform/canvas/TurnedSampler.h"
 
-#include "platform/canvas/PixelBlend.h"
+#include "platform/canvas/ByteProduct.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
 
-namespace engine::sdl {
+namespace engine::canvas {
 
 namespace {
 
@@ -65,7 +65,7 @@ void TurnedSampler::fill(const PixelView& target, const ConstPixelView& source, 
         std::fill_n(target.pixels + static_cast<std::ptrdiff_t>(y) * target.pitch, target.width,
                     0u);
     }
-    const SDL_Rect& r = t.src;
+    const PixelRect& r = t.src;
     if (!source.pixels || r.w <= 0 || r.h <= 0 || r.x < 0 || r.y < 0 || r.x + r.w > source.width ||
         r.y + r.h > source.height || !(t.width > 0.f) || !(t.height > 0.f)) {
         return;
@@ -124,4 +124,4 @@ void TurnedSampler::fill(const PixelView& target, const ConstPixelView& source, 
     }
 }
 
-} // namespace engine::sdl
+} // namespace engine::canvas

@@ -1,12 +1,11 @@
 #pragma once
 
+#include "engine/render/PixelRect.h"
 #include "platform/canvas/SoftwareRaster.h"
-
-#include <SDL.h>
 
 #include <cstdint>
 
-namespace engine::sdl {
+namespace engine::canvas {
 
 // Fills a picture with a rect of another, resized, mirrored and turned: each pixel whose
 // centre falls inside the turned rect takes the source at the matching point, the nearest
@@ -16,7 +15,7 @@ namespace engine::sdl {
 class TurnedSampler {
 public:
     struct Turn {
-        SDL_Rect src{};    // of the source, inside it
+        PixelRect src{};   // of the source, inside it
         float width = 0.f; // the rect as drawn, in target pixels
         float height = 0.f;
         bool flipX = false;
@@ -36,4 +35,4 @@ public:
     static void fill(const PixelView& target, const ConstPixelView& source, const Turn& turn);
 };
 
-} // namespace engine::sdl
+} // namespace engine::canvas

@@ -4,23 +4,23 @@
 #include <cmath>
 #include <iterator>
 
-namespace engine::sdl {
+namespace engine::canvas {
 
 namespace {
 
 // Worked in double: corners may sit near the float range, where float differences overflow.
-SDL_Vertex between(const SDL_Vertex& a, const SDL_Vertex& b, double t) {
+DrawVertex between(const DrawVertex& a, const DrawVertex& b, double t) {
     const auto mix = [t](float p, float q) {
         return static_cast<float>(static_cast<double>(p) +
                                   (static_cast<double>(q) - static_cast<double>(p)) * t);
     };
-    const auto mix8 = [t](Uint8 p, Uint8 q) {
-        return static_cast<Uint8>(std::lround(std::clamp(p + (q - p) * t, 0.0, 255.0)));
+    const auto mix8 = [t](std::uint8_t p, std::uint8_t q) {
+        return static_cast<std::uint8_t>(std::lround(std::clamp(p + (q - p) * t, 0.0, 255.0)));
     };
     return {{mix(a.position.x, b.position.x), mix(a.position.y, b.position.y)},
             {mix8(a.color.r, b.color.r), mix8(a.color.g, b.color.g), mix8(a.color.b, b.color.b),
              mix8(a.color.a, b.color.a)},
-            {mix(a.tex_coord.x, b.tex_coord.x), mix(a.tex_coord.y, b.tex_coord.y)}};
+            {mix(a.texCoord.x, b.texCoord.x), mix(a.texCoord.y, b.texCoord.y)}};
 }
 
 // One side of the view: points with sign * coordinate <= sign * limit are inside.
@@ -29,18 +29,18 @@ struct Side {
     double limit;
     double sign;
 
-    double distance(const SDL_Vertex& v) const {
+    double distance(const DrawVertex& v) const {
         return sign * (static_cast<double>(vertical ? v.position.x : v.position.y) - limit);
     }
 };
 
 // Sutherland-Hodgman: keeps the part of the polygon `in` (n corners) on the inner side,
 // writing at most `room` corners (a convex polygon gains at most one per cut).
-int cut(const SDL_Vertex* in, int n, const Side& side, SDL_Vertex* out, int room) {
+int cut(const DrawVertex* in, int n, const Side& side, DrawVertex* out, int room) {
     int m = 0;
     for (int i = 0; i < n && m < room; ++i) {
-        const SDL_Vertex& a = in[i];
-        const SDL_Vertex& b = in[(i + 1) % n];
+        const DrawVertex& a = in[i];
+        const DrawVertex& b = in[(i + 1) % n];
         const double da = side.distance(a), db = side.distance(b);
         if (da <= 0.0) {
             out[m++] = a;
@@ -54,17 +54,17 @@ int cut(const SDL_Vertex* in, int n, const Side& side, SDL_Vertex* out, int room
 
 } // namespace
 
-ViewClip::Placement ViewClip::place(const SDL_Vertex (&quad)[4]) const {
+ViewClip::Placement ViewClip::place(const DrawVertex (&quad)[4]) const {
     const float bandX = static_cast<float>(std::max(m_view.w, m_view.h));
     const float left = static_cast<float>(m_view.x) - bandX;
     const float right = static_cast<float>(m_view.x + m_view.w) + bandX;
     const float top = static_cast<float>(m_view.y) - bandX;
     const float bottom = static_cast<float>(m_view.y + m_view.h) + bandX;
     Placement placement = Placement::Near;
-    for (const SDL_Vertex& v : quad) {
+    for (const DrawVertex& v : quad) {
         const float x = v.position.x, y = v.position.y;
-        if (!std::isfinite(x) || !std::isfinite(y) || !std::isfinite(v.tex_coord.x) ||
-            !std::isfinite(v.tex_coord.y)) {
+        if (!std::isfinite(x) || !std::isfinite(y) || !std::isfinite(v.texCoord.x) ||
+            !std::isfinite(v.texCoord.y)) {
             return Placement::Unusable;
         }
         if (x < left || x > right || y < top || y > bottom) {
@@ -74,7 +74,7 @@ ViewClip::Placement ViewClip::place(const SDL_Vertex (&quad)[4]) const {
     return placement;
 }
 
-int ViewClip::clip(const SDL_Vertex (&quad)[4], SDL_Vertex (&out)[kMaxVertices]) const {
+int ViewClip::clip(const DrawVertex (&quad)[4], DrawVertex (&out)[kMaxVertices]) const {
     if (m_view.w <= 0 || m_view.h <= 0) {
         return 0;
     }
@@ -85,8 +85,8 @@ int ViewClip::clip(const SDL_Vertex (&quad)[4], SDL_Vertex (&out)[kMaxVertices])
         {false, static_cast<double>(m_view.y) + m_view.h, 1.0},
     };
     // Each cut adds at most one corner: 4 + 4 fit in kMaxVertices.
-    SDL_Vertex a[kMaxVertices];
-    SDL_Vertex b[kMaxVertices];
+    DrawVertex a[kMaxVertices];
+    DrawVertex b[kMaxVertices];
     std::copy(std::begin(quad), std::end(quad), a);
     int n = 4;
     for (const Side& side : sides) {
@@ -100,7 +100,7 @@ int ViewClip::clip(const SDL_Vertex (&quad)[4], SDL_Vertex (&out)[kMaxVertices])
     return n;
 }
 
-int ViewClip::fit(const SDL_Vertex (&quad)[4], SDL_Vertex (&out)[kMaxVertices]) const {
+int ViewClip::fit(const DrawVertex (&quad)[4], DrawVertex (&out)[kMaxVertices]) const {
     switch (place(quad)) {
     case Placement::Unusable:
         return 0;
@@ -113,4 +113,4 @@ int ViewClip::fit(const SDL_Vertex (&quad)[4], SDL_Vertex (&out)[kMaxVertices]) 
     return clip(quad, out);
 }
 
-} // namespace engine::sdl
+} // namespace engine::canvas

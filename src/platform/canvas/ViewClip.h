@@ -1,8 +1,9 @@
 #pragma once
 
-#include <SDL.h>
+#include "engine/render/DrawVertex.h"
+#include "engine/render/PixelRect.h"
 
-namespace engine::sdl {
+namespace engine::canvas {
 
 // Keeps the geometry handed to SDL close to the render target. A node scaled far past the
 // frame (a hostile screen fit, a huge particle) would otherwise reach SDL as a rectangle or
@@ -24,20 +25,20 @@ public:
     // A quad cut by the view's four sides has at most eight corners.
     static constexpr int kMaxVertices = 8;
 
-    explicit ViewClip(const SDL_Rect& view) : m_view(view) {}
+    explicit ViewClip(const PixelRect& view) : m_view(view) {}
 
-    Placement place(const SDL_Vertex (&quad)[4]) const;
+    Placement place(const DrawVertex (&quad)[4]) const;
 
     // The part of the convex `quad` inside the view, as a convex polygon in `out`; returns
     // its number of corners (0 when nothing of it is inside, else 3 to kMaxVertices).
-    int clip(const SDL_Vertex (&quad)[4], SDL_Vertex (&out)[kMaxVertices]) const;
+    int clip(const DrawVertex (&quad)[4], DrawVertex (&out)[kMaxVertices]) const;
 
     // The polygon of `quad` that SDL should draw (the quad itself when it is near): its
     // number of corners in `out`, 0 for nothing. Drawn as a fan from out[0].
-    int fit(const SDL_Vertex (&quad)[4], SDL_Vertex (&out)[kMaxVertices]) const;
+    int fit(const DrawVertex (&quad)[4], DrawVertex (&out)[kMaxVertices]) const;
 
 private:
-    SDL_Rect m_view;
+    PixelRect m_view;
 };
 
-} // namespace engine::sdl
+} // namespace engine::canvas

@@ -13,25 +13,60 @@ constexpr unsigned kDstColor = 0x306;
 
 } // namespace
 
-SDL_BlendMode blendModeFor(const BlendFunc& func) {
+BlendMode drawBlendFor(const BlendFunc& func) {
     const bool srcIsAlpha = func.src == kSrcAlpha || func.src == kOne;
     if (srcIsAlpha && func.dst == kOneMinusSrcAlpha) {
-        return SDL_BLENDMODE_BLEND;
+        return BlendMode::Blend;
     }
     if (srcIsAlpha && func.dst == kOne) {
-        return SDL_BLENDMODE_ADD;
+        return BlendMode::Add;
     }
     if ((func.src == kDstColor && func.dst == kZero) ||
         (func.src == kZero && func.dst == kSrcColor)) {
-        return SDL_BLENDMODE_MOD;
+        return BlendMode::Mod;
     }
     if (func.src == kDstColor && func.dst == kOneMinusSrcAlpha) {
-        return SDL_BLENDMODE_MUL;
+        return BlendMode::Mul;
     }
     if (func.src == kOne && func.dst == kZero) {
+        return BlendMode::None;
+    }
+    return BlendMode::Blend;
+}
+
+SDL_BlendMode blendModeFor(const BlendFunc& func) {
+    return toSdl(drawBlendFor(func));
+}
+
+SDL_BlendMode toSdl(BlendMode mode) {
+    switch (mode) {
+    case BlendMode::None:
         return SDL_BLENDMODE_NONE;
+    case BlendMode::Add:
+        return SDL_BLENDMODE_ADD;
+    case BlendMode::Mod:
+        return SDL_BLENDMODE_MOD;
+    case BlendMode::Mul:
+        return SDL_BLENDMODE_MUL;
+    case BlendMode::Blend:
+        break;
     }
     return SDL_BLENDMODE_BLEND;
+}
+
+BlendMode fromSdl(SDL_BlendMode mode) {
+    switch (mode) {
+    case SDL_BLENDMODE_NONE:
+        return BlendMode::None;
+    case SDL_BLENDMODE_ADD:
+        return BlendMode::Add;
+    case SDL_BLENDMODE_MOD:
+        return BlendMode::Mod;
+    case SDL_BLENDMODE_MUL:
+        return BlendMode::Mul;
+    default:
+        return BlendMode::Blend;
+    }
 }
 
 } // namespace engine::sdl

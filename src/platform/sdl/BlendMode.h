@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/particles/ParticleConfig.h"
+#include "engine/render/BlendMode.h"
 
 #include <SDL.h>
 
@@ -11,5 +12,12 @@ namespace engine::sdl {
 // spelling of the same blend: 1/771 blends like 770/771, 1/1 adds like 770/1. Pairs SDL
 // cannot express fall back to ordinary alpha blending.
 SDL_BlendMode blendModeFor(const BlendFunc& func);
+
+// The same pair as the drawing's own mode.
+BlendMode drawBlendFor(const BlendFunc& func);
+
+// SDL's spelling of a mode, and back (a mode of SDL's own making taken as Blend).
+SDL_BlendMode toSdl(BlendMode mode);
+BlendMode fromSdl(SDL_BlendMode mode);
 
 } // namespace engine::sdl

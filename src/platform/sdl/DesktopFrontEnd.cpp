@@ -109,6 +109,24 @@ bool hasGpuDevice() {
     return false;
 }
 
+// Whether the accelerated renderer SDL would make for a window is an OpenGL one: the one
+// named in SDL_RENDER_DRIVER, or else the first accelerated driver SDL lists (the order it
+// tries them in).
+bool acceleratedIsGl() {
+    const auto isGl = [](const char* name) { return name && std::strncmp(name, "opengl", 6) == 0; };
+    if (const char* asked = askedRenderDriver()) {
+        return isGl(asked);
+    }
+    const int count = SDL_GetNumRenderDrivers();
+    for (int i = 0; i < count; ++i) {
+        SDL_RendererInfo info;
+        if (SDL_GetRenderDriverInfo(i, &info) == 0 && (info.flags & SDL_RENDERER_ACCELERATED)) {
+            return isGl(info.name);
+        }
+    }
+    return false;
+}
+
 // Window events after which the window may no longer show the last frame presented.
 bool showsAgain(Uint8 windowEvent) {
     switch (windowEvent) {
@@ -216,15 +234,25 @@ bool FrontEnd::openWindow() {
         usable = {0, 0, 0, 0};
     }
     const WindowFit fit = WindowFit::compute(m_options.width, m_options.height, usable.w, usable.h);
+    // Without a GPU device an accelerated renderer can only be a CPU-rasterised GL, which
+    // is dropped below anyway; probing it would leave its driver's threads and memory.
+    const bool accelerated = hasGpuDevice() || askedRenderDriver();
+    // A GL renderer needs a GL window: SDL would otherwise destroy the one shown and make
+    // it again, and the player would see it flash.
+    const Uint32 flags =
+        SDL_WINDOW_SHOWN | (accelerated && acceleratedIsGl() ? Uint32{SDL_WINDOW_OPENGL} : 0u);
     m_sdl.window = SDL_CreateWindow("Salon", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                    fit.width, fit.height, SDL_WINDOW_SHOWN);
+                                    fit.width, fit.height, flags);
+    if (!m_sdl.window && (flags & SDL_WINDOW_OPENGL)) {
+        // No GL library to load: a plain window, drawn in software.
+        m_sdl.window = SDL_CreateWindow("Salon", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                        fit.width, fit.height, SDL_WINDOW_SHOWN);
+    }
     if (!m_sdl.window) {
         std::fprintf(stderr, "salon: no window: %s\n", SDL_GetError());
         return false;
     }
-    // Without a GPU device an accelerated renderer can only be a CPU-rasterised GL, which
-    // is dropped below anyway; probing it would leave its driver's threads and memory.
-    if (hasGpuDevice() || askedRenderDriver()) {
+    if (accelerated) {
         m_sdl.renderer = SDL_CreateRenderer(m_sdl.window, -1, SDL_RENDERER_ACCELERATED);
     }
     // A driver the user asked for is kept as it is.

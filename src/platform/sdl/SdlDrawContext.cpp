@@ -4,6 +4,8 @@
 #include "engine/grid/GridBase.h"
 #include "engine/nodes/Node.h"
 #include "engine/render/CustomDrawing.h"
+#include "platform/sdl/SdlGeometry.h"
+#include "platform/sdl/SdlPixelLayout.h"
 #include "platform/sdl/SdlRenderer.h"
 
 #include <algorithm>
@@ -11,6 +13,10 @@
 #include <optional>
 
 namespace engine::sdl {
+
+using canvas::ConstPixelView;
+using canvas::PixelView;
+using canvas::RasterVertex;
 
 namespace {
 
@@ -40,7 +46,8 @@ SDL_Rect pixelRect(const AffineTransform& pointsToPixels, const Rect& rect) {
 } // namespace
 
 SdlDrawContext::SdlDrawContext(SdlRenderer& renderer)
-    : m_renderer(renderer), m_sdl(renderer.sdlRenderer()), m_raster(renderer.textures().format()) {}
+    : m_renderer(renderer), m_sdl(renderer.sdlRenderer()),
+      m_raster(layoutOf(renderer.textures().format())) {}
 
 SdlDrawContext::~SdlDrawContext() {
     dropTargets();
@@ -99,7 +106,7 @@ void SdlDrawContext::enter(const Surface& surface) {
     if (!isEmpty(surface.clip)) {
         SDL_RenderSetClipRect(m_sdl, &surface.clip);
     }
-    m_renderer.m_clip = surface.clip;
+    m_renderer.m_clip = fromSdl(surface.clip);
     m_surface = surface;
 }
 
@@ -345,7 +352,7 @@ void SdlDrawContext::fillAndBlend(const ConstPixelView& source,
     if (!target.pixels) {
         return;
     }
-    const SDL_Rect all{0, 0, box.w, box.h};
+    const PixelRect all{0, 0, box.w, box.h};
     const auto local = [&box](RasterVertex v) {
         v.x -= static_cast<float>(box.x);
         v.y -= static_cast<float>(box.y);

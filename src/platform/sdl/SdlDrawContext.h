@@ -101,13 +101,14 @@ private:
     // SDL refuses one (logged once).
     SDL_Texture* makeTarget(SDL_TextureAccess access = SDL_TEXTUREACCESS_TARGET);
     // The picture's pixels in memory, read back on first use in a frame.
-    ConstPixelView pixelsOf(int picture);
+    canvas::ConstPixelView pixelsOf(int picture);
     // Fills `triangles` (three corners each, target pixels of the surface) from `source`
     // into the streaming texture over their box and blends that onto the surface.
-    void fillAndBlend(const ConstPixelView& source, std::span<const RasterVertex> triangles);
+    void fillAndBlend(const canvas::ConstPixelView& source,
+                      std::span<const canvas::RasterVertex> triangles);
     // The streaming texture locked over `box` (surface pixels), every pixel set to `fill`
     // when given; no pixels when it cannot be had. The caller unlocks it.
-    PixelView lockStream(const SDL_Rect& box, std::optional<std::uint32_t> fill);
+    canvas::PixelView lockStream(const SDL_Rect& box, std::optional<std::uint32_t> fill);
     // `src` of the picture at 1:1 onto `dst` with its alpha scaled, blended.
     void fadedCopy(int picture, const SDL_Rect& src, const SDL_Rect& dst, std::uint8_t alpha);
     // Fills `box` of the surface with `color`, blended, through the streaming texture.
@@ -122,8 +123,8 @@ private:
     std::vector<SDL_Texture*> m_targets;              // the first m_pictures.size() are in use
     std::vector<std::vector<std::uint32_t>> m_pixels; // read back, one per target
     SDL_Texture* m_stream = nullptr;
-    SoftwareRaster m_raster;
-    std::vector<RasterVertex> m_corners;
+    canvas::SoftwareRaster m_raster;
+    std::vector<canvas::RasterVertex> m_corners;
     int m_outputWidth = 0;
     int m_outputHeight = 0;
     Node* m_plain = nullptr; // drawn without its grid: the node being captured

@@ -1,10 +1,11 @@
 #pragma once
 
 #include "engine/core/Geometry.h"
+#include "engine/render/DrawList.h"
 #include "engine/render/Renderer.h"
-#include "platform/canvas/Blitter.h"
-#include "platform/canvas/SoftwareRaster.h"
-#include "platform/sdl/DrawList.h"
+#include "platform/canvas/CommandPainter.h"
+#include "platform/canvas/RetainedFrame.h"
+#include "platform/canvas/ViewClip.h"
 #include "platform/sdl/SdlDrawContext.h"
 #include "platform/sdl/SdlTextureStore.h"
 #include "platform/sdl/TurnedCopies.h"
@@ -24,8 +25,6 @@ class ParticleSystem;
 
 namespace engine::sdl {
 
-class ViewClip;
-
 // Where the director's view lands on a render target: the design area (window points,
 // y up) is scaled by the view scale and offset by the letter-box viewport, both in frame
 // pixels, and the frame is stretched onto the target's pixels (a window smaller than the
@@ -39,7 +38,7 @@ struct ViewMapping {
     static ViewMapping fromDirector(const Director& director, Size output);
     AffineTransform pointsToPixels() const;
     // The viewport on the target, in whole pixels (y down), for clipping.
-    SDL_Rect viewportPixels() const;
+    PixelRect viewportPixels() const;
 };
 
 // Draws the running scene's node tree with an SDL renderer (a window's or a software
@@ -93,7 +92,7 @@ public:
     const TurnedCopies& turnedCopies() const { return m_turned; }
     TurnedCopies& turnedCopies() { return m_turned; }
     // Letter-box colour.
-    void setClearColor(SDL_Color color) { m_clear = color; }
+    void setClearColor(Color4B color) { m_clear = color; }
     // What transitions and grid effects draw with (render targets and their pictures).
     const SdlDrawContext& effects() const { return m_effects; }
 
@@ -103,91 +102,50 @@ private:
 
     void visit(Node* node, const AffineTransform& parentToPixels, std::uint8_t inheritedOpacity,
                Color3B inheritedColor);
-    // The kept start of frames: the target's pixels after `commands` leading commands.
-    struct Kept {
-        std::vector<std::uint32_t> pixels;
-        std::size_t commands = 0;
-        bool valid = false;
-    };
     // Where a frame was drawn straight into memory, and with which view.
     struct Placement {
         const void* pixels = nullptr;
         int width = 0;
         int height = 0;
         int pitch = 0;
-        SDL_Rect clip{};
-        bool operator==(const Placement& o) const {
-            return pixels == o.pixels && width == o.width && height == o.height &&
-                   pitch == o.pitch && SDL_RectEquals(&clip, &o.clip);
-        }
+        PixelRect clip{};
+        bool operator==(const Placement&) const = default;
     };
 
-    // Which parts of the view a frame drew differently from the last, in square tiles.
-    struct Damage {
-        static constexpr int kTile = 16;
-        SDL_Rect area{};
-        int columns = 0;
-        int rows = 0;
-        std::vector<std::uint8_t> tiles;
-        std::size_t marked = 0;
-        void reset(const SDL_Rect& view);
-        void mark(const SDL_Rect& r);
-        // The marked tiles as rects, cut to the area.
-        void collectRuns(std::vector<SDL_Rect>& runs) const;
-        mutable std::vector<std::size_t> open; // collectRuns' own
-    };
-
-    // On a target still holding the last frame, with the kept picture valid for this one:
-    // where either frame drew after the kept commands, the kept picture copied back and
-    // those commands drawn again; false (nothing drawn) when that covers too much.
-    bool drawTail(const PixelView& target);
-
-    // The kept picture, whose commands this frame changes from `common` on, drawn again
-    // where they changed; false (nothing drawn) when that is not the cheaper way.
-    bool mendKept(std::size_t common);
-    // Marks where command `i` of `list` draws.
-    void markChanged(const DrawList& list, std::size_t i, const SDL_Rect& all);
-    // The frame's commands drawn straight into `target`, from the kept picture onwards
-    // when it still holds.
-    void drawDirect(const PixelView& target);
+    // The frame's commands drawn straight into `target`, as the retained frame plans it.
+    void drawDirect(const canvas::PixelView& target);
     // Commands [from, to) of the frame drawn into `target`.
-    void runDirect(const PixelView& target, std::size_t from, std::size_t to);
-    // A turned, mirrored or resized copy, as two triangles.
-    void drawTurnedCopy(const PixelView& target, const ConstPixelView& source,
-                        const DrawCommand& command);
-    // Commands [from, to) drawn again into each of m_runs (m_bounds their reach), each run
-    // as drawing the whole view (m_clip) would draw it there.
-    void drawInRuns(const PixelView& target, std::size_t from, std::size_t to);
+    void runDirect(const canvas::PixelView& target, std::size_t from, std::size_t to);
     // A command through the SDL renderer.
     void runSdl(const DrawCommand& command);
     // Takes the command just listed: drawn at once unless the frame is being listed.
     void emit(const DrawCommand& command);
-    void emitTriangles(const StoredPicture* picture, SDL_BlendMode blend);
+    void emitTriangles(const StoredPicture* picture, BlendMode blend);
     // The direct target of this frame, or none.
     SDL_Surface* directSurface();
-    void drawSprite(const Sprite& sprite, const AffineTransform& toPixels, SDL_Color color);
-    void drawColorLayer(const LayerColor& layer, const AffineTransform& toPixels, SDL_Color color);
+    void drawSprite(const Sprite& sprite, const AffineTransform& toPixels, Color4B color);
+    void drawColorLayer(const LayerColor& layer, const AffineTransform& toPixels, Color4B color);
     void drawParticles(const ParticleSystem& system, const AffineTransform& toPixels);
     // Draws the quad, or the part of it ViewClip keeps.
-    void drawQuad(const StoredPicture* picture, const SDL_Vertex (&quad)[4]);
+    void drawQuad(const StoredPicture* picture, const DrawVertex (&quad)[4]);
     // Appends what ViewClip keeps of the quad to m_vertices and m_indices.
-    void addQuad(const ViewClip& view, const SDL_Vertex (&quad)[4]);
+    void addQuad(const canvas::ViewClip& view, const DrawVertex (&quad)[4]);
     // While listing: `src` of `picture` drawn `rect` (whole pixels, unturned) turned
     // `degrees` clockwise about its centre and mirrored as asked, as a blit of a turned
     // copy; false when there is no copy to be had (draw it as triangles). `bakeTint`: an
     // unfaded colour is made part of the copy (a sprite's steady tint; not a particle's,
     // which changes every frame).
-    bool emitTurnedCopy(const StoredPicture& picture, const SDL_Rect& src, const SDL_Rect& rect,
-                        bool flipX, bool flipY, double degrees, SDL_Color color,
-                        SDL_BlendMode blend, bool bakeTint);
+    bool emitTurnedCopy(const StoredPicture& picture, const PixelRect& src, const PixelRect& rect,
+                        bool flipX, bool flipY, double degrees, Color4B color, BlendMode blend,
+                        bool bakeTint);
     // Clears the target unless already done this frame (before anything is drawn on it).
     void clearIfPending();
 
     SDL_Renderer* m_renderer;
     SdlTextureStore m_textures;
-    SDL_Color m_clear{0, 0, 0, 255};
-    SDL_Rect m_clip{};   // the view on the target this frame
-    SDL_Rect m_output{}; // the whole target
+    Color4B m_clear{0, 0, 0, 255};
+    PixelRect m_clip{};   // the view on the target this frame
+    PixelRect m_output{}; // the whole target
     bool m_clearPending = false;
 
     DrawList m_list;           // this frame's
@@ -195,37 +153,16 @@ private:
     bool m_listing = false;    // commands are listed, to be drawn at the end of the frame
     bool m_diverted = false;   // a node needed an effect while listing
     bool m_sdlPending = false; // SDL has commands queued over the direct target
-    bool m_retained = true;
     bool m_repeated = false;
     std::size_t m_lastCommands = 0;
     std::size_t m_lastReused = 0;
     std::function<SDL_Surface*()> m_directTarget;
-    Kept m_kept;
-    Damage m_damage;
-    std::vector<SDL_Rect> m_bounds;
-    std::vector<SDL_Rect> m_runs;
-    std::vector<SDL_Rect> m_mended; // where the kept picture was mended this frame
-    std::vector<int> m_subset;      // indices of the triangles drawn again
-    // The boxes of the triangles of one command being drawn again (x0, y0, x1, y1).
-    const DrawCommand* m_boxesOf = nullptr;
-    std::vector<SDL_FRect> m_triangleBoxes;
-    std::vector<std::uint8_t> m_shapes; // SoftwareRaster::shapes of that command
-    bool m_redrawing = false;           // drawing again only part of the view (m_clip)
-    SDL_Rect m_reach{};                 // then the whole view, which triangles are drawn within
     Placement m_lastPlacement;
-    // Frames in a row on which drawing only the tail, or mending the kept picture, did not
-    // pay (at most kLosing); after kLosing it is tried again only every kProbeEvery frames.
-    static constexpr int kLosing = 2;
-    static constexpr int kProbeEvery = 8;
-    int m_tailLosses = 0;
-    int m_mendLosses = 0;
-    int m_sinceProbe = 0;
-    Blitter m_blitter;
-    SoftwareRaster m_raster;
+    canvas::RetainedFrame m_frame;
+    canvas::CommandPainter m_painter;
     TurnedCopies m_turned;
-    std::vector<RasterVertex> m_corners;
 
-    std::vector<SDL_Vertex> m_vertices;
+    std::vector<DrawVertex> m_vertices;
     std::vector<int> m_indices;
     // Declared last: it refers to the members above.
     SdlDrawContext m_effects{*this};

@@ -1,5 +1,7 @@
 #include "platform/sdl/SdlTextureStore.h"
 
+#include "platform/sdl/SdlPixelLayout.h"
+
 #include "engine/core/Log.h"
 #include "engine/textures/Texture2D.h"
 
@@ -84,9 +86,9 @@ void SdlTextureStore::settle(StoredPicture& picture, bool opaque, bool transpare
     }
     if (!opaque) {
         if (!transparent) {
-            picture.runs = AlphaRuns::of(
+            picture.runs = canvas::AlphaRuns::of(
                 {static_cast<const std::uint32_t*>(s->pixels), s->pitch / 4, s->w, s->h},
-                PixelLayout::of(s->format->format));
+                layoutOf(s->format->format));
         }
         return;
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/DrawList.h"
 #include "platform/canvas/AlphaRuns.h"
 
 #include <SDL.h>
@@ -17,7 +18,7 @@ class Texture2D;
 namespace engine::sdl {
 
 // One picture the store holds: a texture's pixels as uploaded, or a resampled copy.
-struct StoredPicture {
+struct StoredPicture : ListedPicture {
     // Never given to another picture: frames are compared by it.
     std::uint64_t serial = 0;
     int width = 0;
@@ -27,7 +28,7 @@ struct StoredPicture {
     bool opaque = false;
     bool transparent = false;
     // The alpha runs of `pixels`, unless the picture is wholly opaque or wholly clear.
-    AlphaRuns runs;
+    canvas::AlphaRuns runs;
     // In memory, in the store's format (software renderers only): what drawing straight
     // into the target reads.
     SDL_Surface* pixels = nullptr;

@@ -1,6 +1,8 @@
 #include "platform/sdl/TurnedCopies.h"
 
+#include "platform/canvas/AlphaRuns.h"
 #include "platform/canvas/TurnedSampler.h"
+#include "platform/sdl/SdlPixelLayout.h"
 
 #include <algorithm>
 #include <bit>
@@ -59,7 +61,7 @@ std::size_t TurnedCopies::KeyHash::operator()(const Key& k) const {
 }
 
 TurnedCopies::TurnedCopies(Uint32 format, std::int64_t budgetBytes)
-    : m_format(format), m_layout(PixelLayout::of(format)),
+    : m_format(format), m_layout(layoutOf(format)),
       m_budget(std::clamp<std::int64_t>(budgetBytes, 0, kMaxBudgetBytes)) {}
 
 TurnedCopies::~TurnedCopies() {
@@ -102,7 +104,7 @@ TurnedCopies::Placed TurnedCopies::get(const Request& request) {
     key.step = stepOf(request.degrees, key.steps);
     key.flags = static_cast<std::uint8_t>((request.flipX ? 1 : 0) | (request.flipY ? 2 : 0) |
                                           (request.linear ? 4 : 0));
-    const SDL_Color& t = request.tint;
+    const Color4B& t = request.tint;
     key.tint = t.r | std::uint32_t{t.g} << 8 | std::uint32_t{t.b} << 16 | std::uint32_t{t.a} << 24;
     if (const auto found = m_index.find(key); found != m_index.end()) {
         Held& held = *found->second;
@@ -132,7 +134,7 @@ TurnedCopies::Placed TurnedCopies::get(const Request& request) {
 }
 
 TurnedCopies::PicturePtr TurnedCopies::make(const Request& request, const Key& key,
-                                            SDL_Point& offset) {
+                                            PixelPoint& offset) {
     const double radians = 2.0 * kPi * key.step / key.steps;
     const double c = std::cos(radians), s = std::sin(radians);
     const double w = request.width, h = request.height;
@@ -152,7 +154,7 @@ TurnedCopies::PicturePtr TurnedCopies::make(const Request& request, const Key& k
         return {nullptr, nullptr};
     }
     const SDL_Surface* src = request.picture->pixels;
-    TurnedSampler::Turn turn;
+    canvas::TurnedSampler::Turn turn;
     turn.src = request.src;
     turn.width = static_cast<float>(w);
     turn.height = static_cast<float>(h);
@@ -163,12 +165,13 @@ TurnedCopies::PicturePtr TurnedCopies::make(const Request& request, const Key& k
     turn.sin = static_cast<float>(s);
     turn.centreX = static_cast<float>(0.5 * w - left);
     turn.centreY = static_cast<float>(0.5 * h - top);
-    const PixelView to{static_cast<std::uint32_t*>(surface->pixels), surface->pitch / 4, cw, ch};
-    const ConstPixelView of{static_cast<const std::uint32_t*>(src->pixels), src->pitch / 4, src->w,
-                            src->h};
-    const SDL_Color& tint = request.tint;
+    const canvas::PixelView to{static_cast<std::uint32_t*>(surface->pixels), surface->pitch / 4, cw,
+                               ch};
+    const canvas::ConstPixelView of{static_cast<const std::uint32_t*>(src->pixels), src->pitch / 4,
+                                    src->w, src->h};
+    const Color4B& tint = request.tint;
     turn.tint = m_layout.pack(tint.r, tint.g, tint.b, tint.a);
-    TurnedSampler::fill(to, of, turn);
+    canvas::TurnedSampler::fill(to, of, turn);
 
     PicturePtr picture{new StoredPicture, &destroy};
     picture->serial = ++m_serial;
@@ -187,7 +190,8 @@ TurnedCopies::PicturePtr TurnedCopies::make(const Request& request, const Key& k
     picture->transparent = clear;
     picture->opaque = false;
     if (!clear) {
-        picture->runs = AlphaRuns::of(ConstPixelView{to.pixels, to.pitch, cw, ch}, m_layout);
+        picture->runs =
+            canvas::AlphaRuns::of(canvas::ConstPixelView{to.pixels, to.pitch, cw, ch}, m_layout);
     }
     offset = {left, top};
     return picture;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/Geometry.h"
+#include "engine/render/PixelRect.h"
 #include "platform/canvas/PixelBlend.h"
 #include "platform/sdl/SdlTextureStore.h"
 
@@ -43,19 +45,19 @@ public:
     // copies its opaque runs instead of blending them).
     struct Request {
         const StoredPicture* picture = nullptr;
-        SDL_Rect src{};
+        PixelRect src{};
         int width = 0;
         int height = 0;
         bool flipX = false;
         bool flipY = false;
         bool linear = false;
         double degrees = 0.0;
-        SDL_Color tint{255, 255, 255, 255};
+        Color4B tint{255, 255, 255, 255};
     };
     // The copy, and where its top-left lies from the top-left of the rect unturned.
     struct Placed {
         const StoredPicture* picture = nullptr;
-        SDL_Point offset{};
+        PixelPoint offset{};
     };
 
     // Copies in `format` (the pictures' own 32-bit format), kept within `budgetBytes`.
@@ -89,7 +91,7 @@ public:
 private:
     struct Key {
         std::uint64_t serial = 0;
-        SDL_Rect src{};
+        PixelRect src{};
         int width = 0;
         int height = 0;
         int steps = 0;
@@ -105,7 +107,7 @@ private:
     struct Held {
         Key key;
         PicturePtr picture{nullptr, nullptr};
-        SDL_Point offset{};
+        PixelPoint offset{};
         std::int64_t bytes = 0;
         std::uint64_t frame = 0;
     };
@@ -113,11 +115,11 @@ private:
 
     static void destroy(StoredPicture* picture);
     // The copy of `request` at angle step `key.step` of `key.steps`.
-    PicturePtr make(const Request& request, const Key& key, SDL_Point& offset);
+    PicturePtr make(const Request& request, const Key& key, PixelPoint& offset);
     void keepToBudget();
 
     Uint32 m_format;
-    PixelLayout m_layout;
+    canvas::PixelLayout m_layout;
     std::int64_t m_budget;
     std::int64_t m_held = 0;
     std::uint64_t m_frame = 0;

@@ -1,5 +1,6 @@
 #include "platform/canvas/AlphaRuns.h"
 #include "platform/canvas/PixelBlend.h"
+#include "platform/sdl/SdlPixelLayout.h"
 
 #include <gtest/gtest.h>
 
@@ -9,9 +10,9 @@
 
 namespace {
 
-using engine::sdl::AlphaRuns;
-using engine::sdl::ConstPixelView;
-using engine::sdl::PixelLayout;
+using engine::canvas::AlphaRuns;
+using engine::canvas::ConstPixelView;
+using engine::canvas::PixelLayout;
 
 // A row written as letters: '.' clear, '#' opaque, 'o' half; runs as "kind@x" joined.
 std::vector<std::uint32_t> rowOf(const std::string& pattern, const PixelLayout& l) {
@@ -48,8 +49,8 @@ const RowCase kRows[] = {
 };
 
 TEST(AlphaRuns, RowsAsRunsOfAtLeastEightPixels) {
-    for (const PixelLayout l :
-         {PixelLayout::of(SDL_PIXELFORMAT_RGBA32), PixelLayout::of(SDL_PIXELFORMAT_ARGB8888)}) {
+    for (const PixelLayout l : {engine::sdl::layoutOf(SDL_PIXELFORMAT_RGBA32),
+                                engine::sdl::layoutOf(SDL_PIXELFORMAT_ARGB8888)}) {
         for (const RowCase& c : kRows) {
             std::vector<std::uint32_t> px = rowOf(c.pattern, l);
             const int w = static_cast<int>(px.size());
@@ -65,7 +66,7 @@ TEST(AlphaRuns, RowsAsRunsOfAtLeastEightPixels) {
 }
 
 TEST(AlphaRuns, NoneWhereTheyWouldNotPay) {
-    const PixelLayout l = PixelLayout::of(SDL_PIXELFORMAT_RGBA32);
+    const PixelLayout l = engine::sdl::layoutOf(SDL_PIXELFORMAT_RGBA32);
     // Clear and opaque stretches of eight, one after the other: runs of eight on average.
     std::string busy;
     for (int i = 0; i < 16; ++i) {

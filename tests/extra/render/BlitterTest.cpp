@@ -1,6 +1,9 @@
 #include "platform/canvas/Blitter.h"
 #include "platform/canvas/AlphaRuns.h"
 #include "platform/canvas/PixelBlend.h"
+#include "platform/sdl/BlendMode.h"
+#include "platform/sdl/SdlGeometry.h"
+#include "platform/sdl/SdlPixelLayout.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -17,12 +20,13 @@
 
 namespace {
 
-using engine::sdl::blendPixel;
-using engine::sdl::Blitter;
-using engine::sdl::ConstPixelView;
-using engine::sdl::mul8;
-using engine::sdl::PixelLayout;
-using engine::sdl::PixelView;
+using engine::canvas::blendPixel;
+using engine::canvas::Blitter;
+using engine::canvas::ConstPixelView;
+using engine::canvas::mul8;
+using engine::canvas::PixelLayout;
+using engine::canvas::PixelView;
+using engine::sdl::fromSdl;
 
 constexpr std::uint32_t kBorder = 0xdeadbeefu;
 
@@ -84,7 +88,7 @@ std::uint32_t expectedBlit(std::uint32_t dst, std::uint32_t src, const PixelLayo
                            SDL_Color t, SDL_BlendMode mode) {
     const std::uint32_t a = opaque ? 255u : lane(src, l.a);
     return blendPixel(dst, mul8(lane(src, l.r), t.r), mul8(lane(src, l.g), t.g),
-                      mul8(lane(src, l.b), t.b), mul8(a, t.a), mode, l);
+                      mul8(lane(src, l.b), t.b), mul8(a, t.a), fromSdl(mode), l);
 }
 
 std::string hex(std::uint32_t v) {
@@ -169,23 +173,25 @@ class BlitCases : public ::testing::TestWithParam<Case> {};
 // runs.
 TEST_P(BlitCases, EveryPixelAsBlendPixel) {
     const Case& c = GetParam();
-    const PixelLayout l = PixelLayout::of(c.format.target);
+    const PixelLayout l = engine::sdl::layoutOf(c.format.target);
     Picture src = randomPicture(67, 23, 1, true);
     toLayout(src, l);
-    const engine::sdl::AlphaRuns runs = engine::sdl::AlphaRuns::of(src.source(), l);
+    const engine::canvas::AlphaRuns runs = engine::canvas::AlphaRuns::of(src.source(), l);
     ASSERT_FALSE(runs.empty());
     const SDL_Rect parts[] = {{0, 0, 67, 23}, {0, 0, 1, 23},  {0, 0, 2, 23},  {0, 0, 3, 23},
                               {0, 0, 5, 23},  {0, 0, 8, 23},  {0, 0, 13, 23}, {20, 0, 30, 23},
                               {31, 3, 5, 17}, {36, 0, 31, 23}};
     for (const auto kernel : kKernels) {
-        const Blitter blitter(c.format.target, kernel);
-        for (const engine::sdl::AlphaRuns* along : {static_cast<decltype(&runs)>(nullptr), &runs}) {
+        const Blitter blitter(engine::sdl::layoutOf(c.format.target), kernel);
+        for (const engine::canvas::AlphaRuns* along :
+             {static_cast<decltype(&runs)>(nullptr), &runs}) {
             for (const SDL_Rect& from : parts) {
                 Picture dst = randomPicture(80, 30, 2, false);
                 const Picture before = dst;
                 const SDL_Point at{9, 4};
-                blitter.blit(dst.view(), {0, 0, dst.width, dst.height}, src.source(), from, at,
-                             c.opaque, c.tint.color, c.mode.mode, along);
+                blitter.blit(dst.view(), {0, 0, dst.width, dst.height}, src.source(), fromSdl(from),
+                             fromSdl(at), c.opaque, fromSdl(c.tint.color), fromSdl(c.mode.mode),
+                             along);
                 for (int y = 0; y < dst.height; ++y) {
                     for (int x = 0; x < dst.pitch; ++x) {
                         const std::size_t i = dst.index(x, y);
@@ -247,7 +253,7 @@ SDL_BlendMode sdlMode(SDL_BlendMode mode) {
 // the test's property "worst".
 void expectClose(const SdlCanvas& sdl, Picture& ours, const Format& f, int tolerance) {
     SDL_RenderFlush(sdl.renderer());
-    const PixelLayout l = PixelLayout::of(f.target);
+    const PixelLayout l = engine::sdl::layoutOf(f.target);
     const int shifts[4] = {l.r, l.g, l.b, l.a};
     const int channels = f.hasAlpha ? 4 : 3;
     int worst[4] = {};
@@ -276,7 +282,7 @@ void expectClose(const SdlCanvas& sdl, Picture& ours, const Format& f, int toler
 // per channel is kept as the test's property "worst".
 TEST_P(BlitCases, CloseToSdlSoftwareRenderer) {
     const Case& c = GetParam();
-    const PixelLayout l = PixelLayout::of(c.format.target);
+    const PixelLayout l = engine::sdl::layoutOf(c.format.target);
     const bool xrgbSource = c.opaque && !c.format.hasAlpha;
     Picture src = randomPicture(67, 23, 3, true);
     toLayout(src, l);
@@ -309,9 +315,9 @@ TEST_P(BlitCases, CloseToSdlSoftwareRenderer) {
     const SDL_Rect to{at.x, at.y, from.w, from.h};
     ASSERT_EQ(SDL_RenderCopy(sdl.renderer(), texture.get(), &from, &to), 0) << SDL_GetError();
 
-    Blitter(c.format.target)
-        .blit(ours.view(), {0, 0, ours.width, ours.height}, src.source(), from, at, c.opaque,
-              c.tint.color, c.mode.mode);
+    Blitter(engine::sdl::layoutOf(c.format.target))
+        .blit(ours.view(), {0, 0, ours.width, ours.height}, src.source(), fromSdl(from),
+              fromSdl(at), c.opaque, fromSdl(c.tint.color), fromSdl(c.mode.mode));
 
     expectClose(sdl, ours, c.format,
                 sdlMode(c.mode.mode) == SDL_BLENDMODE_BLEND && !c.opaque ? 3 : 2);
@@ -378,14 +384,15 @@ class BlitPlacements : public ::testing::TestWithParam<Placement> {};
 
 TEST_P(BlitPlacements, DrawsExactlyTheCoveredPixels) {
     const Placement& c = GetParam();
-    const PixelLayout l = PixelLayout::of(SDL_PIXELFORMAT_RGBA32);
+    const PixelLayout l = engine::sdl::layoutOf(SDL_PIXELFORMAT_RGBA32);
     const Picture src = randomPicture(20, 15, 5, true);
     for (const Drawing& d : kDrawings) {
         for (const auto k : kKernels) {
             Picture dst = randomPicture(kWhole.w, kWhole.h, 6, false);
             const Picture before = dst;
-            Blitter(SDL_PIXELFORMAT_RGBA32, k)
-                .blit(dst.view(), c.clip, src.source(), c.from, c.at, d.opaque, d.tint, d.mode);
+            Blitter(engine::sdl::layoutOf(SDL_PIXELFORMAT_RGBA32), k)
+                .blit(dst.view(), fromSdl(c.clip), src.source(), fromSdl(c.from), fromSdl(c.at),
+                      d.opaque, fromSdl(d.tint), fromSdl(d.mode));
             for (int y = 0; y < dst.height; ++y) {
                 for (int x = 0; x < dst.pitch; ++x) {
                     const std::size_t i = dst.index(x, y);
@@ -422,7 +429,7 @@ TEST(Blitter, UnusableViewsDrawNothing) {
     Picture dst = randomPicture(16, 16, 7, false);
     const Picture before = dst;
     const Picture src = randomPicture(16, 16, 8, false);
-    const Blitter blitter(SDL_PIXELFORMAT_RGBA32);
+    const Blitter blitter(engine::sdl::layoutOf(SDL_PIXELFORMAT_RGBA32));
     const SDL_Rect all{0, 0, 16, 16};
     const SDL_Color plain{255, 255, 255, 255};
     const PixelView target = dst.view();
@@ -434,11 +441,13 @@ TEST(Blitter, UnusableViewsDrawNothing) {
     const ConstPixelView badSources[] = {
         {nullptr, 19, 16, 16}, {source.pixels, 15, 16, 16}, {source.pixels, 19, -16, 16}};
     for (const PixelView& t : badTargets) {
-        blitter.blit(t, all, source, all, {0, 0}, false, plain, SDL_BLENDMODE_BLEND);
-        blitter.fill(t, all, all, {1, 2, 3, 4}, SDL_BLENDMODE_NONE);
+        blitter.blit(t, fromSdl(all), source, fromSdl(all), {0, 0}, false, fromSdl(plain),
+                     engine::BlendMode::Blend);
+        blitter.fill(t, fromSdl(all), fromSdl(all), {1, 2, 3, 4}, engine::BlendMode::None);
     }
     for (const ConstPixelView& s : badSources) {
-        blitter.blit(target, all, s, all, {0, 0}, false, plain, SDL_BLENDMODE_NONE);
+        blitter.blit(target, fromSdl(all), s, fromSdl(all), {0, 0}, false, fromSdl(plain),
+                     engine::BlendMode::None);
     }
     EXPECT_EQ(dst.px, before.px);
 }
@@ -446,8 +455,8 @@ TEST(Blitter, UnusableViewsDrawNothing) {
 // A format whose channels are not whole bytes is drawn as RGBA32, never with its own
 // (meaningless here) shifts.
 TEST(Blitter, FormatWithoutByteChannelsFallsBackToRgba32) {
-    const PixelLayout l = Blitter(SDL_PIXELFORMAT_ARGB2101010).layout();
-    const PixelLayout rgba = PixelLayout::of(SDL_PIXELFORMAT_RGBA32);
+    const PixelLayout l = Blitter(engine::sdl::layoutOf(SDL_PIXELFORMAT_ARGB2101010)).layout();
+    const PixelLayout rgba = engine::sdl::layoutOf(SDL_PIXELFORMAT_RGBA32);
     EXPECT_EQ(std::vector<int>({l.r, l.g, l.b, l.a}),
               std::vector<int>({rgba.r, rgba.g, rgba.b, rgba.a}));
 }
@@ -487,14 +496,15 @@ class FillCases : public ::testing::TestWithParam<FillCase> {};
 
 TEST_P(FillCases, EveryPixelAsBlendPixel) {
     const FillCase& c = GetParam();
-    const PixelLayout l = PixelLayout::of(c.format.target);
+    const PixelLayout l = engine::sdl::layoutOf(c.format.target);
     for (const auto kernel : kKernels) {
-        const Blitter blitter(c.format.target, kernel);
+        const Blitter blitter(engine::sdl::layoutOf(c.format.target), kernel);
         for (const SDL_Rect rect : {SDL_Rect{3, 2, 61, 20}, SDL_Rect{5, 5, 1, 3},
                                     SDL_Rect{5, 5, 3, 3}, SDL_Rect{-20, -20, 200, 200}}) {
             Picture dst = randomPicture(67, 23, 9, false);
             const Picture before = dst;
-            blitter.fill(dst.view(), {0, 0, dst.width, dst.height}, rect, c.color, c.mode.mode);
+            blitter.fill(dst.view(), {0, 0, dst.width, dst.height}, fromSdl(rect), fromSdl(c.color),
+                         fromSdl(c.mode.mode));
             for (int y = 0; y < dst.height; ++y) {
                 for (int x = 0; x < dst.pitch; ++x) {
                     const std::size_t i = dst.index(x, y);
@@ -502,7 +512,7 @@ TEST_P(FillCases, EveryPixelAsBlendPixel) {
                     if (x < dst.width && x >= rect.x && x < rect.x + rect.w && y >= rect.y &&
                         y < rect.y + rect.h) {
                         want = blendPixel(want, c.color.r, c.color.g, c.color.b, c.color.a,
-                                          c.mode.mode, l);
+                                          fromSdl(c.mode.mode), l);
                     }
                     ASSERT_EQ(hex(dst.px[i]), hex(want))
                         << (kernel == Blitter::Kernel::Best ? "" : "portable, ") << "at " << x
@@ -526,8 +536,9 @@ TEST_P(FillCases, CloseToSdlSoftwareRenderer) {
     SDL_SetRenderDrawColor(sdl.renderer(), c.color.r, c.color.g, c.color.b, c.color.a);
     const SDL_Rect rect{3, 2, 61, 20};
     ASSERT_EQ(SDL_RenderFillRect(sdl.renderer(), &rect), 0) << SDL_GetError();
-    Blitter(c.format.target)
-        .fill(ours.view(), {0, 0, ours.width, ours.height}, rect, c.color, c.mode.mode);
+    Blitter(engine::sdl::layoutOf(c.format.target))
+        .fill(ours.view(), {0, 0, ours.width, ours.height}, fromSdl(rect), fromSdl(c.color),
+              fromSdl(c.mode.mode));
 
     expectClose(sdl, ours, c.format, 2);
 }

@@ -5,6 +5,7 @@
 #include "engine/nodes/Sprite.h"
 #include "platform/canvas/SoftwareRaster.h"
 #include "platform/sdl/SdlDrawContext.h"
+#include "platform/sdl/SdlPixelLayout.h"
 
 #include <gtest/gtest.h>
 
@@ -13,17 +14,17 @@
 
 namespace {
 
-using engine::sdl::ConstPixelView;
-using engine::sdl::PixelView;
-using engine::sdl::RasterVertex;
-using engine::sdl::SoftwareRaster;
+using engine::canvas::ConstPixelView;
+using engine::canvas::PixelView;
+using engine::canvas::RasterVertex;
+using engine::canvas::SoftwareRaster;
 using salon::render_test::RenderFixture;
 
 // A source of 8 by 8 pixels, each holding its own coordinates, and a target to fill.
 struct Raster {
     std::vector<std::uint32_t> source;
     std::vector<std::uint32_t> target;
-    SoftwareRaster raster{SDL_PIXELFORMAT_RGBA32};
+    SoftwareRaster raster{engine::sdl::layoutOf(SDL_PIXELFORMAT_RGBA32)};
 
     Raster() : source(64), target(64, 0xdeadbeefu) {
         for (std::uint32_t i = 0; i < 64; ++i) {
@@ -33,12 +34,12 @@ struct Raster {
     ConstPixelView src() const { return {source.data(), 8, 8, 8}; }
     PixelView dst() { return {target.data(), 8, 8, 8}; }
     void fill(const RasterVertex& a, const RasterVertex& b, const RasterVertex& c,
-              SDL_Rect clip = {0, 0, 8, 8}) {
+              engine::PixelRect clip = {0, 0, 8, 8}) {
         raster.triangle(dst(), clip, src(), a, b, c);
     }
     // Two triangles mapping the source's (u0, v0)-(u1, v1) onto the target's rect.
     void quad(float x0, float y0, float x1, float y1, float u0, float v0, float u1, float v1,
-              SDL_Rect clip = {0, 0, 8, 8}) {
+              engine::PixelRect clip = {0, 0, 8, 8}) {
         const RasterVertex tl{x0, y0, u0, v0}, tr{x1, y0, u1, v0}, br{x1, y1, u1, v1},
             bl{x0, y1, u0, v1};
         fill(tl, tr, br, clip);

@@ -6,6 +6,7 @@
 #include "engine/nodes/Sprite.h"
 #include "engine/particles/ParticleSystem.h"
 #include "platform/canvas/ViewClip.h"
+#include "platform/sdl/SdlPixelLayout.h"
 
 #include <gtest/gtest.h>
 
@@ -149,39 +150,39 @@ INSTANTIATE_TEST_SUITE_P(
                 {768, 1024}}),
     [](const ::testing::TestParamInfo<FarCase>& info) { return std::string(info.param.name); });
 
-SDL_Vertex corner(float x, float y, float u) {
+engine::DrawVertex corner(float x, float y, float u) {
     return {{x, y}, {255, 255, 255, 255}, {u, 0.f}};
 }
 
 // Cut to the view, a quad keeps its texture where it was: the view's left edge, halfway
 // across a quad from -1e6 to +1e6, shows the middle of the picture.
 TEST(ViewClip, CutsFarQuadsToTheViewAndInterpolatesAlongTheEdges) {
-    const engine::sdl::ViewClip view({0, 0, 100, 50});
-    const SDL_Vertex far[4] = {corner(-1e6f, 0, 0.f), corner(1e6f, 0, 1.f), corner(1e6f, 50, 1.f),
-                               corner(-1e6f, 50, 0.f)};
-    ASSERT_EQ(view.place(far), engine::sdl::ViewClip::Placement::Far);
-    SDL_Vertex out[engine::sdl::ViewClip::kMaxVertices];
+    const engine::canvas::ViewClip view({0, 0, 100, 50});
+    const engine::DrawVertex far[4] = {corner(-1e6f, 0, 0.f), corner(1e6f, 0, 1.f),
+                                       corner(1e6f, 50, 1.f), corner(-1e6f, 50, 0.f)};
+    ASSERT_EQ(view.place(far), engine::canvas::ViewClip::Placement::Far);
+    engine::DrawVertex out[engine::canvas::ViewClip::kMaxVertices];
     const int n = view.clip(far, out);
     ASSERT_EQ(n, 4);
     for (int i = 0; i < n; ++i) {
         EXPECT_GE(out[i].position.x, 0.f);
         EXPECT_LE(out[i].position.x, 100.f);
-        EXPECT_NEAR(out[i].tex_coord.x, 0.5f + out[i].position.x / 2e6f, 1e-6f);
+        EXPECT_NEAR(out[i].texCoord.x, 0.5f + out[i].position.x / 2e6f, 1e-6f);
     }
 
-    const SDL_Vertex near[4] = {corner(-20, -5, 0.f), corner(120, -5, 1.f), corner(120, 60, 1.f),
-                                corner(-20, 60, 0.f)};
-    EXPECT_EQ(view.place(near), engine::sdl::ViewClip::Placement::Near);
+    const engine::DrawVertex near[4] = {corner(-20, -5, 0.f), corner(120, -5, 1.f),
+                                        corner(120, 60, 1.f), corner(-20, 60, 0.f)};
+    EXPECT_EQ(view.place(near), engine::canvas::ViewClip::Placement::Near);
     EXPECT_EQ(view.fit(near, out), 4);
     EXPECT_EQ(out[1].position.x, 120.f) << "SDL clips a quad near the view itself";
 
-    const SDL_Vertex outside[4] = {corner(5e6f, 0, 0.f), corner(6e6f, 0, 1.f),
-                                   corner(6e6f, 50, 1.f), corner(5e6f, 50, 0.f)};
+    const engine::DrawVertex outside[4] = {corner(5e6f, 0, 0.f), corner(6e6f, 0, 1.f),
+                                           corner(6e6f, 50, 1.f), corner(5e6f, 50, 0.f)};
     EXPECT_EQ(view.fit(outside, out), 0);
-    SDL_Vertex broken[4] = {corner(0, 0, 0.f), corner(10, 0, 1.f), corner(10, 10, 1.f),
-                            corner(0, 10, 0.f)};
+    engine::DrawVertex broken[4] = {corner(0, 0, 0.f), corner(10, 0, 1.f), corner(10, 10, 1.f),
+                                    corner(0, 10, 0.f)};
     broken[2].position.y = std::numeric_limits<float>::quiet_NaN();
-    EXPECT_EQ(view.place(broken), engine::sdl::ViewClip::Placement::Unusable);
+    EXPECT_EQ(view.place(broken), engine::canvas::ViewClip::Placement::Unusable);
     EXPECT_EQ(view.fit(broken, out), 0);
 }
 

@@ -1,5 +1,8 @@
 #include "platform/canvas/PixelBlend.h"
 #include "platform/canvas/SoftwareRaster.h"
+#include "platform/sdl/BlendMode.h"
+#include "platform/sdl/SdlGeometry.h"
+#include "platform/sdl/SdlPixelLayout.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -13,13 +16,14 @@
 
 namespace {
 
-using engine::sdl::blendPixel;
-using engine::sdl::ConstPixelView;
-using engine::sdl::mul8;
-using engine::sdl::PixelLayout;
-using engine::sdl::PixelView;
-using engine::sdl::RasterVertex;
-using engine::sdl::SoftwareRaster;
+using engine::canvas::blendPixel;
+using engine::canvas::ConstPixelView;
+using engine::canvas::mul8;
+using engine::canvas::PixelLayout;
+using engine::canvas::PixelView;
+using engine::canvas::RasterVertex;
+using engine::canvas::SoftwareRaster;
+using engine::sdl::fromSdl;
 
 constexpr float kPi = 3.14159265f;
 
@@ -64,7 +68,8 @@ struct Quad {
     void draw(const SoftwareRaster& raster, Picture& target, const ConstPixelView* source,
               SDL_BlendMode mode, bool opaque = false, bool apart = false) const {
         raster.drawTriangles(target.view(), {0, 0, target.width, target.height}, source, opaque,
-                             corners.data(), 4, (apart ? kApart : kIndices).data(), 6, mode);
+                             corners.data(), 4, (apart ? kApart : kIndices).data(), 6,
+                             fromSdl(mode));
     }
 };
 
@@ -85,8 +90,8 @@ TEST(SoftwareRasterBlend, EveryModeAndTintComposesAsTheReference) {
         {30, 200, 90, 77},    {255, 0, 255, 1},     {0, 0, 0, 0},
     };
     for (const Uint32 format : {SDL_PIXELFORMAT_RGBA32, SDL_PIXELFORMAT_RGBA8888}) {
-        const SoftwareRaster raster(format);
-        const PixelLayout l = PixelLayout::of(format);
+        const SoftwareRaster raster(engine::sdl::layoutOf(format));
+        const PixelLayout l = engine::sdl::layoutOf(format);
         Picture source(13, 5);
         for (int y = 0; y < 5; ++y) {
             for (int x = 0; x < 13; ++x) {
@@ -122,7 +127,7 @@ TEST(SoftwareRasterBlend, EveryModeAndTintComposesAsTheReference) {
                                 want = blendPixel(d, mul8(channel(s, l.r), tint.r),
                                                   mul8(channel(s, l.g), tint.g),
                                                   mul8(channel(s, l.b), tint.b),
-                                                  mul8(channel(s, l.a), tint.a), mode, l);
+                                                  mul8(channel(s, l.a), tint.a), fromSdl(mode), l);
                             }
                             ASSERT_EQ(target.at(x, y), want)
                                 << "format " << SDL_GetPixelFormatName(format) << " mode " << mode
@@ -142,10 +147,10 @@ TEST(SoftwareRasterBlend, EveryModeAndTintComposesAsTheReference) {
 // (some put pixel centres exactly on the shared edges): each pixel is blended once or not
 // at all, with no gap inside and no spill outside.
 TEST(SoftwareRasterBlend, TrianglesSharingEdgesBlendEachPixelOnce) {
-    const SoftwareRaster raster(SDL_PIXELFORMAT_RGBA32);
-    const PixelLayout l = PixelLayout::of(SDL_PIXELFORMAT_RGBA32);
+    const SoftwareRaster raster(engine::sdl::layoutOf(SDL_PIXELFORMAT_RGBA32));
+    const PixelLayout l = engine::sdl::layoutOf(SDL_PIXELFORMAT_RGBA32);
     constexpr std::uint32_t kGround = 0xff204060u;
-    const std::uint32_t once = blendPixel(kGround, 255, 255, 255, 128, SDL_BLENDMODE_BLEND, l);
+    const std::uint32_t once = blendPixel(kGround, 255, 255, 255, 128, engine::BlendMode::Blend, l);
     const float angles[] = {0.f, 0.5f, 7.f, 30.f, 45.f, 90.f, 133.3f, 180.f, 270.f, 301.f};
     const float centres[][2] = {{32.f, 32.f}, {31.5f, 32.5f}, {30.3f, 33.7f}, {32.25f, 31.75f}};
     for (const float degrees : angles) {
@@ -177,7 +182,7 @@ TEST(SoftwareRasterBlend, TrianglesSharingEdgesBlendEachPixelOnce) {
                 Picture target(64, 64, kGround);
                 raster.drawTriangles(target.view(), {0, 0, 64, 64}, nullptr, false, corners.data(),
                                      static_cast<int>(corners.size()), indices.data(),
-                                     static_cast<int>(indices.size()), SDL_BLENDMODE_BLEND);
+                                     static_cast<int>(indices.size()), engine::BlendMode::Blend);
                 int covered = 0;
                 for (int y = 0; y < 64; ++y) {
                     for (int x = 0; x < 64; ++x) {
@@ -209,8 +214,8 @@ TEST(SoftwareRasterBlend, TrianglesSharingEdgesBlendEachPixelOnce) {
 // colour; a kite, or corners of different colours, come out as the two triangles drawn
 // apart do.
 TEST(SoftwareRasterBlend, OnlyParallelogramsOfOneColourAreDrawnWhole) {
-    const SoftwareRaster raster(SDL_PIXELFORMAT_RGBA32);
-    const PixelLayout l = PixelLayout::of(SDL_PIXELFORMAT_RGBA32);
+    const SoftwareRaster raster(engine::sdl::layoutOf(SDL_PIXELFORMAT_RGBA32));
+    const PixelLayout l = engine::sdl::layoutOf(SDL_PIXELFORMAT_RGBA32);
     Picture source(8, 8);
     for (int i = 0; i < 64; ++i) {
         source.pixels[static_cast<std::size_t>(i)] = l.pack(i * 4, 255 - i * 3, 90, 100 + i);
@@ -274,7 +279,7 @@ TEST(SoftwareRasterBlend, AgreesWithSdlsOwnRendererInsideTheOutline) {
          23.f},
     };
     constexpr Uint32 kFormat = SDL_PIXELFORMAT_ARGB8888;
-    const PixelLayout l = PixelLayout::of(kFormat);
+    const PixelLayout l = engine::sdl::layoutOf(kFormat);
     // Slowly varying colour and alpha, so a neighbouring texel differs by a step at most.
     Picture source(kTex, kTex);
     for (int y = 0; y < kTex; ++y) {
@@ -288,7 +293,7 @@ TEST(SoftwareRasterBlend, AgreesWithSdlsOwnRendererInsideTheOutline) {
             ground.at(x, y) = l.pack(x * 2, y * 2, 128, 200 + x % 50);
         }
     }
-    const SoftwareRaster raster(kFormat);
+    const SoftwareRaster raster(engine::sdl::layoutOf(kFormat));
     for (const Case& c : cases) {
         const float a = c.degrees * kPi / 180.f;
         Quad quad(47.3f, 48.6f, 40.f, 52.f, a, kTex, kTex);
@@ -370,7 +375,7 @@ TEST(SoftwareRasterBlend, AgreesWithSdlsOwnRendererInsideTheOutline) {
 // (odd sizes, every box of a grid) fill every pixel exactly as drawing them whole does,
 // samples, corner colours and blends alike, however they are turned.
 TEST(SoftwareRasterBlend, DrawnInPiecesWithinTheirReachTheyMatchDrawnWhole) {
-    const SoftwareRaster raster{SDL_PIXELFORMAT_RGBA32};
+    const SoftwareRaster raster{engine::sdl::layoutOf(SDL_PIXELFORMAT_RGBA32)};
     Picture source(23, 37);
     for (int y = 0; y < source.height; ++y) {
         for (int x = 0; x < source.width; ++x) {
@@ -380,7 +385,7 @@ TEST(SoftwareRasterBlend, DrawnInPiecesWithinTheirReachTheyMatchDrawnWhole) {
         }
     }
     const ConstPixelView picture = source.read();
-    const SDL_Rect view{3, 2, 120, 90};
+    const engine::PixelRect view{3, 2, 120, 90};
     for (const float angle : {0.f, 0.21f, 1.1f, 2.7f}) {
         const std::array<RasterVertex, 4> plain =
             Quad(60.5f, 47.3f, 71.f, 49.f, angle, 23.f, 37.f).corners;
@@ -393,14 +398,14 @@ TEST(SoftwareRasterBlend, DrawnInPiecesWithinTheirReachTheyMatchDrawnWhole) {
             const RasterVertex* corners = tinted ? smooth.data() : plain.data();
             Picture whole(128, 96, 0xff336699u);
             raster.drawTriangles(whole.view(), view, &picture, false, corners, 4,
-                                 Quad::kIndices.data(), 6, SDL_BLENDMODE_BLEND);
+                                 Quad::kIndices.data(), 6, engine::BlendMode::Blend);
             Picture pieces(128, 96, 0xff336699u);
             for (int y = view.y; y < view.y + view.h; y += 13) {
                 for (int x = view.x; x < view.x + view.w; x += 17) {
-                    const SDL_Rect box{x, y, std::min(17, view.x + view.w - x),
-                                       std::min(13, view.y + view.h - y)};
+                    const engine::PixelRect box{x, y, std::min(17, view.x + view.w - x),
+                                                std::min(13, view.y + view.h - y)};
                     raster.drawTriangles(pieces.view(), box, &picture, false, corners, 4,
-                                         Quad::kIndices.data(), 6, SDL_BLENDMODE_BLEND, &view);
+                                         Quad::kIndices.data(), 6, engine::BlendMode::Blend, &view);
                 }
             }
             EXPECT_EQ(whole.pixels, pieces.pixels)
@@ -413,8 +418,8 @@ TEST(SoftwareRasterBlend, DrawnInPiecesWithinTheirReachTheyMatchDrawnWhole) {
 // before it: spans of every length, in every mode and shade, come out as the same pixels
 // drawn one at a time (boxes a pixel wide within the whole view).
 TEST(SoftwareRasterBlend, SpansOfEveryLengthMatchTheirPixelsDrawnOneByOne) {
-    const SoftwareRaster raster(SDL_PIXELFORMAT_RGBA32);
-    const PixelLayout l = PixelLayout::of(SDL_PIXELFORMAT_RGBA32);
+    const SoftwareRaster raster(engine::sdl::layoutOf(SDL_PIXELFORMAT_RGBA32));
+    const PixelLayout l = engine::sdl::layoutOf(SDL_PIXELFORMAT_RGBA32);
     Picture source(9, 6);
     for (int y = 0; y < source.height; ++y) {
         for (int x = 0; x < source.width; ++x) {
@@ -450,13 +455,13 @@ TEST(SoftwareRasterBlend, SpansOfEveryLengthMatchTheirPixelsDrawnOneByOne) {
                             static_cast<std::uint32_t>(i) * 2654435761u;
                     }
                     pieces.pixels = whole.pixels;
-                    const SDL_Rect view{0, 0, 21, 13};
+                    const engine::PixelRect view{0, 0, 21, 13};
                     raster.drawTriangles(whole.view(), view, from, kind == 1, quad.corners.data(),
-                                         4, Quad::kIndices.data(), 6, mode);
+                                         4, Quad::kIndices.data(), 6, fromSdl(mode));
                     for (int x = 0; x < 21; ++x) {
                         raster.drawTriangles(pieces.view(), {x, 0, 1, 13}, from, kind == 1,
-                                             quad.corners.data(), 4, Quad::kIndices.data(), 6, mode,
-                                             &view);
+                                             quad.corners.data(), 4, Quad::kIndices.data(), 6,
+                                             fromSdl(mode), &view);
                     }
                     ASSERT_EQ(whole.pixels, pieces.pixels)
                         << "mode " << mode << " " << shape.w << " by " << shape.h << " turned "
@@ -468,7 +473,7 @@ TEST(SoftwareRasterBlend, SpansOfEveryLengthMatchTheirPixelsDrawnOneByOne) {
 }
 
 TEST(SoftwareRasterBlend, BrokenInputDrawsNothingWrongAndNeverCrashes) {
-    const SoftwareRaster raster(SDL_PIXELFORMAT_RGBA32);
+    const SoftwareRaster raster(engine::sdl::layoutOf(SDL_PIXELFORMAT_RGBA32));
     constexpr float kNan = std::numeric_limits<float>::quiet_NaN();
     constexpr float kInf = std::numeric_limits<float>::infinity();
     constexpr float kMax = std::numeric_limits<float>::max();
@@ -493,11 +498,11 @@ TEST(SoftwareRasterBlend, BrokenInputDrawsNothingWrongAndNeverCrashes) {
             for (const bool textured : {true, false}) {
                 Picture target(16, 16, 0xff000000u);
                 const ConstPixelView* s = textured ? &src : nullptr;
-                raster.drawTriangles(target.view(), clip, s, false, v.data(),
+                raster.drawTriangles(target.view(), fromSdl(clip), s, false, v.data(),
                                      static_cast<int>(v.size()), indices.data(),
-                                     static_cast<int>(indices.size()), mode);
-                raster.drawTriangles(target.view(), clip, s, true, v.data(),
-                                     static_cast<int>(v.size()) - 1, nullptr, 0, mode);
+                                     static_cast<int>(indices.size()), fromSdl(mode));
+                raster.drawTriangles(target.view(), fromSdl(clip), s, true, v.data(),
+                                     static_cast<int>(v.size()) - 1, nullptr, 0, fromSdl(mode));
                 for (int y = 0; y < 16; ++y) {
                     for (int x = 0; x < 16; ++x) {
                         const bool in = x >= clip.x && x - clip.x < clip.w && y >= clip.y &&
@@ -517,11 +522,11 @@ TEST(SoftwareRasterBlend, BrokenInputDrawsNothingWrongAndNeverCrashes) {
     Picture target(16, 16, 0xff000000u);
     const ConstPixelView empty{};
     raster.drawTriangles({}, {0, 0, 16, 16}, &src, false, v.data() + 18, 3, nullptr, 0,
-                         SDL_BLENDMODE_BLEND);
+                         engine::BlendMode::Blend);
     raster.drawTriangles(target.view(), {0, 0, 16, 16}, &empty, false, v.data() + 18, 3, nullptr, 0,
-                         SDL_BLENDMODE_BLEND);
+                         engine::BlendMode::Blend);
     raster.drawTriangles(target.view(), {0, 0, 16, 16}, &src, false, v.data() + 18, 2, nullptr, 0,
-                         SDL_BLENDMODE_BLEND);
+                         engine::BlendMode::Blend);
     EXPECT_EQ(target.pixels, std::vector<std::uint32_t>(256, 0xff000000u));
 }
 
@@ -530,7 +535,7 @@ TEST(SoftwareRasterBlend, BrokenInputDrawsNothingWrongAndNeverCrashes) {
 // The shapes a list is drawn as: a sprite's two triangles on their diagonal are one
 // parallelogram, anything else a triangle of its own, broken ones none.
 TEST(SoftwareRasterShapes, GroupTrianglesAsTheyAreDrawn) {
-    const SoftwareRaster raster(SDL_PIXELFORMAT_RGBA8888);
+    const SoftwareRaster raster(engine::sdl::layoutOf(SDL_PIXELFORMAT_RGBA8888));
     const Quad q(20.f, 20.f, 16.f, 10.f, 0.4f, 8.f, 8.f);
     std::vector<RasterVertex> two(q.corners.begin(), q.corners.end());
     const Quad r(50.f, 20.f, 12.f, 12.f, 1.1f, 8.f, 8.f);

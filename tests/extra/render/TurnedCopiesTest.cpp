@@ -1,6 +1,7 @@
 #include "platform/sdl/TurnedCopies.h"
 #include "platform/canvas/Blitter.h"
 #include "platform/canvas/SoftwareRaster.h"
+#include "platform/sdl/SdlPixelLayout.h"
 
 #include <gtest/gtest.h>
 
@@ -12,13 +13,12 @@
 
 namespace {
 
-using engine::sdl::AlphaRuns;
-using engine::sdl::Blitter;
-using engine::sdl::ConstPixelView;
-using engine::sdl::PixelLayout;
-using engine::sdl::PixelView;
-using engine::sdl::RasterVertex;
-using engine::sdl::SoftwareRaster;
+using engine::PixelRect;
+using engine::canvas::Blitter;
+using engine::canvas::ConstPixelView;
+using engine::canvas::PixelView;
+using engine::canvas::RasterVertex;
+using engine::canvas::SoftwareRaster;
 using engine::sdl::StoredPicture;
 using engine::sdl::TurnedCopies;
 
@@ -53,10 +53,10 @@ struct Picture {
 
 // Whole `picture` (or `src` of it) drawn `width` by `height` at `degrees`.
 TurnedCopies::Request requestOf(const Picture& picture, int width, int height, double degrees,
-                                SDL_Rect src = {}) {
+                                PixelRect src = {}) {
     TurnedCopies::Request r;
     r.picture = &picture.stored;
-    r.src = src.w > 0 ? src : SDL_Rect{0, 0, picture.stored.width, picture.stored.height};
+    r.src = src.w > 0 ? src : PixelRect{0, 0, picture.stored.width, picture.stored.height};
     r.width = width;
     r.height = height;
     r.degrees = degrees;
@@ -79,22 +79,22 @@ struct Frame {
 };
 
 // The copy of `request` blitted where it belongs for an unturned rect at `at`.
-void blitCopy(TurnedCopies& copies, const TurnedCopies::Request& request, SDL_Point at,
+void blitCopy(TurnedCopies& copies, const TurnedCopies::Request& request, engine::PixelPoint at,
               Frame& frame) {
     const TurnedCopies::Placed placed = copies.get(request);
     ASSERT_NE(placed.picture, nullptr);
     const StoredPicture& c = *placed.picture;
     const ConstPixelView source{static_cast<const std::uint32_t*>(c.pixels->pixels),
                                 c.pixels->pitch / 4, c.width, c.height};
-    const Blitter blitter(kFormat);
-    const SDL_Rect clip{0, 0, Frame::kSide, Frame::kSide};
+    const Blitter blitter(engine::sdl::layoutOf(kFormat));
+    const PixelRect clip{0, 0, Frame::kSide, Frame::kSide};
     blitter.blit(frame.view(), clip, source, {0, 0, c.width, c.height},
                  {at.x + placed.offset.x, at.y + placed.offset.y}, false, {255, 255, 255, 255},
-                 SDL_BLENDMODE_BLEND, &c.runs);
+                 engine::BlendMode::Blend, &c.runs);
 }
 
 // The same rect as the two triangles the renderer drew turned pictures with.
-void drawTriangles(const Picture& picture, const TurnedCopies::Request& r, SDL_Point at,
+void drawTriangles(const Picture& picture, const TurnedCopies::Request& r, engine::PixelPoint at,
                    Frame& frame) {
     const double rad = r.degrees * M_PI / 180.0;
     const auto c = static_cast<float>(std::cos(rad)), s = static_cast<float>(std::sin(rad));
@@ -117,8 +117,9 @@ void drawTriangles(const Picture& picture, const TurnedCopies::Request& r, SDL_P
     }
     static constexpr int kQuad[6] = {0, 1, 2, 0, 2, 3};
     const ConstPixelView source = picture.view();
-    SoftwareRaster(kFormat).drawTriangles(frame.view(), {0, 0, Frame::kSide, Frame::kSide}, &source,
-                                          false, quad, 4, kQuad, 6, SDL_BLENDMODE_BLEND);
+    SoftwareRaster(engine::sdl::layoutOf(kFormat))
+        .drawTriangles(frame.view(), {0, 0, Frame::kSide, Frame::kSide}, &source, false, quad, 4,
+                       kQuad, 6, engine::BlendMode::Blend);
 }
 
 double differing(const Frame& a, const Frame& b) {

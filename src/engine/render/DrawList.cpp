@@ -1,17 +1,16 @@
-#include "platform/sdl/DrawList.h"
+#include "engine/render/DrawList.h"
 
 #include <algorithm>
 #include <cstring>
 
-namespace engine::sdl {
+namespace engine {
 
 namespace {
 
-bool sameVertex(const SDL_Vertex& a, const SDL_Vertex& b) {
+bool sameVertex(const DrawVertex& a, const DrawVertex& b) {
     return a.position.x == b.position.x && a.position.y == b.position.y &&
-           a.tex_coord.x == b.tex_coord.x && a.tex_coord.y == b.tex_coord.y &&
-           a.color.r == b.color.r && a.color.g == b.color.g && a.color.b == b.color.b &&
-           a.color.a == b.color.a;
+           a.texCoord.x == b.texCoord.x && a.texCoord.y == b.texCoord.y && a.color.r == b.color.r &&
+           a.color.g == b.color.g && a.color.b == b.color.b && a.color.a == b.color.a;
 }
 
 } // namespace
@@ -22,8 +21,8 @@ void DrawList::clear() {
     m_indices.clear();
 }
 
-void DrawList::addTriangles(const StoredPicture* picture, std::uint64_t serial, bool opaque,
-                            SDL_BlendMode blend, const SDL_Vertex* vertices, int vertexCount,
+void DrawList::addTriangles(const ListedPicture* picture, std::uint64_t serial, bool opaque,
+                            BlendMode blend, const DrawVertex* vertices, int vertexCount,
                             const int* indices, int indexCount) {
     if (vertexCount <= 0 || indexCount <= 0) {
         return;
@@ -58,9 +57,9 @@ bool DrawList::same(std::size_t i, const DrawList& other, std::size_t j) const {
     case DrawCommand::Kind::Clear:
         return true;
     case DrawCommand::Kind::Copy:
-        return a.src.x == b.src.x && a.src.y == b.src.y && a.src.w == b.src.w &&
-               a.src.h == b.src.h && a.dst.x == b.dst.x && a.dst.y == b.dst.y &&
-               a.dst.w == b.dst.w && a.dst.h == b.dst.h;
+        return a.src == b.src && a.dst.origin.x == b.dst.origin.x &&
+               a.dst.origin.y == b.dst.origin.y && a.dst.size.width == b.dst.size.width &&
+               a.dst.size.height == b.dst.size.height;
     case DrawCommand::Kind::Triangles:
         return std::equal(vertices(a), vertices(a) + a.count, other.vertices(b), sameVertex) &&
                std::memcmp(indices(a), other.indices(b), sizeof(int) * a.indexCount) == 0;
@@ -83,4 +82,4 @@ void DrawList::swap(DrawList& other) noexcept {
     m_indices.swap(other.m_indices);
 }
 
-} // namespace engine::sdl
+} // namespace engine

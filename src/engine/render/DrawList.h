@@ -1,13 +1,25 @@
 #pragma once
 
-#include <SDL.h>
+#include "engine/core/Geometry.h"
+#include "engine/render/BlendMode.h"
+#include "engine/render/DrawVertex.h"
+#include "engine/render/PixelRect.h"
 
 #include <cstdint>
 #include <vector>
 
-namespace engine::sdl {
+namespace engine {
 
-struct StoredPicture;
+// A picture as the backend that lists a frame holds it; commands point at it and are
+// compared by its serial, never by what is inside.
+struct ListedPicture {};
+
+// Which way a copy is mirrored (bits).
+enum class Flip : std::uint8_t { None = 0, Horizontal = 1, Vertical = 2, Both = 3 };
+
+inline bool flips(Flip f, Flip axis) {
+    return (static_cast<unsigned>(f) & static_cast<unsigned>(axis)) != 0;
+}
 
 // One drawing step of a frame, in target pixels. Two equal commands put the same pixels
 // on the same target: everything that decides a pixel is in here, and pictures are
@@ -20,14 +32,14 @@ struct DrawCommand {
     };
 
     Kind kind = Kind::Clear;
-    SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
-    SDL_RendererFlip flip = SDL_FLIP_NONE;
+    BlendMode blend = BlendMode::Blend;
+    Flip flip = Flip::None;
     bool opaque = false; // the picture has no transparent pixel (its alpha counts as 255)
-    SDL_Color color{255, 255, 255, 255};    // tint and fade of a copy; the clear's colour
-    const StoredPicture* picture = nullptr; // none: untextured triangles
+    Color4B color{255, 255, 255, 255};      // tint and fade of a copy; the clear's colour
+    const ListedPicture* picture = nullptr; // none: untextured triangles
     std::uint64_t serial = 0;               // the picture's
-    SDL_Rect src{};
-    SDL_FRect dst{};
+    PixelRect src{};
+    Rect dst{};
     double angle = 0.0; // clockwise degrees, as SDL takes them
     std::uint32_t first = 0;
     std::uint32_t count = 0;
@@ -36,10 +48,11 @@ struct DrawCommand {
 
     // A copy with nothing but a blit to do: whole pixels, 1:1, unturned, unmirrored.
     bool isPlainBlit() const {
-        return kind == Kind::Copy && angle == 0.0 && flip == SDL_FLIP_NONE &&
-               dst.w == static_cast<float>(src.w) && dst.h == static_cast<float>(src.h) &&
-               dst.x == static_cast<float>(static_cast<int>(dst.x)) &&
-               dst.y == static_cast<float>(static_cast<int>(dst.y));
+        return kind == Kind::Copy && angle == 0.0 && flip == Flip::None &&
+               dst.size.width == static_cast<float>(src.w) &&
+               dst.size.height == static_cast<float>(src.h) &&
+               dst.origin.x == static_cast<float>(static_cast<int>(dst.origin.x)) &&
+               dst.origin.y == static_cast<float>(static_cast<int>(dst.origin.y));
     }
 };
 
@@ -51,14 +64,14 @@ public:
     void clear();
     void add(const DrawCommand& command) { m_commands.push_back(command); }
     // Triangles from `vertices` in threes as `indices` gives them.
-    void addTriangles(const StoredPicture* picture, std::uint64_t serial, bool opaque,
-                      SDL_BlendMode blend, const SDL_Vertex* vertices, int vertexCount,
+    void addTriangles(const ListedPicture* picture, std::uint64_t serial, bool opaque,
+                      BlendMode blend, const DrawVertex* vertices, int vertexCount,
                       const int* indices, int indexCount);
 
     const std::vector<DrawCommand>& commands() const { return m_commands; }
     std::size_t size() const { return m_commands.size(); }
     bool empty() const { return m_commands.empty(); }
-    const SDL_Vertex* vertices(const DrawCommand& command) const {
+    const DrawVertex* vertices(const DrawCommand& command) const {
         return m_vertices.data() + command.first;
     }
     const int* indices(const DrawCommand& command) const {
@@ -73,8 +86,8 @@ public:
 
 private:
     std::vector<DrawCommand> m_commands;
-    std::vector<SDL_Vertex> m_vertices;
+    std::vector<DrawVertex> m_vertices;
     std::vector<int> m_indices;
 };
 
-} // namespace engine::sdl
+} // namespace engine
