@@ -12,7 +12,12 @@ namespace engine {
 
 // A picture as the backend that lists a frame holds it; commands point at it and are
 // compared by its serial, never by what is inside.
-struct ListedPicture {};
+struct ListedPicture {
+    // Never given to another picture: frames are compared by it.
+    std::uint64_t serial = 0;
+    // No transparent pixel (its alpha counts as 255).
+    bool opaque = false;
+};
 
 // Which way a copy is mirrored (bits).
 enum class Flip : std::uint8_t { None = 0, Horizontal = 1, Vertical = 2, Both = 3 };

@@ -203,7 +203,7 @@ inline __m128i narrow(const Lanes& v) {
 }
 
 // The vector helper, beside its overload for wide lanes.
-using canvas::mul8x;
+using engine::mul8x;
 
 inline Lanes mul8x(const Lanes& x, const Lanes& y) {
     return {mul8x(x.lo, y.lo), mul8x(x.hi, y.hi)};

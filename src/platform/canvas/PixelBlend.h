@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/render/BlendMode.h"
-#include "platform/canvas/ByteProduct.h"
+#include "engine/render/ByteProduct.h"
 
 #include <cstdint>
 

@@ -28,11 +28,23 @@ public:
     const std::vector<PixelRect>& runs() const { return m_runs; }
 
     // Calls `f(run)` once for each run that `r` reaches, by index into runs(); after
-    // collectRuns. Costs the tiles `r` covers, not the number of runs.
+    // collectRuns. Costs the fewer of the runs and the tiles `r` covers: a small rect
+    // looks up its tiles, a large one goes through the runs.
     template <typename F>
     void forRunsIn(const PixelRect& r, F&& f) {
         int c0 = 0, c1 = 0, r0 = 0, r1 = 0;
         if (!tileSpan(r, c0, c1, r0, r1)) {
+            return;
+        }
+        const std::size_t covered =
+            static_cast<std::size_t>(c1 - c0 + 1) * static_cast<std::size_t>(r1 - r0 + 1);
+        if (m_runs.size() <= covered) {
+            PixelRect both;
+            for (std::size_t run = 0; run < m_runs.size(); ++run) {
+                if (intersect(r, m_runs[run], both)) {
+                    f(run);
+                }
+            }
             return;
         }
         ++m_stamp;

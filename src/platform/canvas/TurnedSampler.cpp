@@ -1,6 +1,6 @@
 #include "platform/canvas/TurnedSampler.h"
 
-#include "platform/canvas/ByteProduct.h"
+#include "engine/render/ByteProduct.h"
 
 #include <algorithm>
 #include <cmath>

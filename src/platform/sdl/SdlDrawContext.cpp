@@ -106,7 +106,7 @@ void SdlDrawContext::enter(const Surface& surface) {
     if (!isEmpty(surface.clip)) {
         SDL_RenderSetClipRect(m_sdl, &surface.clip);
     }
-    m_renderer.m_clip = fromSdl(surface.clip);
+    m_renderer.m_recorder.setClip(fromSdl(surface.clip));
     m_surface = surface;
 }
 
@@ -143,7 +143,7 @@ bool SdlDrawContext::divert(Node* node, const AffineTransform& parentToPixels, s
     }
     // What an effect draws is blended over the output, so the renderer's deferred clear
     // must come first (its own draws would do it only where they draw).
-    m_renderer.clearIfPending();
+    m_renderer.m_recorder.clearIfPending();
     if (isEmpty(m_surface.clip)) {
         return true;
     }
@@ -168,7 +168,7 @@ void SdlDrawContext::drawNode(Node* node, const AffineTransform& parentToSurface
     if (!node || isEmpty(m_surface.clip)) {
         return;
     }
-    m_renderer.visit(node, m_surface.pointsToPixels * parentToSurface, 255, Color3B{});
+    m_renderer.m_recorder.visit(node, m_surface.pointsToPixels * parentToSurface, 255, Color3B{});
 }
 
 int SdlDrawContext::capture(Node* node, const Rect& area, const AffineTransform& nodeToSurface,
@@ -226,7 +226,8 @@ int SdlDrawContext::capture(Node* node, const Rect& area, const AffineTransform&
 
     Node* const outerPlain = m_plain;
     m_plain = node;
-    m_renderer.visit(node, pictureToPixels * node->parentToNodeTransform(), m_opacity, m_color);
+    m_renderer.m_recorder.visit(node, pictureToPixels * node->parentToNodeTransform(), m_opacity,
+                                m_color);
     m_plain = outerPlain;
     enter(outer);
 

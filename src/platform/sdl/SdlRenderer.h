@@ -2,13 +2,12 @@
 
 #include "engine/core/Geometry.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/FrameRecorder.h"
 #include "engine/render/Renderer.h"
 #include "platform/canvas/CommandPainter.h"
 #include "platform/canvas/RetainedFrame.h"
-#include "platform/canvas/ViewClip.h"
 #include "platform/sdl/SdlDrawContext.h"
 #include "platform/sdl/SdlTextureStore.h"
-#include "platform/sdl/TurnedCopies.h"
 
 #include <SDL.h>
 
@@ -57,7 +56,7 @@ struct ViewMapping {
 // too is kept as a picture: the next frame starting with the same commands starts from
 // that picture and draws only the rest. Frames with transitions or grid effects draw
 // through SDL as they go, and start the kept picture afresh.
-class SdlRenderer : public Renderer {
+class SdlRenderer : public Renderer, private FrameRecorder::Backend {
 public:
     // `renderer` is not owned and must outlive this object. `targetFormat` is the pixel
     // format of what it draws into, when known (textures are kept to match it).
@@ -89,8 +88,8 @@ public:
     const SdlTextureStore& textures() const { return m_textures; }
     SdlTextureStore& textures() { return m_textures; }
     // The turned and resized copies drawn straight into memory instead of triangles.
-    const TurnedCopies& turnedCopies() const { return m_turned; }
-    TurnedCopies& turnedCopies() { return m_turned; }
+    const TurnedCopies& turnedCopies() const { return m_textures.turnedCopies(); }
+    TurnedCopies& turnedCopies() { return m_textures.turnedCopies(); }
     // Letter-box colour.
     void setClearColor(Color4B color) { m_clear = color; }
     // What transitions and grid effects draw with (render targets and their pictures).
@@ -100,8 +99,6 @@ private:
     // Draws grids and self-drawing nodes, with the renderer's own visit.
     friend class SdlDrawContext;
 
-    void visit(Node* node, const AffineTransform& parentToPixels, std::uint8_t inheritedOpacity,
-               Color3B inheritedColor);
     // Where a frame was drawn straight into memory, and with which view.
     struct Placement {
         const void* pixels = nullptr;
@@ -116,43 +113,23 @@ private:
     void drawDirect(const canvas::PixelView& target);
     // Commands [from, to) of the frame drawn into `target`.
     void runDirect(const canvas::PixelView& target, std::size_t from, std::size_t to);
-    // A command through the SDL renderer.
-    void runSdl(const DrawCommand& command);
-    // Takes the command just listed: drawn at once unless the frame is being listed.
-    void emit(const DrawCommand& command);
-    void emitTriangles(const StoredPicture* picture, BlendMode blend);
+    // A command of `list` through the SDL renderer.
+    void runSdl(const DrawList& list, const DrawCommand& command);
     // The direct target of this frame, or none.
     SDL_Surface* directSurface();
-    void drawSprite(const Sprite& sprite, const AffineTransform& toPixels, Color4B color);
-    void drawColorLayer(const LayerColor& layer, const AffineTransform& toPixels, Color4B color);
-    void drawParticles(const ParticleSystem& system, const AffineTransform& toPixels);
-    // Draws the quad, or the part of it ViewClip keeps.
-    void drawQuad(const StoredPicture* picture, const DrawVertex (&quad)[4]);
-    // Appends what ViewClip keeps of the quad to m_vertices and m_indices.
-    void addQuad(const canvas::ViewClip& view, const DrawVertex (&quad)[4]);
-    // While listing: `src` of `picture` drawn `rect` (whole pixels, unturned) turned
-    // `degrees` clockwise about its centre and mirrored as asked, as a blit of a turned
-    // copy; false when there is no copy to be had (draw it as triangles). `bakeTint`: an
-    // unfaded colour is made part of the copy (a sprite's steady tint; not a particle's,
-    // which changes every frame).
-    bool emitTurnedCopy(const StoredPicture& picture, const PixelRect& src, const PixelRect& rect,
-                        bool flipX, bool flipY, double degrees, Color4B color, BlendMode blend,
-                        bool bakeTint);
-    // Clears the target unless already done this frame (before anything is drawn on it).
-    void clearIfPending();
+
+    // What the recorder asks of the renderer as it records a frame.
+    bool diverts(Node* node) const override;
+    bool divert(Node* node, const AffineTransform& parentToPixels, std::uint8_t opacity,
+                Color3B color) override;
+    void run(const DrawList& list, const DrawCommand& command) override;
 
     SDL_Renderer* m_renderer;
     SdlTextureStore m_textures;
     Color4B m_clear{0, 0, 0, 255};
-    PixelRect m_clip{};   // the view on the target this frame
-    PixelRect m_output{}; // the whole target
-    bool m_clearPending = false;
-
-    DrawList m_list;           // this frame's
-    DrawList m_last;           // the previous frame's, as drawn
-    bool m_listing = false;    // commands are listed, to be drawn at the end of the frame
-    bool m_diverted = false;   // a node needed an effect while listing
-    bool m_sdlPending = false; // SDL has commands queued over the direct target
+    FrameRecorder m_recorder{m_textures, *this}; // this frame's commands
+    DrawList m_last;                             // the previous frame's, as drawn
+    bool m_sdlPending = false;                   // SDL has commands queued over the direct target
     bool m_repeated = false;
     std::size_t m_lastCommands = 0;
     std::size_t m_lastReused = 0;
@@ -160,10 +137,7 @@ private:
     Placement m_lastPlacement;
     canvas::RetainedFrame m_frame;
     canvas::CommandPainter m_painter;
-    TurnedCopies m_turned;
 
-    std::vector<DrawVertex> m_vertices;
-    std::vector<int> m_indices;
     // Declared last: it refers to the members above.
     SdlDrawContext m_effects{*this};
 };

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "engine/render/DrawList.h"
+#include "engine/render/PictureSource.h"
 #include "platform/canvas/AlphaRuns.h"
+#include "platform/sdl/TurnedCopies.h"
 
 #include <SDL.h>
 
@@ -18,14 +20,12 @@ class Texture2D;
 namespace engine::sdl {
 
 // One picture the store holds: a texture's pixels as uploaded, or a resampled copy.
+// Its serial and whether it is opaque are the listed picture's. In memory, an opaque
+// picture's alpha byte (the spare byte of a format without alpha) is 255 throughout, so it
+// is copied as it is.
 struct StoredPicture : ListedPicture {
-    // Never given to another picture: frames are compared by it.
-    std::uint64_t serial = 0;
     int width = 0;
     int height = 0;
-    // No transparent pixel. In memory, an opaque picture's alpha byte (the spare byte of a
-    // format without alpha) is 255 throughout, so it is copied as it is.
-    bool opaque = false;
     bool transparent = false;
     // The alpha runs of `pixels`, unless the picture is wholly opaque or wholly clear.
     canvas::AlphaRuns runs;
@@ -52,7 +52,7 @@ struct StoredPicture : ListedPicture {
 // On a software renderer the store also keeps resampled copies of a texture (or of a
 // rect of it) at the sizes it is drawn at, so a frame blits them unscaled: SDL's software
 // renderer otherwise resamples the whole picture into a temporary on every draw.
-class SdlTextureStore {
+class SdlTextureStore : public PictureSource {
 public:
     // `renderer` is not owned and must outlive the store. `targetFormat` is the pixel
     // format the renderer draws into when known (a window's is looked up when not given).
@@ -64,7 +64,7 @@ public:
 
     explicit SdlTextureStore(SDL_Renderer* renderer, Uint32 targetFormat = SDL_PIXELFORMAT_UNKNOWN,
                              std::int64_t budgetBytes = kDefaultBudgetBytes);
-    ~SdlTextureStore();
+    ~SdlTextureStore() override;
     SdlTextureStore(const SdlTextureStore&) = delete;
     SdlTextureStore& operator=(const SdlTextureStore&) = delete;
 
@@ -72,15 +72,15 @@ public:
     // inconsistent texture or when the device refuses it (logged once per id).
     SDL_Texture* get(const Texture2D& texture);
     // The same as a picture: null where get() is null. Valid until endFrame() at least.
-    const StoredPicture* picture(const Texture2D& texture);
+    const StoredPicture* picture(const Texture2D& texture) override;
     // The device texture of a picture of this store, made on first use; null if refused.
     SDL_Texture* device(const StoredPicture& picture);
     // Whether every pixel of the texture is fully opaque (known once it is uploaded), so it
     // can be copied without blending.
-    bool isOpaque(const Texture2D& texture) const;
+    bool isOpaque(const Texture2D& texture) const override;
     // Whether every pixel is fully transparent (known once uploaded): drawing it blended
     // changes nothing.
-    bool isTransparent(const Texture2D& texture) const;
+    bool isTransparent(const Texture2D& texture) const override;
 
     // The pixel format device textures with any transparency are kept in: the target's own
     // 32-bit layout on a software renderer drawing into a window (so blits need no channel
@@ -90,7 +90,7 @@ public:
     // an XRGB target, so an opaque copy is a plain row copy with no per-pixel conversion.
     Uint32 opaqueFormat() const { return m_opaqueFormat; }
     // Whether scaled() makes copies (software renderers only; a GPU scales for free).
-    bool prescales() const { return m_prescale; }
+    bool prescales() const override { return m_prescale; }
     // `src` (texture pixels, inside the texture) of an uploaded `texture` resampled to
     // `width` by `height` with the device texture's scale mode, mirrored as asked. The
     // last kScaledPerTexture copies of each texture are kept, fewer when together they
@@ -103,6 +103,18 @@ public:
     // least, even if dropped to make room in between.
     const StoredPicture* scaledPicture(const Texture2D& texture, const SDL_Rect& src, int width,
                                        int height, bool flipX, bool flipY);
+    const StoredPicture* resizedPicture(const Texture2D& texture, const PixelRect& src, int width,
+                                        int height, bool flipX, bool flipY) override {
+        return scaledPicture(texture, SDL_Rect{src.x, src.y, src.w, src.h}, width, height, flipX,
+                             flipY);
+    }
+
+    // A turned copy (TurnedCopies) of an uploaded texture, in the texture's own sampling;
+    // none when not prescaling, not uploaded, or no copy could be made.
+    Turned turnedPicture(const Texture2D& texture, const PixelRect& src, int width, int height,
+                         bool flipX, bool flipY, double degrees, Color4B tint) override;
+    const TurnedCopies& turnedCopies() const { return m_turned; }
+    TurnedCopies& turnedCopies() { return m_turned; }
 
     // Marks the end of a frame; every `kSweepInterval` frames, entries unused for that
     // long are destroyed.
@@ -197,6 +209,7 @@ private:
     std::uint64_t m_frame = 0;
     std::uint64_t m_uploads = 0;
     std::uint64_t m_scaledCopies = 0;
+    TurnedCopies m_turned{m_format};
     std::uint64_t m_ticks = 0;
 };
 

@@ -3,6 +3,7 @@
 #include "platform/canvas/AlphaRuns.h"
 #include "platform/canvas/TurnedSampler.h"
 #include "platform/sdl/SdlPixelLayout.h"
+#include "platform/sdl/SdlTextureStore.h"
 
 #include <algorithm>
 #include <bit>
@@ -210,6 +211,12 @@ void TurnedCopies::keepToBudget() {
         m_lru.pop_front();
         ++m_dropped;
     }
+}
+
+void TurnedCopies::useFormat(Uint32 format) {
+    clear();
+    m_format = format;
+    m_layout = layoutOf(format);
 }
 
 void TurnedCopies::endFrame() {

@@ -3,7 +3,6 @@
 #include "engine/core/Geometry.h"
 #include "engine/render/PixelRect.h"
 #include "platform/canvas/PixelBlend.h"
-#include "platform/sdl/SdlTextureStore.h"
 
 #include <SDL.h>
 
@@ -14,6 +13,8 @@
 #include <vector>
 
 namespace engine::sdl {
+
+struct StoredPicture;
 
 // Pictures turned and resized once, kept, and then blitted along their alpha runs: a
 // turned picture drawn as triangles costs several times a blit of the same pixels, and
@@ -72,6 +73,9 @@ public:
     Placed get(const Request& request);
     // The angle `degrees` is drawn at for a picture of this size.
     static double quantised(double degrees, int width, int height);
+
+    // Copies from now on in `format`; those held are dropped.
+    void useFormat(Uint32 format);
 
     // Marks the end of a frame.
     void endFrame();

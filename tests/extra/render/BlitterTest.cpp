@@ -20,10 +20,10 @@
 
 namespace {
 
+using engine::mul8;
 using engine::canvas::blendPixel;
 using engine::canvas::Blitter;
 using engine::canvas::ConstPixelView;
-using engine::canvas::mul8;
 using engine::canvas::PixelLayout;
 using engine::canvas::PixelView;
 using engine::sdl::fromSdl;

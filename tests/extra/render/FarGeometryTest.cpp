@@ -5,7 +5,7 @@
 #include "engine/nodes/Scene.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/particles/ParticleSystem.h"
-#include "platform/canvas/ViewClip.h"
+#include "engine/render/ViewClip.h"
 #include "platform/sdl/SdlPixelLayout.h"
 
 #include <gtest/gtest.h>
@@ -157,11 +157,11 @@ engine::DrawVertex corner(float x, float y, float u) {
 // Cut to the view, a quad keeps its texture where it was: the view's left edge, halfway
 // across a quad from -1e6 to +1e6, shows the middle of the picture.
 TEST(ViewClip, CutsFarQuadsToTheViewAndInterpolatesAlongTheEdges) {
-    const engine::canvas::ViewClip view({0, 0, 100, 50});
+    const engine::ViewClip view({0, 0, 100, 50});
     const engine::DrawVertex far[4] = {corner(-1e6f, 0, 0.f), corner(1e6f, 0, 1.f),
                                        corner(1e6f, 50, 1.f), corner(-1e6f, 50, 0.f)};
-    ASSERT_EQ(view.place(far), engine::canvas::ViewClip::Placement::Far);
-    engine::DrawVertex out[engine::canvas::ViewClip::kMaxVertices];
+    ASSERT_EQ(view.place(far), engine::ViewClip::Placement::Far);
+    engine::DrawVertex out[engine::ViewClip::kMaxVertices];
     const int n = view.clip(far, out);
     ASSERT_EQ(n, 4);
     for (int i = 0; i < n; ++i) {
@@ -172,7 +172,7 @@ TEST(ViewClip, CutsFarQuadsToTheViewAndInterpolatesAlongTheEdges) {
 
     const engine::DrawVertex near[4] = {corner(-20, -5, 0.f), corner(120, -5, 1.f),
                                         corner(120, 60, 1.f), corner(-20, 60, 0.f)};
-    EXPECT_EQ(view.place(near), engine::canvas::ViewClip::Placement::Near);
+    EXPECT_EQ(view.place(near), engine::ViewClip::Placement::Near);
     EXPECT_EQ(view.fit(near, out), 4);
     EXPECT_EQ(out[1].position.x, 120.f) << "SDL clips a quad near the view itself";
 
@@ -182,7 +182,7 @@ TEST(ViewClip, CutsFarQuadsToTheViewAndInterpolatesAlongTheEdges) {
     engine::DrawVertex broken[4] = {corner(0, 0, 0.f), corner(10, 0, 1.f), corner(10, 10, 1.f),
                                     corner(0, 10, 0.f)};
     broken[2].position.y = std::numeric_limits<float>::quiet_NaN();
-    EXPECT_EQ(view.place(broken), engine::canvas::ViewClip::Placement::Unusable);
+    EXPECT_EQ(view.place(broken), engine::ViewClip::Placement::Unusable);
     EXPECT_EQ(view.fit(broken, out), 0);
 }
 

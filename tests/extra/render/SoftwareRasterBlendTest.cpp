@@ -16,9 +16,9 @@
 
 namespace {
 
+using engine::mul8;
 using engine::canvas::blendPixel;
 using engine::canvas::ConstPixelView;
-using engine::canvas::mul8;
 using engine::canvas::PixelLayout;
 using engine::canvas::PixelView;
 using engine::canvas::RasterVertex;

@@ -2,6 +2,7 @@
 #include "platform/canvas/Blitter.h"
 #include "platform/canvas/SoftwareRaster.h"
 #include "platform/sdl/SdlPixelLayout.h"
+#include "platform/sdl/SdlTextureStore.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 #include "engine/render/DrawVertex.h"
 #include "engine/render/PixelRect.h"
 
-namespace engine::canvas {
+namespace engine {
 
 // Keeps the geometry handed to SDL close to the render target. A node scaled far past the
 // frame (a hostile screen fit, a huge particle) would otherwise reach SDL as a rectangle or
@@ -41,4 +41,4 @@ private:
     PixelRect m_view;
 };
 
-} // namespace engine::canvas
+} // namespace engine

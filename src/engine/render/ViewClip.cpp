@@ -1,10 +1,10 @@
-#include "platform/canvas/ViewClip.h"
+#include "engine/render/ViewClip.h"
 
 #include <algorithm>
 #include <cmath>
 #include <iterator>
 
-namespace engine::canvas {
+namespace engine {
 
 namespace {
 
@@ -113,4 +113,4 @@ int ViewClip::fit(const DrawVertex (&quad)[4], DrawVertex (&out)[kMaxVertices]) 
     return clip(quad, out);
 }
 
-} // namespace engine::canvas
+} // namespace engine

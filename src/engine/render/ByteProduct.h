@@ -6,7 +6,7 @@
 #include <emmintrin.h>
 #endif
 
-namespace engine::canvas {
+namespace engine {
 
 // Products of bytes scaled back to bytes (x * y / 255), one helper per rounding rule and
 // width. Every pixel the canvas draws goes through these, so each rule lives once.
@@ -39,4 +39,4 @@ inline std::uint8_t mul8Nearest(std::uint8_t a, std::uint8_t b) {
     return static_cast<std::uint8_t>((static_cast<unsigned>(a) * b + 127) / 255);
 }
 
-} // namespace engine::canvas
+} // namespace engine
