@@ -185,6 +185,11 @@ public:
                 static_cast<double>(m_canvas->renderer().lastCommandCount());
             state.counters["reused"] =
                 static_cast<double>(m_canvas->renderer().lastReusedCommands());
+            // Turned copies made a frame: what the kept copies failed to spare.
+            const auto& turned = m_canvas->renderer().turnedCopies();
+            state.counters["made"] = benchmark::Counter(static_cast<double>(turned.made()),
+                                                        benchmark::Counter::kAvgIterations);
+            state.counters["copies"] = static_cast<double>(turned.size());
         }
     }
 #else

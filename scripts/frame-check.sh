@@ -3,7 +3,8 @@
 # monkey's drawn frames, drawn keeping what the frame before left and drawn whole, at the
 # default frame and at the double-size tablet; fails on any pixel that differs. Runs in the
 # play command's build (without sanitizers: the pixels are the same, and it is several
-# times faster); the runs go side by side.
+# times faster); the runs go side by side. Each run also says how far its frames stand from
+# SDL's own software renderer (a statistic, not a failure).
 # Usage: scripts/frame-check.sh [MONKEY_EVENTS]   monkey events at each size (default 100000)
 #   FRAME_CHECK_BUILD  build folder (default build, the play command's)
 #   FRAME_CHECK_SIZES  frame sizes (default "768x1024 1536x2048")
@@ -44,6 +45,8 @@ run_one() {
     fi
     echo "$size $kind $(basename "$arg"): $(grep -E '^salon: frame check: [0-9]+ frames' "$log" |
         sed 's/^salon: frame check: //')"
+    # How far the frames stand from SDL's own software renderer: reported, never a failure.
+    grep -E '^salon: frame check: against' "$log" | sed 's/^salon: frame check: /    /' || true
     if [ "$status" -ne 0 ]; then
         echo "frame check FAILED ($size $kind $(basename "$arg"), exit status $status); $log:" >&2
         grep -E '^salon: frame check' "$log" | head -n 8 >&2 || tail -n 20 "$log" >&2

@@ -16,6 +16,7 @@
 // (src/platform/web) and HTTP goes through its fetch.
 #ifdef SALON_HAVE_SDL
 #include "platform/sdl/OffscreenFrameCapture.h"
+#include "platform/sdl/ScaleQualityHint.h"
 #endif
 #ifdef SALON_HAVE_WEB
 #include "platform/web/BrowserFrontEnd.h"
@@ -131,7 +132,9 @@ int main(int argc, char** argv) {
         return runDesktop(options);
     }
 #ifdef SALON_HAVE_SDL
-    // `shot` draws with the software renderer: no display needed.
+    // `shot` draws with the software renderer: no display needed. It samples as the window
+    // does, so a shot shows what a player sees.
+    engine::sdl::applyScaleQuality(options);
     engine::sdl::OffscreenFrameCapture capture;
     engine::FrameCapture* frames = &capture;
 #else

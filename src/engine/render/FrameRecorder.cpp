@@ -234,6 +234,11 @@ void FrameRecorder::drawSprite(const Sprite& sprite, const AffineTransform& toPi
             }
             dst = {static_cast<float>(fixed.x), static_cast<float>(fixed.y),
                    static_cast<float>(fixed.w), static_cast<float>(fixed.h)};
+            if (turned && m_listing &&
+                emitTurned(*texture, src, fixed, flipX, flipY, degrees, color, BlendMode::Blend,
+                           true)) {
+                return;
+            }
             if (fixed.w != src.w || fixed.h != src.h || mirrored) {
                 if (const ListedPicture* copy =
                         m_pictures.resizedPicture(*texture, src, fixed.w, fixed.h, flipX, flipY)) {
@@ -276,6 +281,41 @@ void FrameRecorder::drawSprite(const Sprite& sprite, const AffineTransform& toPi
         return;
     }
     drawQuad(picture, quad);
+}
+
+bool FrameRecorder::emitTurned(const Texture2D& texture, const PixelRect& src,
+                               const PixelRect& rect, bool flipX, bool flipY, double degrees,
+                               Color4B color, BlendMode blend, bool bakeTint) {
+    // A copy tinted once blits its opaque runs as they are; one fading is tinted as it is
+    // drawn, so a fade does not make a copy a frame.
+    Color4B drawn = color;
+    Color4B tint{255, 255, 255, 255};
+    if (bakeTint && color.a == 255) {
+        tint = color;
+        drawn = {255, 255, 255, 255};
+    }
+    const PictureSource::Turned turned =
+        m_pictures.turnedPicture(texture, src, rect.w, rect.h, flipX, flipY, degrees, tint);
+    if (!turned.picture) {
+        return false;
+    }
+    if (turned.transparent) {
+        return true;
+    }
+    clearIfPending();
+    DrawCommand blit;
+    blit.kind = DrawCommand::Kind::Copy;
+    blit.blend = blend;
+    blit.opaque = turned.picture->opaque;
+    blit.color = drawn;
+    blit.picture = turned.picture;
+    blit.serial = turned.picture->serial;
+    blit.src = {0, 0, turned.width, turned.height};
+    blit.dst = {static_cast<float>(rect.x + turned.offset.x),
+                static_cast<float>(rect.y + turned.offset.y), static_cast<float>(turned.width),
+                static_cast<float>(turned.height)};
+    emit(blit);
+    return true;
 }
 
 void FrameRecorder::drawColorLayer(const LayerColor& layer, const AffineTransform& toPixels,
@@ -334,9 +374,20 @@ void FrameRecorder::drawParticles(const ParticleSystem& system, const AffineTran
     const auto flush = [&] { emitTriangles(picture, blend); };
     // On the software renderer an unturned particle under an unturned, unmirrored system
     // is a copy of the picture resampled to its whole-pixel size: a blit, far cheaper than
-    // two textured triangles. Turned ones keep the triangles.
-    const bool blits = m_pictures.prescales() && toPixels.b == 0.f && toPixels.c == 0.f &&
-                       toPixels.a > 0.f && toPixels.d < 0.f;
+    // two textured triangles. A turned one, or one under a system turned and scaled
+    // evenly, is a blit of a turned copy while the frame is listed; only a system skewed
+    // or mirrored keeps the triangles.
+    const bool unturned =
+        toPixels.b == 0.f && toPixels.c == 0.f && toPixels.a > 0.f && toPixels.d < 0.f;
+    const float systemScale = std::hypot(toPixels.a, toPixels.b);
+    const float evenly = 1e-4f * systemScale;
+    const bool blits = m_pictures.prescales() &&
+                       (unturned || (std::fabs(toPixels.a + toPixels.d) <= evenly &&
+                                     std::fabs(toPixels.b - toPixels.c) <= evenly &&
+                                     toPixels.a * toPixels.d - toPixels.b * toPixels.c < 0.f));
+    // The system's own turn on the screen, clockwise.
+    const float systemDegrees =
+        unturned ? 0.f : static_cast<float>(std::atan2(toPixels.b, toPixels.a) * 57.29577951308232);
     const PixelRect full{0, 0, texture->width(), texture->height()};
     // Blits take whole pixels; anything larger than this, or not a number, goes through
     // the triangles, which the view clip cuts or drops.
@@ -349,24 +400,39 @@ void FrameRecorder::drawParticles(const ParticleSystem& system, const AffineTran
         const Vec2 origin = originToNode.apply(Vec2(p.originX[i], p.originY[i]));
         const Vec2 centre{p.x[i] + origin.x, p.y[i] + origin.y};
         const Color4B color{unitTo8(p.r[i]), unitTo8(p.g[i]), unitTo8(p.b[i]), unitTo8(p.a[i])};
-        if (blits && std::fmod(p.rotation[i], 360.f) == 0.f) {
+        if (blits) {
             const Vec2 at = toPixels.apply(centre);
-            const float pw = p.size[i] * toPixels.a, ph = p.size[i] * -toPixels.d;
+            const float pw = p.size[i] * (unturned ? toPixels.a : systemScale);
+            const float ph = unturned ? p.size[i] * -toPixels.d : pw;
+            const float degrees = p.rotation[i] + systemDegrees;
             const bool whole = std::abs(at.x) < kBlitLimit && std::abs(at.y) < kBlitLimit &&
                                pw < kBlitLimit && ph < kBlitLimit;
             if (whole) {
                 const PixelRect dst{static_cast<int>(std::floor(at.x - pw * 0.5f)),
                                     static_cast<int>(std::floor(at.y - ph * 0.5f)),
                                     static_cast<int>(pw), static_cast<int>(ph)};
+                const bool turned = std::fmod(degrees, 360.f) != 0.f;
+                // A turned one reaches past its rect by at most half the diagonal.
+                const int margin = turned ? (std::max(dst.w, dst.h) + 1) / 4 + 1 : 0;
+                const PixelRect reach{dst.x - margin, dst.y - margin, dst.w + 2 * margin,
+                                      dst.h + 2 * margin};
                 PixelRect seen{};
-                if (dst.w <= 0 || dst.h <= 0 || !intersect(dst, m_clip, seen)) {
+                if (dst.w <= 0 || dst.h <= 0 || !intersect(reach, m_clip, seen)) {
                     continue;
                 }
-                const ListedPicture* copy =
-                    dst.w == full.w && dst.h == full.h
-                        ? picture
-                        : m_pictures.resizedPicture(*texture, full, dst.w, dst.h, false, false);
-                if (copy) {
+                if (turned) {
+                    if (m_listing) {
+                        flush();
+                        if (emitTurned(*texture, full, dst, false, false, degrees, color, blend,
+                                       false)) {
+                            continue;
+                        }
+                    }
+                } else if (const ListedPicture* copy =
+                               dst.w == full.w && dst.h == full.h
+                                   ? picture
+                                   : m_pictures.resizedPicture(*texture, full, dst.w, dst.h, false,
+                                                               false)) {
                     flush();
                     clearIfPending();
                     DrawCommand blit;

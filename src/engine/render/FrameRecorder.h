@@ -14,6 +14,7 @@ class LayerColor;
 class Node;
 class ParticleSystem;
 class Sprite;
+class Texture2D;
 class ViewClip;
 
 // Turns the running scene's node tree into a frame's drawing commands (target pixels):
@@ -68,6 +69,14 @@ private:
     void emitTriangles(const ListedPicture* picture, BlendMode blend);
     void drawSprite(const Sprite& sprite, const AffineTransform& toPixels, Color4B color);
     void drawColorLayer(const LayerColor& layer, const AffineTransform& toPixels, Color4B color);
+    // While listing: `src` of `texture` drawn `rect` (whole pixels, unturned) turned
+    // `degrees` clockwise about its centre and mirrored as asked, as a blit of a turned
+    // copy; false when there is none to be had (draw it another way). `bakeTint`: an
+    // unfaded colour is made part of the copy (a sprite's steady tint; not a particle's,
+    // which changes every frame).
+    bool emitTurned(const Texture2D& texture, const PixelRect& src, const PixelRect& rect,
+                    bool flipX, bool flipY, double degrees, Color4B color, BlendMode blend,
+                    bool bakeTint);
     void drawParticles(const ParticleSystem& system, const AffineTransform& toPixels);
     // Records the quad, or the part of it ViewClip keeps.
     void drawQuad(const ListedPicture* picture, const DrawVertex (&quad)[4]);

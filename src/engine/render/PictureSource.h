@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Geometry.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/PixelRect.h"
 
@@ -26,6 +27,28 @@ public:
     // asked; null when there is no such copy to be had.
     virtual const ListedPicture* resizedPicture(const Texture2D& texture, const PixelRect& src,
                                                 int width, int height, bool flipX, bool flipY) = 0;
+
+    // A picture turned once and drawn as a blit: `picture` is `width` by `height` pixels,
+    // its top-left `offset` from the top-left of the rect unturned; `transparent` when
+    // nothing of it shows.
+    struct Turned {
+        const ListedPicture* picture = nullptr;
+        int width = 0;
+        int height = 0;
+        PixelPoint offset{};
+        bool transparent = false;
+    };
+    // `src` of `texture` drawn `width` by `height` whole pixels, mirrored as asked, turned
+    // `degrees` clockwise about its centre and tinted by `tint` (white: untinted), as a
+    // copy of its own; none (null picture) where the backend makes no such copies or has
+    // none to give (draw it turned as triangles or copies). Valid until the end of the
+    // next frame at least.
+    virtual Turned turnedPicture(const Texture2D& texture, const PixelRect& src, int width,
+                                 int height, bool flipX, bool flipY, double degrees, Color4B tint) {
+        (void)texture, (void)src, (void)width, (void)height, (void)flipX, (void)flipY;
+        (void)degrees, (void)tint;
+        return {};
+    }
 };
 
 } // namespace engine

@@ -80,7 +80,8 @@ CommandLine::Parsed CommandLine::parse(const std::vector<std::string>& args) {
         const bool takesValue = name == "--size" || name == "--script" || name == "--journal" ||
                                 name == "--shots" || name == "--seed" || name == "--assets" ||
                                 name == "--data-dir" || name == "--monkey" || name == "--soak" ||
-                                name == "--demo-transitions" || name == "--log";
+                                name == "--demo-transitions" || name == "--log" ||
+                                name == "--scale-quality";
         if (!takesValue) {
             result.error = (name.starts_with('-') ? "unknown option '" : "unexpected argument '") +
                            args[i] + "'";
@@ -131,6 +132,13 @@ CommandLine::Parsed CommandLine::parse(const std::vector<std::string>& args) {
                 result.error = "bad --log '" + value + "': expected debug, warning or error";
                 return result;
             }
+        } else if (name == "--scale-quality") {
+            if (value != "nearest" && value != "linear") {
+                result.error = "bad --scale-quality '" + value + "': expected nearest or linear";
+                return result;
+            }
+            o.scaleQuality = value == "nearest" ? ScaleQuality::Nearest : ScaleQuality::Linear;
+            o.scaleQualityGiven = true;
         } else if (name == "--script") {
             o.scriptPath = value;
         } else if (name == "--journal") {
@@ -197,7 +205,7 @@ std::string CommandLine::usage(const std::string& program) {
     return "usage: " + program +
            " --headless [--size WxH] [--script FILE|- | --monkey N | --soak MINUTES]\n"
            "       [--journal FILE|-] [--shots DIR] [--seed N] [--assets DIR] [--data-dir DIR]\n"
-           "       [--frame-check] [--log LEVEL]\n"
+           "       [--frame-check] [--log LEVEL] [--scale-quality nearest|linear]\n"
            "       " +
            program +
            " --headless --demo-transitions DIR [--size WxH] [--assets DIR]\n"
@@ -236,6 +244,10 @@ std::string CommandLine::usage(const std::string& program) {
            "                   warning (warnings and errors, the default) or error; also\n"
            "                   from $SALON_LOG. A journal records every line whatever the\n"
            "                   level\n"
+           "  --scale-quality nearest|linear\n"
+           "                   how resized and turned pictures are sampled, in shots and\n"
+           "                   in the window alike: the nearest pixel, or the four around\n"
+           "                   it blended (the default)\n"
            "  --help           this text\n"
            "\n"
            "Script commands (coordinates in design points of 768 by 1024, origin bottom-left):\n"

@@ -38,6 +38,9 @@ bool FrameCheck::check(Node* scene, const Size& framePixels, const std::string& 
         ++m_differingFrames;
         return false;
     }
+    if ((m_frames - 1) % kReferenceEvery == 0) {
+        compareWithReference(scene, framePixels);
+    }
     // Nearly every frame agrees: one comparison of the whole, the pixel by pixel count only
     // where it does not.
     if (std::memcmp(kept.rgba.data(), whole.rgba.data(), kept.rgba.size()) == 0) {
@@ -76,8 +79,31 @@ bool FrameCheck::check(Node* scene, const Size& framePixels, const std::string& 
     return false;
 }
 
+void FrameCheck::compareWithReference(Node* scene, const Size& framePixels) {
+    if (!m_capture->drawReference(scene, framePixels, m_reference) ||
+        m_reference.width != m_whole.width || m_reference.height != m_whole.height ||
+        m_reference.rgba.size() != m_whole.rgba.size()) {
+        return;
+    }
+    ++m_referenceFrames;
+    const std::vector<std::uint8_t>& a = m_whole.rgba;
+    const std::vector<std::uint8_t>& b = m_reference.rgba;
+    m_referencePixels += a.size() / 4;
+    for (std::size_t i = 0; i + 3 < a.size(); i += 4) {
+        int d = 0;
+        for (std::size_t c = 0; c < 4; ++c) {
+            d = std::max(d, std::abs(int{a[i + c]} - int{b[i + c]}));
+        }
+        if (d > 0) {
+            ++m_referenceDiffering;
+            m_referenceSum += static_cast<std::uint64_t>(d);
+            m_referenceLargest = std::max(m_referenceLargest, d);
+        }
+    }
+}
+
 std::string FrameCheck::summary() const {
-    char line[256];
+    char line[512];
     std::snprintf(line, sizeof line,
                   "salon: frame check: %llu frames drawn kept and whole, %llu differing (%llu "
                   "pixels, largest difference %d)%s\n",
@@ -85,7 +111,22 @@ std::string FrameCheck::summary() const {
                   static_cast<unsigned long long>(m_differingFrames),
                   static_cast<unsigned long long>(m_differingPixels), m_largest,
                   m_failed ? "" : ": every frame the same");
-    return line;
+    std::string text = line;
+    if (m_referenceFrames > 0) {
+        const double share = m_referencePixels ? 100.0 * static_cast<double>(m_referenceDiffering) /
+                                                     static_cast<double>(m_referencePixels)
+                                               : 0.0;
+        const double mean = m_referenceDiffering ? static_cast<double>(m_referenceSum) /
+                                                       static_cast<double>(m_referenceDiffering)
+                                                 : 0.0;
+        std::snprintf(line, sizeof line,
+                      "salon: frame check: against SDL's software renderer, %llu frames: %.2f%% "
+                      "of pixels differ, by %.1f on average where they do (largest %d)\n",
+                      static_cast<unsigned long long>(m_referenceFrames), share, mean,
+                      m_referenceLargest);
+        text += line;
+    }
+    return text;
 }
 
 } // namespace engine::headless

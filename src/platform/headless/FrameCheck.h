@@ -27,10 +27,18 @@ public:
 
     bool failed() const { return m_failed; }
     std::uint64_t frames() const { return m_frames; }
-    // One line: frames checked, frames and pixels that differed, the largest difference.
+    // One line: frames checked, frames and pixels that differed, the largest difference;
+    // and a second, when the backend has a renderer of its own, of how far the frames
+    // drawn whole stood from it (a statistic: never a failure).
     std::string summary() const;
 
+    // Every this many frames checked, the frame is drawn by the backend's own renderer too.
+    static constexpr std::uint64_t kReferenceEvery = 8;
+
 private:
+    // The frame drawn whole (m_whole) against the backend's own renderer, when it has one.
+    void compareWithReference(Node* scene, const Size& framePixels);
+
     FrameCapture* m_capture;
     bool m_failed = false;
     std::uint64_t m_frames = 0;
@@ -38,6 +46,14 @@ private:
     std::uint64_t m_differingPixels = 0;
     int m_largest = 0;
     std::string m_error;
+    // Against the backend's own renderer: frames and pixels compared, pixels that differ,
+    // the sum of their largest channel differences, and the largest.
+    std::uint64_t m_referenceFrames = 0;
+    std::uint64_t m_referencePixels = 0;
+    std::uint64_t m_referenceDiffering = 0;
+    std::uint64_t m_referenceSum = 0;
+    int m_referenceLargest = 0;
+    Image m_reference;
     // The last pair drawn, kept so that their memory is reused.
     Image m_kept;
     Image m_whole;

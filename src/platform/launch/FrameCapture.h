@@ -41,6 +41,15 @@ public:
         error = "this backend cannot draw a frame two ways";
         return false;
     }
+    // Draws `scene` at `framePixels` into `frame` through the platform's own renderer
+    // instead of the game's drawing (SDL's software renderer): what the frame check
+    // measures the game's pictures against. False when there is none.
+    virtual bool drawReference(Node* scene, const Size& framePixels, Image& frame) {
+        (void)scene;
+        (void)framePixels;
+        (void)frame;
+        return false;
+    }
 };
 
 } // namespace engine

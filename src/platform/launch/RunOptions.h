@@ -8,6 +8,10 @@
 
 namespace engine::headless {
 
+// How resized and turned pictures are sampled: the nearest pixel, or the four around it
+// blended.
+enum class ScaleQuality { Nearest, Linear };
+
 // What the command line asks for. Empty paths mean "not given".
 struct RunOptions {
     bool headless = false;
@@ -47,6 +51,12 @@ struct RunOptions {
     // renderer, beside the frame's picture: a GPU renderer's frames can then be checked
     // against the game's own drawing of the same moment.
     bool windowShots = false;
+
+    // The window's and the headless pictures' sampling; linear by default, as the window
+    // has always asked, so a headless shot shows what a player sees.
+    ScaleQuality scaleQuality = ScaleQuality::Linear;
+    // Whether --scale-quality was given (it then outranks SDL_RENDER_SCALE_QUALITY).
+    bool scaleQualityGiven = false;
 };
 
 } // namespace engine::headless

@@ -16,6 +16,7 @@
 #include "platform/sdl/OffscreenFrameCapture.h"
 #include "platform/sdl/PngWriter.h"
 #include "platform/sdl/PresentGate.h"
+#include "platform/sdl/ScaleQualityHint.h"
 #include "platform/sdl/SdlAudioEngine.h"
 #include "platform/sdl/SdlMessageBox.h"
 #include "platform/sdl/SdlRenderer.h"
@@ -203,7 +204,7 @@ bool FrontEnd::openWindow() {
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
     // The Android back key and friends arrive as keys, not as a quit.
     SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
-    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    applyScaleQuality(m_options);
     // The software renderer draws into the window's own surface; presenting that through
     // a GL texture would copy every frame twice (and on a software GL, rasterise it too).
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");

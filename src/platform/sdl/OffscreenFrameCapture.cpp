@@ -53,6 +53,19 @@ bool OffscreenFrameCapture::drawBothWays(Node* scene, const Size& framePixels, I
     return true;
 }
 
+bool OffscreenFrameCapture::drawReference(Node* scene, const Size& framePixels, Image& frame) {
+    std::string error;
+    OffscreenCanvas* canvas = fitted(m_reference, framePixels, error, SDL_PIXELFORMAT_RGB888);
+    if (!canvas) {
+        return false;
+    }
+    // No surface to draw into directly: every command goes through SDL.
+    canvas->renderer().setDirectTarget({});
+    canvas->renderer().drawScene(scene);
+    canvas->captureInto(frame);
+    return true;
+}
+
 bool OffscreenFrameCapture::capture(Node* scene, const Size& framePixels,
                                     const std::string& pngPath, std::string& error) {
     OffscreenCanvas* canvas = canvasFor(framePixels, error);

@@ -17,6 +17,7 @@ public:
     bool draw(Node* scene, const Size& framePixels, std::string& error) override;
     bool drawBothWays(Node* scene, const Size& framePixels, Image& kept, Image& whole,
                       std::string& error) override;
+    bool drawReference(Node* scene, const Size& framePixels, Image& frame) override;
 
 private:
     // The canvas for `framePixels`, made or remade as needed; null with `error` set.
@@ -26,6 +27,8 @@ private:
     // The frame check's pair: one keeping what it can between frames, one drawing whole.
     std::unique_ptr<OffscreenCanvas> m_kept;
     std::unique_ptr<OffscreenCanvas> m_whole;
+    // The same frame drawn by SDL's software renderer itself.
+    std::unique_ptr<OffscreenCanvas> m_reference;
 };
 
 } // namespace engine::sdl

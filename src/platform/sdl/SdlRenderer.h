@@ -87,6 +87,9 @@ public:
     SDL_Renderer* sdlRenderer() const { return m_renderer; }
     const SdlTextureStore& textures() const { return m_textures; }
     SdlTextureStore& textures() { return m_textures; }
+    // The turned and resized copies drawn straight into memory instead of triangles.
+    const TurnedCopies& turnedCopies() const { return m_textures.turnedCopies(); }
+    TurnedCopies& turnedCopies() { return m_textures.turnedCopies(); }
     // Letter-box colour.
     void setClearColor(Color4B color) { m_clear = color; }
     // What transitions and grid effects draw with (render targets and their pictures).

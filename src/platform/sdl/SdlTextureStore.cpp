@@ -67,6 +67,7 @@ SdlTextureStore::SdlTextureStore(SDL_Renderer* renderer, Uint32 targetFormat,
     m_opaqueFormat = m_format == SDL_PIXELFORMAT_ARGB8888
                          ? static_cast<Uint32>(SDL_PIXELFORMAT_RGB888)
                          : m_format;
+    m_turned.useFormat(m_format);
 }
 
 void SdlTextureStore::destroy(StoredPicture* picture) {
@@ -347,7 +348,36 @@ const StoredPicture* SdlTextureStore::scaledPicture(const Texture2D& texture, co
     return stored;
 }
 
+PictureSource::Turned SdlTextureStore::turnedPicture(const Texture2D& texture, const PixelRect& src,
+                                                     int width, int height, bool flipX, bool flipY,
+                                                     double degrees, Color4B tint) {
+    const auto it = m_entries.find(texture.id());
+    if (!m_prescale || it == m_entries.end()) {
+        return {};
+    }
+    const StoredPicture& upload = *it->second.upload->picture;
+    // Drawn instead of its upload: the upload counts as drawn.
+    touch(it->second.upload);
+    TurnedCopies::Request request;
+    request.picture = &upload;
+    request.src = src;
+    request.width = width;
+    request.height = height;
+    request.flipX = flipX;
+    request.flipY = flipY;
+    request.linear = upload.scaleMode != SDL_ScaleModeNearest;
+    request.degrees = degrees;
+    request.tint = tint;
+    const TurnedCopies::Placed placed = m_turned.get(request);
+    if (!placed.picture) {
+        return {};
+    }
+    return {placed.picture, placed.picture->width, placed.picture->height, placed.offset,
+            placed.picture->transparent};
+}
+
 void SdlTextureStore::endFrame() {
+    m_turned.endFrame();
     m_retired.clear();
     ++m_frame;
     if (m_frame % kSweepInterval != 0) {
@@ -364,6 +394,7 @@ void SdlTextureStore::endFrame() {
 }
 
 void SdlTextureStore::clear() {
+    m_turned.clear();
     m_retired.clear();
     m_entries.clear();
     m_lru.clear();

@@ -3,6 +3,7 @@
 #include "engine/render/DrawList.h"
 #include "engine/render/PictureSource.h"
 #include "platform/canvas/AlphaRuns.h"
+#include "platform/sdl/TurnedCopies.h"
 
 #include <SDL.h>
 
@@ -108,6 +109,13 @@ public:
                              flipY);
     }
 
+    // A turned copy (TurnedCopies) of an uploaded texture, in the texture's own sampling;
+    // none when not prescaling, not uploaded, or no copy could be made.
+    Turned turnedPicture(const Texture2D& texture, const PixelRect& src, int width, int height,
+                         bool flipX, bool flipY, double degrees, Color4B tint) override;
+    const TurnedCopies& turnedCopies() const { return m_turned; }
+    TurnedCopies& turnedCopies() { return m_turned; }
+
     // Marks the end of a frame; every `kSweepInterval` frames, entries unused for that
     // long are destroyed.
     void endFrame();
@@ -201,6 +209,7 @@ private:
     std::uint64_t m_frame = 0;
     std::uint64_t m_uploads = 0;
     std::uint64_t m_scaledCopies = 0;
+    TurnedCopies m_turned{m_format};
     std::uint64_t m_ticks = 0;
 };
 

@@ -62,6 +62,47 @@ TEST(FrameCheck, FailsOnAnyDifferingPixelAndCountsThem) {
     }
 }
 
+// A backend with a renderer of its own: how far the frames stand from it is reported, on
+// the frames it draws, and never fails the check.
+TEST(FrameCheck, TheBackendsOwnRendererIsAStatisticNotAFailure) {
+    class WithReference final : public FrameCapture {
+    public:
+        int drawn = 0;
+        bool capture(Node*, const Size&, const std::string&, std::string&) override {
+            return false;
+        }
+        bool drawBothWays(Node*, const Size&, Image& kept, Image& whole, std::string&) override {
+            whole = {4, 2, std::vector<std::uint8_t>(32, 100)};
+            kept = whole;
+            return true;
+        }
+        bool drawReference(Node*, const Size&, Image& frame) override {
+            ++drawn;
+            frame = {4, 2, std::vector<std::uint8_t>(32, 100)};
+            frame.rgba[0] = 110; // one pixel of eight off by 10, another by 2
+            frame.rgba[9] = 98;
+            return true;
+        }
+    } backend;
+    FrameCheck check(&backend);
+    for (std::uint64_t f = 0; f < FrameCheck::kReferenceEvery + 1; ++f) {
+        EXPECT_TRUE(check.check(nullptr, {4.f, 2.f}, "frame"));
+    }
+    EXPECT_FALSE(check.failed());
+    EXPECT_EQ(backend.drawn, 2);
+    EXPECT_NE(check.summary().find("every frame the same\n"), std::string::npos);
+    EXPECT_NE(check.summary().find("against SDL's software renderer, 2 frames: 25.00% of pixels "
+                                   "differ, by 6.0 on average where they do (largest 10)"),
+              std::string::npos)
+        << check.summary();
+
+    // Without one, the summary is the one line.
+    TwoWays plain;
+    FrameCheck alone(&plain);
+    alone.check(nullptr, {4.f, 2.f}, "frame");
+    EXPECT_EQ(alone.summary().find("SDL"), std::string::npos);
+}
+
 TEST(FrameCheck, ABackendThatCannotDrawTwiceFailsTheCheck) {
     TwoWays backend;
     backend.refuse = true;

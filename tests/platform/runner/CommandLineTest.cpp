@@ -17,6 +17,8 @@ TEST(CommandLine, DefaultsAreAPortraitRunWithAFixedSeed) {
     EXPECT_TRUE(o.scriptPath.empty());
     EXPECT_TRUE(o.journalPath.empty());
     EXPECT_TRUE(o.dataDir.empty());
+    EXPECT_EQ(o.scaleQuality, ScaleQuality::Linear);
+    EXPECT_FALSE(o.scaleQualityGiven);
 }
 
 TEST(CommandLine, EveryOptionIsRead) {
@@ -42,6 +44,12 @@ TEST(CommandLine, EveryOptionIsRead) {
     EXPECT_FALSE(CommandLine::parse({"--headless", "--script", "-"}).options.frameCheck);
     EXPECT_TRUE(CommandLine::parse({"--window-shots"}).options.windowShots);
     EXPECT_FALSE(CommandLine::parse({}).options.windowShots);
+    for (const auto& [value, quality] :
+         {std::pair{"nearest", ScaleQuality::Nearest}, std::pair{"linear", ScaleQuality::Linear}}) {
+        const RunOptions q = CommandLine::parse({"--scale-quality", value}).options;
+        EXPECT_EQ(q.scaleQuality, quality) << value;
+        EXPECT_TRUE(q.scaleQualityGiven) << value;
+    }
 }
 
 TEST(CommandLine, TheLogLevelComesFromTheOptionElseTheEnvironment) {
@@ -108,6 +116,9 @@ TEST(CommandLine, BadOptionsAreReported) {
          "--demo-transitions"},
         {{"--log", "verbose"}, "bad --log 'verbose': expected debug, warning or error"},
         {{"--log", "DEBUG"}, "bad --log 'DEBUG': expected debug, warning or error"},
+        {{"--scale-quality", "best"}, "bad --scale-quality 'best': expected nearest or linear"},
+        {{"--scale-quality=Linear"}, "bad --scale-quality 'Linear': expected nearest or linear"},
+        {{"--scale-quality"}, "--scale-quality needs a value"},
     };
     for (const Case& c : cases) {
         const auto parsed = CommandLine::parse(c.args);
