@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/headless/RunOptions.h"
+#include "platform/launch/RunOptions.h"
 
 namespace engine::sdl {
 
