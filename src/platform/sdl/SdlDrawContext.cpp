@@ -1,9 +1,9 @@
 #include "platform/sdl/SdlDrawContext.h"
 
 #include "engine/core/Log.h"
+#include "engine/display/CustomDrawing.h"
 #include "engine/nodes/GridBase.h"
 #include "engine/nodes/Node.h"
-#include "engine/render/CustomDrawing.h"
 #include "platform/sdl/SdlGeometry.h"
 #include "platform/sdl/SdlPixelLayout.h"
 #include "platform/sdl/SdlRenderer.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/Geometry.h"
-#include "engine/render/DrawContext.h"
+#include "engine/display/DrawContext.h"
 #include "platform/canvas/SoftwareRaster.h"
 
 #include <SDL.h>

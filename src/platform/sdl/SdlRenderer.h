@@ -1,9 +1,9 @@
 #pragma once
 
 #include "engine/core/Geometry.h"
+#include "engine/display/Renderer.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/FrameRecorder.h"
-#include "engine/render/Renderer.h"
 #include "platform/canvas/CommandPainter.h"
 #include "platform/canvas/RetainedFrame.h"
 #include "platform/sdl/SdlDrawContext.h"
