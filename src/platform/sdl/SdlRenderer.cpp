@@ -8,7 +8,7 @@
 #include "engine/render/ByteProduct.h"
 #include "engine/render/ViewClip.h"
 #include "engine/textures/Texture2D.h"
-#include "platform/sdl/BlendMode.h"
+#include "platform/sdl/SdlBlendMode.h"
 #include "platform/sdl/SdlGeometry.h"
 #include "platform/sdl/SdlPixelLayout.h"
 
