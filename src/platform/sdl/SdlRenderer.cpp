@@ -163,6 +163,7 @@ void SdlRenderer::draw(Node* scene, const ViewMapping& view) {
             SDL_RenderFlush(m_renderer);
         }
         m_recorder.begin(viewClip, output, m_clear, listing);
+        m_recorder.allowTurnedCopies(direct != nullptr);
         const SDL_Rect clip = toSdl(viewClip);
         SDL_RenderSetClipRect(m_renderer, &clip);
         m_effects.beginFrame(view.pointsToPixels(), clip, direct ? &memory : nullptr);
