@@ -156,6 +156,26 @@ void blitRowPortable(Pixel* dst, const Pixel* src, int n, const Params& p) {
     }
 }
 
+// Untinted BLEND or ADD of premultiplied pixels (AlphaRuns::packed): the source's half of
+// each product is already made, so the same sums come out of one product a channel.
+template <Mode M>
+void blitPremultipliedPortable(Pixel* dst, const Pixel* src, int n, const Params& p) {
+    for (int i = 0; i < n; ++i) {
+        const Pixel s = src[i];
+        const std::uint32_t a = lane(s, p.layout.a);
+        if (a == 0) {
+            continue;
+        }
+        if constexpr (M == Mode::Blend) {
+            // rgb: s * a + d * (255 - a); alpha: a + da * (255 - a). No byte carries:
+            // each sum is at most 255.
+            dst[i] = s + mulBytes(dst[i], 255u - a);
+        } else {
+            dst[i] = addBytesSaturated(dst[i], s & ~p.alphaMask);
+        }
+    }
+}
+
 template <Mode M>
 void fillRowPortable(Pixel* dst, int n, const Params& p) {
     const Color4B c = p.color;
@@ -328,6 +348,51 @@ void blitRowSse2(Pixel* dst, const Pixel* src, int n, const Vectors& v, const Pa
     }
 }
 
+template <Mode M>
+inline __m128i premultipliedBlock(__m128i raw, __m128i d, const Vectors& v) {
+    if constexpr (M == Mode::Blend) {
+        const Lanes s = widen(raw);
+        const __m128i full = _mm_set1_epi16(255);
+        const Lanes keep{_mm_xor_si128(spreadAlpha(s.lo, v), full),
+                         _mm_xor_si128(spreadAlpha(s.hi, v), full)};
+        return _mm_add_epi8(raw, narrow(mul8x(widen(d), keep)));
+    } else {
+        return _mm_adds_epu8(d, _mm_andnot_si128(v.alphaMask, raw));
+    }
+}
+
+// blitPremultipliedPortable four pixels at a time; blocks all clear are skipped and blocks
+// all opaque (premultiplied as they were) stored as they are.
+template <Mode M>
+void blitPremultipliedSse2(Pixel* dst, const Pixel* src, int n, const Vectors& v, const Params& p) {
+    if (n < 4) {
+        blitPremultipliedPortable<M>(dst, src, n, p);
+        return;
+    }
+    const auto block = [&v](Pixel* out, const Pixel* in, __m128i d) {
+        const __m128i raw = load4(in);
+        const __m128i a = _mm_and_si128(raw, v.alphaMask);
+        if (allOf(a, _mm_setzero_si128())) {
+            return;
+        }
+        __m128i result = raw;
+        if (M != Mode::Blend || !allOf(a, v.alphaMask)) {
+            result = premultipliedBlock<M>(raw, d, v);
+        }
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out), result);
+    };
+    // As for blits: a last block overlapping the one before, over the pixels as they were.
+    const int last = n - 4;
+    const __m128i before = load4(dst + last);
+    int i = 0;
+    for (; i + 4 <= n; i += 4) {
+        block(dst + i, src + i, load4(dst + i));
+    }
+    if (i < n) {
+        block(dst + last, src + last, before);
+    }
+}
+
 // A constant colour over a row: `out = add + d * k1 [+ d * k2]` per lane, saturated, with
 // the constants chosen per mode so every lane equals blendPixel's.
 struct FillVectors {
@@ -408,6 +473,24 @@ void blitArea(const PixelView& target, const ConstPixelView& source, const Area&
             [&p](Pixel* d, const Pixel* s, int n) { blitRowPortable<M, Tinted>(d, s, n, p); });
 }
 
+// An opaque run copied: the short ones a strand's rows are made of in a loop of its own
+// (a call to memmove costs more than they do), long ones by memmove.
+inline void copyRun(Pixel* dst, const Pixel* src, int n) {
+#if defined(__SSE2__)
+    if (n >= 4 && n <= 64) {
+        // Blocks of four, the last one overlapping the one before: a copy writes the
+        // same pixels twice over.
+        const int last = n - 4;
+        for (int i = 0; i < last; i += 4) {
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), load4(src + i));
+        }
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + last), load4(src + last));
+        return;
+    }
+#endif
+    std::memmove(dst, src, static_cast<std::size_t>(n) * sizeof(Pixel));
+}
+
 // Row by row along the source's alpha runs: clear runs are left as they are, which BLEND
 // and ADD do to clear pixels anyway, and untinted BLEND copies opaque runs, which it
 // composes to the source pixel itself; the rest is blended as usual.
@@ -429,6 +512,18 @@ void blitRuns(const PixelView& target, const ConstPixelView& source, const Area&
 #endif
         blitRowPortable<M, Tinted>(d, s, n, p);
     };
+    const auto blendPremultiplied = [&](Pixel* d, const Pixel* s, int n) {
+#if defined(__SSE2__)
+        if (vector) {
+            blitPremultipliedSse2<M>(d, s, n, v, p);
+            return;
+        }
+#endif
+        blitPremultipliedPortable<M>(d, s, n, p);
+    };
+    // Packed runs hold the source's rows in one stream, mixed ones premultiplied: what an
+    // untinted draw takes; a tinted one reads the source itself.
+    const Pixel* packed = Tinted ? nullptr : runs.packedPixels().data();
     const int x0 = area.sx, x1 = area.sx + area.w;
     for (int y = 0; y < area.h; ++y) {
         Pixel* d = rowOf(target, area.x, area.y + y);
@@ -441,8 +536,10 @@ void blitRuns(const PixelView& target, const ConstPixelView& source, const Area&
                 continue;
             }
             if (M == Mode::Blend && !Tinted && row[k].kind == AlphaRuns::Kind::Opaque) {
-                std::memmove(d + (a - x0), s + (a - x0),
-                             static_cast<std::size_t>(b - a) * sizeof(Pixel));
+                copyRun(d + (a - x0), packed ? packed + row[k].at + (a - row[k].x) : s + (a - x0),
+                        b - a);
+            } else if (packed) {
+                blendPremultiplied(d + (a - x0), packed + row[k].at + (a - row[k].x), b - a);
             } else {
                 blend(d + (a - x0), s + (a - x0), b - a);
             }
