@@ -9,6 +9,9 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#include <immintrin.h>
+#endif
 
 namespace engine::canvas {
 
@@ -92,6 +95,7 @@ struct Params {
     Pixel opaqueMask = 0;
     Pixel tint = 0;
     bool fadeOnly = false; // the tint is white: only alpha changes
+    bool wide = false;     // AVX2 rows where there are some
     Color4B color{255, 255, 255, 255};
 };
 
@@ -393,6 +397,75 @@ void blitPremultipliedSse2(Pixel* dst, const Pixel* src, int n, const Vectors& v
     }
 }
 
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#define SALON_BLIT_WIDE 1
+
+bool cpuHasAvx2() {
+    static const bool has = __builtin_cpu_supports("avx2");
+    return has;
+}
+
+#define SALON_AVX2 __attribute__((target("avx2")))
+
+SALON_AVX2 inline __m256i load8(const Pixel* at) {
+    return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(at));
+}
+
+// mul8 on every 16-bit lane, as mul8x.
+SALON_AVX2 inline __m256i mul8x8(__m256i x, __m256i y) {
+    const __m256i t = _mm256_add_epi16(_mm256_mullo_epi16(x, y), _mm256_set1_epi16(1));
+    return _mm256_mulhi_epu16(t, _mm256_set1_epi16(257));
+}
+
+// Eight target pixels `d` with eight premultiplied ones from `in` blended over them into
+// `out`; `spread` puts each pixel's alpha byte in all four of its bytes.
+SALON_AVX2 inline void blendPremultiplied8(Pixel* out, const Pixel* in, __m256i d, __m256i alpha,
+                                           __m256i spread) {
+    const __m256i raw = load8(in);
+    const __m256i a = _mm256_and_si256(raw, alpha);
+    if (_mm256_testz_si256(a, a)) {
+        return;
+    }
+    __m256i result = raw;
+    if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(a, alpha)) != -1) {
+        const __m256i zero = _mm256_setzero_si256();
+        const __m256i keep =
+            _mm256_xor_si256(_mm256_shuffle_epi8(raw, spread), _mm256_set1_epi32(-1));
+        const __m256i lo = mul8x8(_mm256_unpacklo_epi8(d, zero), _mm256_unpacklo_epi8(keep, zero));
+        const __m256i hi = mul8x8(_mm256_unpackhi_epi8(d, zero), _mm256_unpackhi_epi8(keep, zero));
+        result = _mm256_add_epi8(raw, _mm256_packus_epi16(lo, hi));
+    }
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(out), result);
+}
+
+// blitPremultipliedSse2's BLEND eight pixels at a time, on CPUs with AVX2: the same
+// products, each pixel's alpha spread by a byte shuffle and 255 - a by a flip of its bits.
+SALON_AVX2 void blendPremultipliedAvx2(Pixel* dst, const Pixel* src, int n, const Vectors& v,
+                                       const Params& p) {
+    if (n < 8) {
+        blitPremultipliedSse2<Mode::Blend>(dst, src, n, v, p);
+        return;
+    }
+    const int place = p.layout.a / 8;
+    alignas(32) std::uint8_t order[32];
+    for (int i = 0; i < 32; ++i) {
+        order[i] = static_cast<std::uint8_t>((i % 16) / 4 * 4 + place);
+    }
+    const __m256i spread = _mm256_load_si256(reinterpret_cast<const __m256i*>(order));
+    const __m256i alpha = _mm256_set1_epi32(static_cast<int>(p.alphaMask));
+    // As for blits: a last block overlapping the one before, over the pixels as they were.
+    const int last = n - 8;
+    const __m256i before = load8(dst + last);
+    int i = 0;
+    for (; i + 8 <= n; i += 8) {
+        blendPremultiplied8(dst + i, src + i, load8(dst + i), alpha, spread);
+    }
+    if (i < n) {
+        blendPremultiplied8(dst + last, src + last, before, alpha, spread);
+    }
+}
+#endif
+
 // A constant colour over a row: `out = add + d * k1 [+ d * k2]` per lane, saturated, with
 // the constants chosen per mode so every lane equals blendPixel's.
 struct FillVectors {
@@ -513,6 +586,12 @@ void blitRuns(const PixelView& target, const ConstPixelView& source, const Area&
         blitRowPortable<M, Tinted>(d, s, n, p);
     };
     const auto blendPremultiplied = [&](Pixel* d, const Pixel* s, int n) {
+#if defined(SALON_BLIT_WIDE)
+        if (M == Mode::Blend && p.wide) {
+            blendPremultipliedAvx2(d, s, n, v, p);
+            return;
+        }
+#endif
 #if defined(__SSE2__)
         if (vector) {
             blitPremultipliedSse2<M>(d, s, n, v, p);
@@ -598,6 +677,9 @@ Blitter::Blitter(const PixelLayout& layout, Kernel kernel) : m_layout(layout) {
     }
 #if defined(__SSE2__)
     m_vector = kernel == Kernel::Best;
+#if defined(SALON_BLIT_WIDE)
+    m_wide = m_vector && cpuHasAvx2();
+#endif
 #else
     (void)kernel;
 #endif
@@ -634,6 +716,7 @@ void Blitter::blit(const PixelView& target, const PixelRect& clip, const ConstPi
     p.opaqueMask = opaque ? p.alphaMask : 0;
     p.tint = m_layout.pack(tint.r, tint.g, tint.b, tint.a);
     p.fadeOnly = tint.r == 255 && tint.g == 255 && tint.b == 255;
+    p.wide = m_wide;
     if (!tinted && (m == Mode::None || (m == Mode::Blend && opaque))) {
         // A plain copy; opaque sources get their alpha byte set to 255 on the way.
         for (int y = 0; y < area.h; ++y) {
