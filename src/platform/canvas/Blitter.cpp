@@ -333,8 +333,23 @@ inline __m128i load4(const Pixel* p) {
     return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
 }
 
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#define SALON_BLIT_WIDE 1
+// Tinted ADD of at least eight pixels with AVX2 (below).
+void addTintedAvx2(Pixel* dst, const Pixel* src, int n, const Params& p);
+#endif
+
 template <Mode M, bool Tinted, bool Opaque>
 void blitRowSse2(Pixel* dst, const Pixel* src, int n, const Vectors& v, const Params& p) {
+#if defined(SALON_BLIT_WIDE)
+    // Particles: small, tinted and added, many of them.
+    if constexpr (M == Mode::Add && Tinted && !Opaque) {
+        if (p.wide && n >= 8) {
+            addTintedAvx2(dst, src, n, p);
+            return;
+        }
+    }
+#endif
     if (n < 4) {
         blitRowPortable<M, Tinted>(dst, src, n, p);
         return;
@@ -397,8 +412,7 @@ void blitPremultipliedSse2(Pixel* dst, const Pixel* src, int n, const Vectors& v
     }
 }
 
-#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
-#define SALON_BLIT_WIDE 1
+#if defined(SALON_BLIT_WIDE)
 
 bool cpuHasAvx2() {
     static const bool has = __builtin_cpu_supports("avx2");
@@ -436,6 +450,50 @@ SALON_AVX2 inline void blendPremultiplied8(Pixel* out, const Pixel* in, __m256i 
         result = _mm256_add_epi8(raw, _mm256_packus_epi16(lo, hi));
     }
     _mm256_storeu_si256(reinterpret_cast<__m256i*>(out), result);
+}
+
+// Eight target pixels `d` with eight from `in`, tinted by `tint` (widened), added over
+// them into `out`: blendPixel's ADD, as the SSE2 loop composes it. `spread` puts each
+// widened pixel's alpha lane in its three colour lanes, and zero in the alpha lane.
+SALON_AVX2 inline void addTinted8(Pixel* out, const Pixel* in, __m256i d, __m256i alpha,
+                                  __m256i tint, __m256i spread) {
+    const __m256i raw = load8(in);
+    if (_mm256_testz_si256(raw, alpha)) {
+        return; // clear, and tinting keeps them clear
+    }
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i slo = mul8x8(_mm256_unpacklo_epi8(raw, zero), tint);
+    const __m256i shi = mul8x8(_mm256_unpackhi_epi8(raw, zero), tint);
+    const __m256i lo = _mm256_add_epi16(_mm256_unpacklo_epi8(d, zero),
+                                        mul8x8(slo, _mm256_shuffle_epi8(slo, spread)));
+    const __m256i hi = _mm256_add_epi16(_mm256_unpackhi_epi8(d, zero),
+                                        mul8x8(shi, _mm256_shuffle_epi8(shi, spread)));
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(out), _mm256_packus_epi16(lo, hi));
+}
+
+SALON_AVX2 void addTintedAvx2(Pixel* dst, const Pixel* src, int n, const Params& p) {
+    const int place = p.layout.a / 8;
+    alignas(32) std::uint8_t order[32];
+    for (int i = 0; i < 32; ++i) {
+        // Byte i of a widened pair of pixels: lane i / 2 of pixel i / 8; its low byte
+        // takes the pixel's alpha lane's low byte, the alpha lane and high bytes zero.
+        const int pixel = (i % 16) / 8, lane = (i % 8) / 2;
+        order[i] =
+            static_cast<std::uint8_t>(i % 2 == 0 && lane != place ? pixel * 8 + place * 2 : 0x80);
+    }
+    const __m256i spread = _mm256_load_si256(reinterpret_cast<const __m256i*>(order));
+    const __m256i alpha = _mm256_set1_epi32(static_cast<int>(p.alphaMask));
+    const __m256i tint =
+        _mm256_unpacklo_epi8(_mm256_set1_epi32(static_cast<int>(p.tint)), _mm256_setzero_si256());
+    const int last = n - 8;
+    const __m256i before = load8(dst + last);
+    int i = 0;
+    for (; i + 8 <= n; i += 8) {
+        addTinted8(dst + i, src + i, load8(dst + i), alpha, tint, spread);
+    }
+    if (i < n) {
+        addTinted8(dst + last, src + last, before, alpha, tint, spread);
+    }
 }
 
 // blitPremultipliedSse2's BLEND eight pixels at a time, on CPUs with AVX2: the same
