@@ -9,6 +9,9 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#include <immintrin.h>
+#endif
 
 namespace engine::canvas {
 
@@ -92,6 +95,7 @@ struct Params {
     Pixel opaqueMask = 0;
     Pixel tint = 0;
     bool fadeOnly = false; // the tint is white: only alpha changes
+    bool wide = false;     // AVX2 rows where there are some
     Color4B color{255, 255, 255, 255};
 };
 
@@ -152,6 +156,26 @@ void blitRowPortable(Pixel* dst, const Pixel* src, int n, const Params& p) {
             dst[i] = addBytesSaturated(dst[i], mulBytes(s & ~p.alphaMask, a));
         } else {
             dst[i] = blendPixel(dst[i], lane(s, l.r), lane(s, l.g), lane(s, l.b), a, sdlMode(M), l);
+        }
+    }
+}
+
+// Untinted BLEND or ADD of premultiplied pixels (AlphaRuns::packed): the source's half of
+// each product is already made, so the same sums come out of one product a channel.
+template <Mode M>
+void blitPremultipliedPortable(Pixel* dst, const Pixel* src, int n, const Params& p) {
+    for (int i = 0; i < n; ++i) {
+        const Pixel s = src[i];
+        const std::uint32_t a = lane(s, p.layout.a);
+        if (a == 0) {
+            continue;
+        }
+        if constexpr (M == Mode::Blend) {
+            // rgb: s * a + d * (255 - a); alpha: a + da * (255 - a). No byte carries:
+            // each sum is at most 255.
+            dst[i] = s + mulBytes(dst[i], 255u - a);
+        } else {
+            dst[i] = addBytesSaturated(dst[i], s & ~p.alphaMask);
         }
     }
 }
@@ -309,8 +333,23 @@ inline __m128i load4(const Pixel* p) {
     return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
 }
 
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#define SALON_BLIT_WIDE 1
+// Tinted ADD of at least eight pixels with AVX2 (below).
+void addTintedAvx2(Pixel* dst, const Pixel* src, int n, const Params& p);
+#endif
+
 template <Mode M, bool Tinted, bool Opaque>
 void blitRowSse2(Pixel* dst, const Pixel* src, int n, const Vectors& v, const Params& p) {
+#if defined(SALON_BLIT_WIDE)
+    // Particles: small, tinted and added, many of them.
+    if constexpr (M == Mode::Add && Tinted && !Opaque) {
+        if (p.wide && n >= 8) {
+            addTintedAvx2(dst, src, n, p);
+            return;
+        }
+    }
+#endif
     if (n < 4) {
         blitRowPortable<M, Tinted>(dst, src, n, p);
         return;
@@ -327,6 +366,163 @@ void blitRowSse2(Pixel* dst, const Pixel* src, int n, const Vectors& v, const Pa
         blitBlock<M, Tinted, Opaque>(dst + last, src + last, before, v);
     }
 }
+
+template <Mode M>
+inline __m128i premultipliedBlock(__m128i raw, __m128i d, const Vectors& v) {
+    if constexpr (M == Mode::Blend) {
+        const Lanes s = widen(raw);
+        const __m128i full = _mm_set1_epi16(255);
+        const Lanes keep{_mm_xor_si128(spreadAlpha(s.lo, v), full),
+                         _mm_xor_si128(spreadAlpha(s.hi, v), full)};
+        return _mm_add_epi8(raw, narrow(mul8x(widen(d), keep)));
+    } else {
+        return _mm_adds_epu8(d, _mm_andnot_si128(v.alphaMask, raw));
+    }
+}
+
+// blitPremultipliedPortable four pixels at a time; blocks all clear are skipped and blocks
+// all opaque (premultiplied as they were) stored as they are.
+template <Mode M>
+void blitPremultipliedSse2(Pixel* dst, const Pixel* src, int n, const Vectors& v, const Params& p) {
+    if (n < 4) {
+        blitPremultipliedPortable<M>(dst, src, n, p);
+        return;
+    }
+    const auto block = [&v](Pixel* out, const Pixel* in, __m128i d) {
+        const __m128i raw = load4(in);
+        const __m128i a = _mm_and_si128(raw, v.alphaMask);
+        if (allOf(a, _mm_setzero_si128())) {
+            return;
+        }
+        __m128i result = raw;
+        if (M != Mode::Blend || !allOf(a, v.alphaMask)) {
+            result = premultipliedBlock<M>(raw, d, v);
+        }
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out), result);
+    };
+    // As for blits: a last block overlapping the one before, over the pixels as they were.
+    const int last = n - 4;
+    const __m128i before = load4(dst + last);
+    int i = 0;
+    for (; i + 4 <= n; i += 4) {
+        block(dst + i, src + i, load4(dst + i));
+    }
+    if (i < n) {
+        block(dst + last, src + last, before);
+    }
+}
+
+#if defined(SALON_BLIT_WIDE)
+
+bool cpuHasAvx2() {
+    static const bool has = __builtin_cpu_supports("avx2");
+    return has;
+}
+
+#define SALON_AVX2 __attribute__((target("avx2")))
+
+SALON_AVX2 inline __m256i load8(const Pixel* at) {
+    return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(at));
+}
+
+// mul8 on every 16-bit lane, as mul8x.
+SALON_AVX2 inline __m256i mul8x8(__m256i x, __m256i y) {
+    const __m256i t = _mm256_add_epi16(_mm256_mullo_epi16(x, y), _mm256_set1_epi16(1));
+    return _mm256_mulhi_epu16(t, _mm256_set1_epi16(257));
+}
+
+// Eight target pixels `d` with eight premultiplied ones from `in` blended over them into
+// `out`; `spread` puts each pixel's alpha byte in all four of its bytes.
+SALON_AVX2 inline void blendPremultiplied8(Pixel* out, const Pixel* in, __m256i d, __m256i alpha,
+                                           __m256i spread) {
+    const __m256i raw = load8(in);
+    const __m256i a = _mm256_and_si256(raw, alpha);
+    if (_mm256_testz_si256(a, a)) {
+        return;
+    }
+    __m256i result = raw;
+    if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(a, alpha)) != -1) {
+        const __m256i zero = _mm256_setzero_si256();
+        const __m256i keep =
+            _mm256_xor_si256(_mm256_shuffle_epi8(raw, spread), _mm256_set1_epi32(-1));
+        const __m256i lo = mul8x8(_mm256_unpacklo_epi8(d, zero), _mm256_unpacklo_epi8(keep, zero));
+        const __m256i hi = mul8x8(_mm256_unpackhi_epi8(d, zero), _mm256_unpackhi_epi8(keep, zero));
+        result = _mm256_add_epi8(raw, _mm256_packus_epi16(lo, hi));
+    }
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(out), result);
+}
+
+// Eight target pixels `d` with eight from `in`, tinted by `tint` (widened), added over
+// them into `out`: blendPixel's ADD, as the SSE2 loop composes it. `spread` puts each
+// widened pixel's alpha lane in its three colour lanes, and zero in the alpha lane.
+SALON_AVX2 inline void addTinted8(Pixel* out, const Pixel* in, __m256i d, __m256i alpha,
+                                  __m256i tint, __m256i spread) {
+    const __m256i raw = load8(in);
+    if (_mm256_testz_si256(raw, alpha)) {
+        return; // clear, and tinting keeps them clear
+    }
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i slo = mul8x8(_mm256_unpacklo_epi8(raw, zero), tint);
+    const __m256i shi = mul8x8(_mm256_unpackhi_epi8(raw, zero), tint);
+    const __m256i lo = _mm256_add_epi16(_mm256_unpacklo_epi8(d, zero),
+                                        mul8x8(slo, _mm256_shuffle_epi8(slo, spread)));
+    const __m256i hi = _mm256_add_epi16(_mm256_unpackhi_epi8(d, zero),
+                                        mul8x8(shi, _mm256_shuffle_epi8(shi, spread)));
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(out), _mm256_packus_epi16(lo, hi));
+}
+
+SALON_AVX2 void addTintedAvx2(Pixel* dst, const Pixel* src, int n, const Params& p) {
+    const int place = p.layout.a / 8;
+    alignas(32) std::uint8_t order[32];
+    for (int i = 0; i < 32; ++i) {
+        // Byte i of a widened pair of pixels: lane i / 2 of pixel i / 8; its low byte
+        // takes the pixel's alpha lane's low byte, the alpha lane and high bytes zero.
+        const int pixel = (i % 16) / 8, lane = (i % 8) / 2;
+        order[i] =
+            static_cast<std::uint8_t>(i % 2 == 0 && lane != place ? pixel * 8 + place * 2 : 0x80);
+    }
+    const __m256i spread = _mm256_load_si256(reinterpret_cast<const __m256i*>(order));
+    const __m256i alpha = _mm256_set1_epi32(static_cast<int>(p.alphaMask));
+    const __m256i tint =
+        _mm256_unpacklo_epi8(_mm256_set1_epi32(static_cast<int>(p.tint)), _mm256_setzero_si256());
+    const int last = n - 8;
+    const __m256i before = load8(dst + last);
+    int i = 0;
+    for (; i + 8 <= n; i += 8) {
+        addTinted8(dst + i, src + i, load8(dst + i), alpha, tint, spread);
+    }
+    if (i < n) {
+        addTinted8(dst + last, src + last, before, alpha, tint, spread);
+    }
+}
+
+// blitPremultipliedSse2's BLEND eight pixels at a time, on CPUs with AVX2: the same
+// products, each pixel's alpha spread by a byte shuffle and 255 - a by a flip of its bits.
+SALON_AVX2 void blendPremultipliedAvx2(Pixel* dst, const Pixel* src, int n, const Vectors& v,
+                                       const Params& p) {
+    if (n < 8) {
+        blitPremultipliedSse2<Mode::Blend>(dst, src, n, v, p);
+        return;
+    }
+    const int place = p.layout.a / 8;
+    alignas(32) std::uint8_t order[32];
+    for (int i = 0; i < 32; ++i) {
+        order[i] = static_cast<std::uint8_t>((i % 16) / 4 * 4 + place);
+    }
+    const __m256i spread = _mm256_load_si256(reinterpret_cast<const __m256i*>(order));
+    const __m256i alpha = _mm256_set1_epi32(static_cast<int>(p.alphaMask));
+    // As for blits: a last block overlapping the one before, over the pixels as they were.
+    const int last = n - 8;
+    const __m256i before = load8(dst + last);
+    int i = 0;
+    for (; i + 8 <= n; i += 8) {
+        blendPremultiplied8(dst + i, src + i, load8(dst + i), alpha, spread);
+    }
+    if (i < n) {
+        blendPremultiplied8(dst + last, src + last, before, alpha, spread);
+    }
+}
+#endif
 
 // A constant colour over a row: `out = add + d * k1 [+ d * k2]` per lane, saturated, with
 // the constants chosen per mode so every lane equals blendPixel's.
@@ -408,6 +604,24 @@ void blitArea(const PixelView& target, const ConstPixelView& source, const Area&
             [&p](Pixel* d, const Pixel* s, int n) { blitRowPortable<M, Tinted>(d, s, n, p); });
 }
 
+// An opaque run copied: the short ones a strand's rows are made of in a loop of its own
+// (a call to memmove costs more than they do), long ones by memmove.
+inline void copyRun(Pixel* dst, const Pixel* src, int n) {
+#if defined(__SSE2__)
+    if (n >= 4 && n <= 64) {
+        // Blocks of four, the last one overlapping the one before: a copy writes the
+        // same pixels twice over.
+        const int last = n - 4;
+        for (int i = 0; i < last; i += 4) {
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), load4(src + i));
+        }
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + last), load4(src + last));
+        return;
+    }
+#endif
+    std::memmove(dst, src, static_cast<std::size_t>(n) * sizeof(Pixel));
+}
+
 // Row by row along the source's alpha runs: clear runs are left as they are, which BLEND
 // and ADD do to clear pixels anyway, and untinted BLEND copies opaque runs, which it
 // composes to the source pixel itself; the rest is blended as usual.
@@ -429,6 +643,24 @@ void blitRuns(const PixelView& target, const ConstPixelView& source, const Area&
 #endif
         blitRowPortable<M, Tinted>(d, s, n, p);
     };
+    const auto blendPremultiplied = [&](Pixel* d, const Pixel* s, int n) {
+#if defined(SALON_BLIT_WIDE)
+        if (M == Mode::Blend && p.wide) {
+            blendPremultipliedAvx2(d, s, n, v, p);
+            return;
+        }
+#endif
+#if defined(__SSE2__)
+        if (vector) {
+            blitPremultipliedSse2<M>(d, s, n, v, p);
+            return;
+        }
+#endif
+        blitPremultipliedPortable<M>(d, s, n, p);
+    };
+    // Packed runs hold the source's rows in one stream, mixed ones premultiplied: what an
+    // untinted draw takes; a tinted one reads the source itself.
+    const Pixel* packed = Tinted ? nullptr : runs.packedPixels().data();
     const int x0 = area.sx, x1 = area.sx + area.w;
     for (int y = 0; y < area.h; ++y) {
         Pixel* d = rowOf(target, area.x, area.y + y);
@@ -441,8 +673,10 @@ void blitRuns(const PixelView& target, const ConstPixelView& source, const Area&
                 continue;
             }
             if (M == Mode::Blend && !Tinted && row[k].kind == AlphaRuns::Kind::Opaque) {
-                std::memmove(d + (a - x0), s + (a - x0),
-                             static_cast<std::size_t>(b - a) * sizeof(Pixel));
+                copyRun(d + (a - x0), packed ? packed + row[k].at + (a - row[k].x) : s + (a - x0),
+                        b - a);
+            } else if (packed) {
+                blendPremultiplied(d + (a - x0), packed + row[k].at + (a - row[k].x), b - a);
             } else {
                 blend(d + (a - x0), s + (a - x0), b - a);
             }
@@ -501,6 +735,9 @@ Blitter::Blitter(const PixelLayout& layout, Kernel kernel) : m_layout(layout) {
     }
 #if defined(__SSE2__)
     m_vector = kernel == Kernel::Best;
+#if defined(SALON_BLIT_WIDE)
+    m_wide = m_vector && cpuHasAvx2();
+#endif
 #else
     (void)kernel;
 #endif
@@ -537,6 +774,7 @@ void Blitter::blit(const PixelView& target, const PixelRect& clip, const ConstPi
     p.opaqueMask = opaque ? p.alphaMask : 0;
     p.tint = m_layout.pack(tint.r, tint.g, tint.b, tint.a);
     p.fadeOnly = tint.r == 255 && tint.g == 255 && tint.b == 255;
+    p.wide = m_wide;
     if (!tinted && (m == Mode::None || (m == Mode::Blend && opaque))) {
         // A plain copy; opaque sources get their alpha byte set to 255 on the way.
         for (int y = 0; y < area.h; ++y) {

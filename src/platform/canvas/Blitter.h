@@ -48,6 +48,7 @@ public:
 private:
     PixelLayout m_layout;
     bool m_vector = false;
+    bool m_wide = false; // AVX2 for the rows that have a loop for it
 };
 
 } // namespace engine::canvas

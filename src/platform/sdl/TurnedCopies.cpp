@@ -123,7 +123,9 @@ TurnedCopies::Placed TurnedCopies::get(const Request& request) {
     if (!held.picture) {
         return {};
     }
-    held.bytes = std::int64_t{held.picture->width} * held.picture->height * 4;
+    held.bytes = (std::int64_t{held.picture->width} * held.picture->height +
+                  static_cast<std::int64_t>(held.picture->runs.packedPixels().size())) *
+                 4;
     held.frame = m_frame;
     ++m_made;
     m_held += held.bytes;
@@ -191,8 +193,8 @@ TurnedCopies::PicturePtr TurnedCopies::make(const Request& request, const Key& k
     picture->transparent = clear;
     picture->opaque = false;
     if (!clear) {
-        picture->runs =
-            canvas::AlphaRuns::of(canvas::ConstPixelView{to.pixels, to.pitch, cw, ch}, m_layout);
+        picture->runs = canvas::AlphaRuns::packed(
+            canvas::ConstPixelView{to.pixels, to.pitch, cw, ch}, m_layout);
     }
     offset = {left, top};
     return picture;

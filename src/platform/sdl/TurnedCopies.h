@@ -25,7 +25,8 @@ struct StoredPicture;
 // most half a pixel; it is placed at whole pixels. Its pixels depend on that key alone, so
 // a copy made again after being dropped is the same, pixel for pixel.
 //
-// Copies count against a budget of bytes (4 a pixel); when a new one takes the total over
+// Copies count against a budget of bytes (4 a pixel, of the box and of the packed runs
+// it is blitted from: canvas::AlphaRuns::packed); when a new one takes the total over
 // it, the least recently drawn are dropped first. Copies drawn in the current or the
 // previous frame are never dropped (the frame's commands refer to them).
 class TurnedCopies {

@@ -65,6 +65,51 @@ TEST(AlphaRuns, RowsAsRunsOfAtLeastEightPixels) {
     }
 }
 
+// Packed runs are the same runs, with the pixels of all but the clear ones end to end,
+// mixed ones premultiplied.
+TEST(AlphaRuns, PackedHoldTheShownPixelsInReadingOrder) {
+    const PixelLayout l = engine::sdl::layoutOf(SDL_PIXELFORMAT_ARGB8888);
+    const int w = 16;
+    std::vector<std::uint32_t> px;
+    for (const RowCase& c : kRows) {
+        const std::vector<std::uint32_t> row = rowOf(c.pattern, l);
+        px.insert(px.end(), row.begin(), row.end());
+    }
+    for (std::size_t i = 0; i < px.size(); ++i) {
+        px[i] ^= static_cast<std::uint32_t>(i) << l.r; // every pixel told apart
+    }
+    const int h = static_cast<int>(px.size()) / w;
+    const ConstPixelView view{px.data(), w, w, h};
+    const AlphaRuns plain = AlphaRuns::of(view, l);
+    const AlphaRuns packed = AlphaRuns::packed(view, l);
+    ASSERT_FALSE(packed.empty());
+    EXPECT_TRUE(plain.packedPixels().empty());
+    std::vector<std::uint32_t> shown;
+    for (int y = 0; y < h; ++y) {
+        EXPECT_EQ(describe(packed, y), describe(plain, y));
+        const auto row = packed.row(y);
+        for (std::size_t k = 0; k < row.size(); ++k) {
+            const int end = k + 1 < row.size() ? row[k + 1].x : w;
+            if (row[k].kind == AlphaRuns::Kind::Clear) {
+                continue;
+            }
+            EXPECT_EQ(row[k].at, shown.size()) << "row " << y << " run " << k;
+            for (int x = row[k].x; x < end; ++x) {
+                const std::uint32_t p = px[static_cast<std::size_t>(y * w + x)];
+                const std::uint32_t a = (p >> l.a) & 0xffu;
+                const auto times = [&](int shift) { return engine::mul8((p >> shift) & 0xffu, a); };
+                shown.push_back(row[k].kind == AlphaRuns::Kind::Opaque
+                                    ? p
+                                    : l.pack(times(l.r), times(l.g), times(l.b), a));
+            }
+        }
+    }
+    EXPECT_EQ(
+        std::vector<std::uint32_t>(packed.packedPixels().begin(), packed.packedPixels().end()),
+        shown);
+    EXPECT_TRUE(AlphaRuns::packed(ConstPixelView{nullptr, w, w, 1}, l).empty());
+}
+
 TEST(AlphaRuns, NoneWhereTheyWouldNotPay) {
     const PixelLayout l = engine::sdl::layoutOf(SDL_PIXELFORMAT_RGBA32);
     // Clear and opaque stretches of eight, one after the other: runs of eight on average.

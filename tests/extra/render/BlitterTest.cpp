@@ -178,13 +178,15 @@ TEST_P(BlitCases, EveryPixelAsBlendPixel) {
     toLayout(src, l);
     const engine::canvas::AlphaRuns runs = engine::canvas::AlphaRuns::of(src.source(), l);
     ASSERT_FALSE(runs.empty());
+    const engine::canvas::AlphaRuns packed = engine::canvas::AlphaRuns::packed(src.source(), l);
+    ASSERT_FALSE(packed.packedPixels().empty());
     const SDL_Rect parts[] = {{0, 0, 67, 23}, {0, 0, 1, 23},  {0, 0, 2, 23},  {0, 0, 3, 23},
                               {0, 0, 5, 23},  {0, 0, 8, 23},  {0, 0, 13, 23}, {20, 0, 30, 23},
                               {31, 3, 5, 17}, {36, 0, 31, 23}};
     for (const auto kernel : kKernels) {
         const Blitter blitter(engine::sdl::layoutOf(c.format.target), kernel);
         for (const engine::canvas::AlphaRuns* along :
-             {static_cast<decltype(&runs)>(nullptr), &runs}) {
+             {static_cast<decltype(&runs)>(nullptr), &runs, &packed}) {
             for (const SDL_Rect& from : parts) {
                 Picture dst = randomPicture(80, 30, 2, false);
                 const Picture before = dst;
@@ -205,9 +207,10 @@ TEST_P(BlitCases, EveryPixelAsBlendPixel) {
                         }
                         ASSERT_EQ(hex(dst.px[i]), hex(want))
                             << (kernel == Blitter::Kernel::Best ? "" : "portable, ")
-                            << (along ? "along runs, " : "") << "part " << from.x << "+" << from.w
-                            << " at " << x << "," << y << " source "
-                            << hex(inside ? src.at(sx, sy) : 0u) << " over " << hex(before.px[i]);
+                            << (along ? "along runs, " : "") << (along == &packed ? "packed, " : "")
+                            << "part " << from.x << "+" << from.w << " at " << x << "," << y
+                            << " source " << hex(inside ? src.at(sx, sy) : 0u) << " over "
+                            << hex(before.px[i]);
                     }
                 }
             }
