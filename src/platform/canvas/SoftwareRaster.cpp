@@ -105,9 +105,10 @@ struct Span {
     Ramp c[4];
 };
 
-// The next sample as it is stored (the caller adds forceAlpha).
+// The next sample as it is stored (the caller adds forceAlpha). Inlined in every span
+// loop: a call a pixel costs more than a smooth sample's arithmetic.
 template <Sample S>
-std::uint32_t fetch(const Paint& p, Span& s) {
+[[gnu::always_inline]] inline std::uint32_t fetch(const Paint& p, Span& s) {
     if constexpr (S == Sample::Texture) {
         const std::uint32_t px =
             p.pixels[static_cast<std::ptrdiff_t>(s.v.at >> kFrac) * p.pitch + (s.u.at >> kFrac)];
@@ -115,10 +116,12 @@ std::uint32_t fetch(const Paint& p, Span& s) {
         s.v.next();
         return px;
     } else if constexpr (S == Sample::Smooth) {
-        constexpr float kPixel = 1.f / kOne;
-        const std::uint32_t px =
-            bilinearSample(p.pixels, p.pitch, p.bounds, static_cast<float>(s.u.at) * kPixel,
-                           static_cast<float>(s.v.at) * kPixel);
+        // From the fraction's 16 bits to 256ths, less half a pixel: the steps bilinearStep
+        // gives, without a float.
+        constexpr std::int64_t kHalfPixel = std::int64_t{1} << (kFrac - 1);
+        const std::uint32_t px = bilinearSample(
+            p.pixels, p.pitch, p.bounds, static_cast<int>((s.u.at - kHalfPixel) >> (kFrac - 8)),
+            static_cast<int>((s.v.at - kHalfPixel) >> (kFrac - 8)));
         s.u.next();
         s.v.next();
         return px;

@@ -93,7 +93,8 @@ void TurnedSampler::fill(const PixelView& target, const ConstPixelView& source, 
                 const int sy = std::clamp(static_cast<int>(std::floor(v)), r.y, lastY);
                 px = at(sx, sy);
             } else {
-                px = bilinearSample(source.pixels, source.pitch, r, u, v);
+                px = bilinearSample(source.pixels, source.pitch, r, bilinearStep(u),
+                                    bilinearStep(v));
             }
             out[x] = tint ? tinted(px, t.tint) : px;
         }
