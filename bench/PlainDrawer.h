@@ -9,7 +9,7 @@
 #include "engine/nodes/Sprite.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/textures/Texture2D.h"
-#include "platform/sdl/BlendMode.h"
+#include "platform/sdl/SdlBlendMode.h"
 
 #include <SDL.h>
 

@@ -16,7 +16,7 @@
 #ifdef SALON_HAVE_SDL
 
 #include "platform/canvas/Blitter.h"
-#include "platform/sdl/BlendMode.h"
+#include "platform/sdl/SdlBlendMode.h"
 #include "platform/sdl/SdlGeometry.h"
 #include "platform/sdl/SdlPixelLayout.h"
 

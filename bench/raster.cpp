@@ -20,7 +20,7 @@
 
 #include "platform/canvas/PixelBlend.h"
 #include "platform/canvas/SoftwareRaster.h"
-#include "platform/sdl/BlendMode.h"
+#include "platform/sdl/SdlBlendMode.h"
 #include "platform/sdl/SdlGeometry.h"
 #include "platform/sdl/SdlPixelLayout.h"
 

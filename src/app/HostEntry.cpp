@@ -5,7 +5,7 @@
 #include "engine/core/NotificationCenter.h"
 #include "engine/director/Director.h"
 #include "engine/director/MainThreadQueue.h"
-#include "engine/render/Renderer.h"
+#include "engine/display/Renderer.h"
 #include "host/demoClass.h"
 
 #include <memory>

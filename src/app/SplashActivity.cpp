@@ -1,5 +1,6 @@
 #include "app/SplashActivity.h"
 
+#include "base/Layout.h"
 #include "base/SharedState.h"
 #include "engine/Engine.h"
 #include "engine/actions/ScaleTo.h"
@@ -38,13 +39,15 @@ void SplashActivity::build() {
     const char* picture = nullptr;
     engine::Vec2 play;
     if (m_win.height > m_win.width) {
-        m_sx = m_win.width / 768.f;
-        m_sy = m_win.height / 1024.f;
+        const engine::Vec2 f = Layout::factors(m_win);
+        m_sx = f.x;
+        m_sy = f.y;
         picture = "splash_korvane_portarit.png";
         play = {398 * m_sx, 236 * m_sy};
     } else if (m_win.width > m_win.height) {
-        m_sx = m_win.width / 1024.f;
-        m_sy = m_win.height / 768.f;
+        const engine::Vec2 f = Layout::landscapeFactors(m_win);
+        m_sx = f.x;
+        m_sy = f.y;
         picture = "splash_korvane_landscape.png";
         play = {538 * m_sx, 203 * m_sy};
     }

@@ -7,6 +7,10 @@ engine::Vec2 Layout::factors(engine::Size window) {
     return {window.width / kDesignWidth, window.height / kDesignHeight};
 }
 
+engine::Vec2 Layout::landscapeFactors(engine::Size window) {
+    return {window.width / kDesignHeight, window.height / kDesignWidth};
+}
+
 engine::Size Layout::winSize() {
     return engine::Engine::current().director().getWinSize();
 }
@@ -29,6 +33,10 @@ float Layout::x(float designX) {
 }
 float Layout::y(float designY) {
     return ratioY() * designY;
+}
+engine::Vec2 Layout::offset(float designDx, float designDy) {
+    const engine::Size win = winSize();
+    return {designDx * win.width / kDesignWidth, designDy * win.height / kDesignHeight};
 }
 
 float Layout::stretchX(float factor) {

@@ -13,6 +13,9 @@ public:
 
     // (W / 768, H / 1024) for a window of W by H: the only place the factors are worked out.
     static engine::Vec2 factors(engine::Size window);
+    // (W / 1024, H / 768): the same rule for a picture cut for a landscape window, designed
+    // on 1024 by 768 points (the splash has such a cut).
+    static engine::Vec2 landscapeFactors(engine::Size window);
 
     // W by H: the director's window size.
     static engine::Size winSize();
@@ -26,6 +29,9 @@ public:
     static engine::Vec2 point(float x, float y);
     static float x(float designX);
     static float y(float designY);
+    // A design offset (dX, dY) in window points, (dX W / 768, dY H / 1024), each rounded once:
+    // whole-point steps stay exactly in proportion to the window.
+    static engine::Vec2 offset(float designDx, float designDy);
 
     // Stretched size: X scale W / 768 times factor, Y scale H / 1024 times factor.
     static float stretchX(float factor = 1.f);

@@ -8,7 +8,7 @@
 #include "engine/core/Random.h"
 #include "engine/director/Director.h"
 #include "engine/director/MainThreadQueue.h"
-#include "engine/render/Renderer.h"
+#include "engine/display/Renderer.h"
 #include "engine/scheduler/Scheduler.h"
 #include "engine/textures/TextureCache.h"
 #include "engine/touch/TouchDispatcher.h"

@@ -10,6 +10,6 @@ class Scene;
 using ActivityFactory = engine::Scene* (*)();
 
 // The activities in the order of the select screen's icons. Defined with the activities
-// (src/activities/ActivityFactories.cpp): they lead back to the select screen, so the
+// (src/activities/ActivityList.cpp): they lead back to the select screen, so the
 // screens name them only through this list.
 extern const std::span<const ActivityFactory> kActivityFactories;

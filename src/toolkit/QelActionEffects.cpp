@@ -1,12 +1,11 @@
 #include "toolkit/QelActionEffects.h"
 
-#include "engine/Engine.h"
+#include "base/Layout.h"
 #include "engine/actions/DelayTime.h"
 #include "engine/actions/Ease.h"
 #include "engine/actions/MoveTo.h"
 #include "engine/actions/ScaleTo.h"
 #include "engine/actions/Sequence.h"
-#include "engine/director/Director.h"
 #include "engine/nodes/Menu.h"
 #include "engine/nodes/MenuItemImage.h"
 #include "engine/nodes/Sprite.h"
@@ -48,11 +47,10 @@ engine::Action* QelActionEffects::run(engine::Node* node, float duration, float 
     if (effect < EffectEnterFromTop || effect > EffectSquash) {
         return nullptr;
     }
-    // The layout rule's window and mean ratio, read where every screen reads them.
-    const engine::Size win = engine::Engine::current().director().getWinSize();
+    const engine::Size win = Layout::winSize();
     const float w = win.width;
     const float h = win.height;
-    const float m = (w / 768.f + h / 1024.f) / 2.f;
+    const float m = Layout::meanRatio();
     const engine::Vec2 home = node->getPosition();
     const float x = home.x;
     const float y = home.y;
@@ -87,8 +85,8 @@ engine::Action* QelActionEffects::run(engine::Node* node, float duration, float 
         std::vector<engine::FiniteTimeAction*> jolts;
         jolts.reserve(std::size(kShake));
         for (const auto& [dx, dy] : kShake) {
-            jolts.push_back(engine::MoveTo::create(
-                kShakeStep, engine::Vec2(x + dx * w / 768.f, y + dy * h / 1024.f)));
+            jolts.push_back(
+                engine::MoveTo::create(kShakeStep, engine::Vec2(x, y) + Layout::offset(dx, dy)));
         }
         return afterDelay(node, delay, std::move(jolts));
     }

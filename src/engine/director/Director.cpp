@@ -2,10 +2,10 @@
 
 #include "engine/core/EngineContext.h"
 #include "engine/director/MainThreadQueue.h"
+#include "engine/display/Renderer.h"
 #include "engine/http/HttpClient.h"
 #include "engine/nodes/Layer.h"
 #include "engine/nodes/Scene.h"
-#include "engine/render/Renderer.h"
 #include "engine/scheduler/Scheduler.h"
 #include "engine/touch/Touch.h"
 #include "engine/touch/TouchDispatcher.h"

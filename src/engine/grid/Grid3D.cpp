@@ -1,7 +1,7 @@
 #include "engine/grid/Grid3D.h"
 
+#include "engine/display/DrawContext.h"
 #include "engine/grid/MeshLimits.h"
-#include "engine/render/DrawContext.h"
 
 namespace engine {
 

@@ -1,7 +1,7 @@
 #include "engine/grid/TiledGrid3D.h"
 
+#include "engine/display/DrawContext.h"
 #include "engine/grid/MeshLimits.h"
-#include "engine/render/DrawContext.h"
 
 #include <algorithm>
 #include <numeric>

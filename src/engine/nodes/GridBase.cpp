@@ -2,8 +2,8 @@
 
 #include "engine/core/DesignView.h"
 #include "engine/core/EngineContext.h"
+#include "engine/display/DrawContext.h"
 #include "engine/nodes/Node.h"
-#include "engine/render/DrawContext.h"
 
 #include <algorithm>
 

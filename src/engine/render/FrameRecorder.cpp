@@ -36,6 +36,7 @@ void FrameRecorder::begin(const PixelRect& clip, const PixelRect& output, Color4
     m_output = output;
     m_clear = clear;
     m_listing = listing;
+    m_turnedCopies = listing;
     m_diverted = false;
     m_list.clear();
     // The clear waits for the first draw: an opaque picture over the whole target makes
@@ -234,7 +235,7 @@ void FrameRecorder::drawSprite(const Sprite& sprite, const AffineTransform& toPi
             }
             dst = {static_cast<float>(fixed.x), static_cast<float>(fixed.y),
                    static_cast<float>(fixed.w), static_cast<float>(fixed.h)};
-            if (turned && m_listing &&
+            if (turned && m_turnedCopies &&
                 emitTurned(*texture, src, fixed, flipX, flipY, degrees, color, BlendMode::Blend,
                            true)) {
                 return;
@@ -375,7 +376,7 @@ void FrameRecorder::drawParticles(const ParticleSystem& system, const AffineTran
     // On the software renderer an unturned particle under an unturned, unmirrored system
     // is a copy of the picture resampled to its whole-pixel size: a blit, far cheaper than
     // two textured triangles. A turned one, or one under a system turned and scaled
-    // evenly, is a blit of a turned copy while the frame is listed; only a system skewed
+    // evenly, is a blit of a turned copy where turned copies are allowed; only a system skewed
     // or mirrored keeps the triangles.
     const bool unturned =
         toPixels.b == 0.f && toPixels.c == 0.f && toPixels.a > 0.f && toPixels.d < 0.f;
@@ -421,7 +422,7 @@ void FrameRecorder::drawParticles(const ParticleSystem& system, const AffineTran
                     continue;
                 }
                 if (turned) {
-                    if (m_listing) {
+                    if (m_turnedCopies) {
                         flush();
                         if (emitTurned(*texture, full, dst, false, false, degrees, color, blend,
                                        false)) {

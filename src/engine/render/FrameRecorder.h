@@ -54,7 +54,14 @@ public:
     // Records the clear unless already done this frame (before anything is drawn on it).
     void clearIfPending();
     // Listing stops: what comes is drawn as it goes.
-    void stopListing() { m_listing = false; }
+    void stopListing() {
+        m_listing = false;
+        m_turnedCopies = false;
+    }
+    // Turned pictures may be drawn as blits of turned copies: true while listing; a frame
+    // drawn as it goes says so when what it draws goes into memory all the same, so its
+    // pictures look as a listed frame's do.
+    void allowTurnedCopies(bool allow) { m_turnedCopies = allow; }
 
     // A node needed an effect while listing: the frame must be drawn again as it goes.
     bool diverted() const { return m_diverted; }
@@ -89,7 +96,8 @@ private:
     PixelRect m_output{}; // the whole target
     Color4B m_clear{0, 0, 0, 255};
     bool m_clearPending = false;
-    bool m_listing = false;  // commands are listed, to be drawn at the end of the frame
+    bool m_listing = false; // commands are listed, to be drawn at the end of the frame
+    bool m_turnedCopies = false;
     bool m_diverted = false; // a node needed an effect while listing
     DrawList m_list;
     std::vector<DrawVertex> m_vertices;

@@ -1,6 +1,6 @@
 #include "engine/transitions/TransitionFades.h"
 
-#include "engine/render/DrawContext.h"
+#include "engine/display/DrawContext.h"
 
 #include <cmath>
 

@@ -1,6 +1,6 @@
 #include "engine/transitions/TransitionProgress.h"
 
-#include "engine/render/DrawContext.h"
+#include "engine/display/DrawContext.h"
 
 #include <algorithm>
 #include <cmath>

@@ -3,7 +3,7 @@
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/director/Director.h"
-#include "engine/render/DrawContext.h"
+#include "engine/display/DrawContext.h"
 #include "engine/touch/TouchDispatcher.h"
 
 #include <algorithm>

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/core/Ref.h"
+#include "engine/display/CustomDrawing.h"
 #include "engine/nodes/Scene.h"
-#include "engine/render/CustomDrawing.h"
 #include "engine/touch/TargetedTouchHandler.h"
 
 namespace engine {

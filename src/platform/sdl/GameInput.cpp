@@ -1,7 +1,7 @@
 #include "platform/sdl/GameInput.h"
 
 #include "engine/director/Director.h"
-#include "engine/render/Renderer.h"
+#include "engine/display/Renderer.h"
 
 namespace engine::sdl {
 

@@ -10,8 +10,10 @@
 
 namespace engine::sdl {
 
-// A render target in memory: an RGBA surface drawn by SDL's software renderer, so frames
-// can be made without any display. Not copyable; the SDL objects live as long as it does.
+// A render target in memory, so frames can be made without any display: an RGBA surface
+// the renderer draws straight into with the canvas, effects included (SDL's software
+// renderer on it draws only what the canvas cannot: pictures only a device holds). Not
+// copyable; the SDL objects live as long as it does.
 class OffscreenCanvas {
 public:
     // A canvas of width by height pixels in `format` (a 32-bit one; RGBA32 unless a

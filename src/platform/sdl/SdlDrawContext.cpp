@@ -1,9 +1,9 @@
 #include "platform/sdl/SdlDrawContext.h"
 
 #include "engine/core/Log.h"
+#include "engine/display/CustomDrawing.h"
 #include "engine/nodes/GridBase.h"
 #include "engine/nodes/Node.h"
-#include "engine/render/CustomDrawing.h"
 #include "platform/sdl/SdlGeometry.h"
 #include "platform/sdl/SdlPixelLayout.h"
 #include "platform/sdl/SdlRenderer.h"
@@ -47,7 +47,8 @@ SDL_Rect pixelRect(const AffineTransform& pointsToPixels, const Rect& rect) {
 
 SdlDrawContext::SdlDrawContext(SdlRenderer& renderer)
     : m_renderer(renderer), m_sdl(renderer.sdlRenderer()),
-      m_raster(layoutOf(renderer.textures().format())) {}
+      m_raster(layoutOf(renderer.textures().format())),
+      m_blitter(layoutOf(renderer.textures().format())) {}
 
 SdlDrawContext::~SdlDrawContext() {
     dropTargets();
@@ -59,6 +60,8 @@ void SdlDrawContext::dropTargets() {
     }
     m_targets.clear();
     m_pixels.clear();
+    m_buffers.clear();
+    m_scratch = {};
     if (m_stream) {
         SDL_DestroyTexture(m_stream);
         m_stream = nullptr;
@@ -77,7 +80,8 @@ bool SdlDrawContext::outputChanged() {
     return true;
 }
 
-void SdlDrawContext::beginFrame(const AffineTransform& windowToPixels, const SDL_Rect& clip) {
+void SdlDrawContext::beginFrame(const AffineTransform& windowToPixels, const SDL_Rect& clip,
+                                const PixelView* memory) {
     if (outputChanged()) {
         dropTargets();
     }
@@ -86,7 +90,9 @@ void SdlDrawContext::beginFrame(const AffineTransform& windowToPixels, const SDL
     m_plain = nullptr;
     m_opacity = 255;
     m_color = {};
-    m_surface = {nullptr, windowToPixels, clip};
+    m_pictureDepth = 0;
+    m_inMemory = memory && memory->pixels;
+    m_surface = {nullptr, m_inMemory ? *memory : PixelView{}, windowToPixels, clip};
 }
 
 void SdlDrawContext::endFrame() {
@@ -101,10 +107,13 @@ void SdlDrawContext::endFrame() {
 }
 
 void SdlDrawContext::enter(const Surface& surface) {
-    SDL_SetRenderTarget(m_sdl, surface.target);
-    // A change of target resets SDL's clip; empty clips are kept by skipping the drawing.
-    if (!isEmpty(surface.clip)) {
-        SDL_RenderSetClipRect(m_sdl, &surface.clip);
+    if (!surface.memory.pixels) {
+        SDL_SetRenderTarget(m_sdl, surface.target);
+        // A change of target resets SDL's clip; empty clips are kept by skipping the
+        // drawing.
+        if (!isEmpty(surface.clip)) {
+            SDL_RenderSetClipRect(m_sdl, &surface.clip);
+        }
     }
     m_renderer.m_recorder.setClip(fromSdl(surface.clip));
     m_surface = surface;
@@ -202,38 +211,59 @@ int SdlDrawContext::capture(Node* node, const Rect& area, const AffineTransform&
         }
         return kNoPicture;
     }
-    if (m_targets.size() <= m_pictures.size()) {
-        SDL_Texture* t = makeTarget();
-        if (!t) {
-            return kNoPicture;
-        }
-        m_targets.push_back(t);
-        m_pixels.emplace_back();
-    }
     // The slot is taken before the node is drawn: pictures the node's own subtree takes
-    // while it is drawn (a grid inside a captured scene) must get targets of their own.
-    const Picture picture{m_targets[m_pictures.size()], area, scaleX, scaleY, width, height};
+    // while it is drawn (a grid inside a captured scene) must get slots of their own.
+    std::size_t slot = 0;
+    if (!takeSlot(width, height, slot)) {
+        return kNoPicture;
+    }
+    Picture picture{
+        m_inMemory ? nullptr : m_targets[slot], slot, area, scaleX, scaleY, width, height};
+    picture.readBack = m_inMemory;
     const auto index = static_cast<int>(m_pictures.size());
     m_pictures.push_back(picture);
 
     const Surface outer = m_surface;
     // The picture's points to its pixels: x from the area's left edge, rows from its top.
     const AffineTransform pictureToPixels = picture.pointsToPixels();
-    enter({picture.texture, pictureToPixels, SDL_Rect{0, 0, width, height}});
-    SDL_SetRenderDrawBlendMode(m_sdl, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(m_sdl, clear.r, clear.g, clear.b, clear.a);
-    SDL_RenderFillRect(m_sdl, &m_surface.clip);
+    const PixelView memory =
+        m_inMemory ? PixelView{m_buffers[slot].data(), width, width, height} : PixelView{};
+    enter({picture.texture, memory, pictureToPixels, SDL_Rect{0, 0, width, height}});
+    fillBox(m_surface.clip, clear, false);
 
     Node* const outerPlain = m_plain;
     m_plain = node;
+    ++m_pictureDepth;
     m_renderer.m_recorder.visit(node, pictureToPixels * node->parentToNodeTransform(), m_opacity,
                                 m_color);
+    --m_pictureDepth;
     m_plain = outerPlain;
     enter(outer);
 
     ++m_picturesDrawn;
     m_used = true;
     return index;
+}
+
+bool SdlDrawContext::takeSlot(int width, int height, std::size_t& slot) {
+    slot = m_pictures.size();
+    if (m_inMemory) {
+        if (m_buffers.size() <= slot) {
+            m_buffers.resize(slot + 1);
+        }
+        // Sizes are at most the output's, which the output's own memory already holds.
+        m_buffers[slot].resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+        return true;
+    }
+    if (m_targets.size() <= slot) {
+        SDL_Texture* t = makeTarget();
+        if (!t) {
+            return false;
+        }
+        m_targets.push_back(t);
+        m_pixels.emplace_back();
+    }
+    return true;
 }
 
 void SdlDrawContext::drawPicture(int index, const Rect& source, const Rect& dest, Color4B color) {
@@ -255,7 +285,7 @@ void SdlDrawContext::drawPicture(int index, const Rect& source, const Rect& dest
         dst.h = src.h;
     }
     const bool plain = color.r == 255 && color.g == 255 && color.b == 255 && color.a == 255;
-    if (plain && dst.w == src.w && dst.h == src.h) {
+    if (plain && dst.w == src.w && dst.h == src.h && !m_inMemory) {
         SDL_SetTextureBlendMode(picture.texture, SDL_BLENDMODE_BLEND);
         SDL_SetTextureColorMod(picture.texture, 255, 255, 255);
         SDL_SetTextureAlphaMod(picture.texture, 255);
@@ -263,7 +293,11 @@ void SdlDrawContext::drawPicture(int index, const Rect& source, const Rect& dest
         return;
     }
     if (color.r == 255 && color.g == 255 && color.b == 255 && dst.w == src.w && dst.h == src.h) {
-        fadedCopy(index, src, dst, color.a);
+        if (m_inMemory) {
+            blendPicture(index, src, {dst.x, dst.y}, color.a);
+        } else {
+            fadedCopy(index, src, dst, color.a);
+        }
         return;
     }
     // Resampled or tinted: as two triangles in memory.
@@ -303,9 +337,16 @@ void SdlDrawContext::fadedCopy(int index, const SDL_Rect& src, const SDL_Rect& d
     SDL_RenderCopy(m_sdl, m_stream, &box, &box);
 }
 
+void SdlDrawContext::blendPicture(int index, const SDL_Rect& src, SDL_Point at,
+                                  std::uint8_t alpha) {
+    m_blitter.blit(m_surface.memory, fromSdl(m_surface.clip), pixelsOf(index), fromSdl(src),
+                   fromSdl(at), false, {255, 255, 255, alpha}, BlendMode::Blend);
+}
+
 ConstPixelView SdlDrawContext::pixelsOf(int index) {
     Picture& picture = m_pictures[static_cast<std::size_t>(index)];
-    std::vector<std::uint32_t>& pixels = m_pixels[static_cast<std::size_t>(index)];
+    std::vector<std::uint32_t>& pixels =
+        m_inMemory ? m_buffers[picture.slot] : m_pixels[picture.slot];
     const ConstPixelView view{pixels.data(), picture.width, picture.width, picture.height};
     if (picture.readBack) {
         return view;
@@ -349,7 +390,14 @@ void SdlDrawContext::fillAndBlend(const ConstPixelView& source,
         return;
     }
     // The box's own pixels, so the triangles are placed relative to its corner.
-    const PixelView target = lockStream(box, 0u);
+    PixelView target;
+    if (m_inMemory) {
+        m_used = true;
+        m_scratch.assign(static_cast<std::size_t>(box.w) * static_cast<std::size_t>(box.h), 0u);
+        target = {m_scratch.data(), box.w, box.w, box.h};
+    } else {
+        target = lockStream(box, 0u);
+    }
     if (!target.pixels) {
         return;
     }
@@ -362,6 +410,12 @@ void SdlDrawContext::fillAndBlend(const ConstPixelView& source,
     for (std::size_t k = 0; k + 2 < triangles.size(); k += 3) {
         m_raster.triangle(target, all, source, local(triangles[k]), local(triangles[k + 1]),
                           local(triangles[k + 2]));
+    }
+    if (m_inMemory) {
+        m_blitter.blit(m_surface.memory, fromSdl(box),
+                       ConstPixelView{target.pixels, target.pitch, target.width, target.height},
+                       all, {box.x, box.y}, false, {255, 255, 255, 255}, BlendMode::Blend);
+        return;
     }
     SDL_UnlockTexture(m_stream);
     SDL_RenderCopy(m_sdl, m_stream, &box, &box);
@@ -388,6 +442,22 @@ PixelView SdlDrawContext::lockStream(const SDL_Rect& box, std::optional<std::uin
     return view;
 }
 
+void SdlDrawContext::fillBox(const SDL_Rect& box, Color4B color, bool blend) {
+    if (m_inMemory) {
+        m_used = true;
+        m_blitter.fill(m_surface.memory, fromSdl(m_surface.clip), fromSdl(box), color,
+                       blend ? BlendMode::Blend : BlendMode::None);
+        return;
+    }
+    if (blend) {
+        blendColor(box, color);
+        return;
+    }
+    SDL_SetRenderDrawBlendMode(m_sdl, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(m_sdl, color.r, color.g, color.b, color.a);
+    SDL_RenderFillRect(m_sdl, &box);
+}
+
 void SdlDrawContext::blendColor(const SDL_Rect& box, Color4B color) {
     if (!lockStream(box, m_raster.pack(color.r, color.g, color.b, color.a)).pixels) {
         return;
@@ -406,6 +476,20 @@ void SdlDrawContext::drawTriangles(int index, std::span<const MeshVertex> vertic
         if (i < 0 || i >= count) {
             return; // a broken mesh is drawn not at all rather than read out of bounds
         }
+    }
+    if (index == kNoPicture && m_inMemory) {
+        m_used = true;
+        m_corners.clear();
+        m_corners.reserve(indices.size());
+        for (const int i : indices) {
+            const MeshVertex& v = vertices[static_cast<std::size_t>(i)];
+            const Vec2 p = m_surface.pointsToPixels.apply(v.position);
+            m_corners.push_back({p.x, p.y, 0.f, 0.f, v.color.r, v.color.g, v.color.b, v.color.a});
+        }
+        m_raster.drawTriangles(m_surface.memory, fromSdl(m_surface.clip), nullptr, false,
+                               m_corners.data(), static_cast<int>(m_corners.size()), nullptr, 0,
+                               BlendMode::Blend);
+        return;
     }
     if (index == kNoPicture) {
         m_vertices.clear();
@@ -442,13 +526,7 @@ void SdlDrawContext::fillRect(const Rect& rect, Color4B color) {
     if (isEmpty(px)) {
         return;
     }
-    if (color.a < 255) {
-        blendColor(px, color);
-        return;
-    }
-    SDL_SetRenderDrawBlendMode(m_sdl, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(m_sdl, color.r, color.g, color.b, color.a);
-    SDL_RenderFillRect(m_sdl, &px);
+    fillBox(px, color, color.a < 255);
 }
 
 void SdlDrawContext::pushClip(const Rect& rect) {

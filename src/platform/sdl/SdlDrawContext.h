@@ -1,7 +1,8 @@
 #pragma once
 
 #include "engine/core/Geometry.h"
-#include "engine/render/DrawContext.h"
+#include "engine/display/DrawContext.h"
+#include "platform/canvas/Blitter.h"
 #include "platform/canvas/SoftwareRaster.h"
 
 #include <SDL.h>
@@ -19,17 +20,19 @@ namespace engine::sdl {
 class SdlRenderer;
 
 // The SDL renderer's side of DrawContext: what scene transitions and grid effects draw
-// with. Pictures are drawn into render-target textures the size of the renderer's output,
-// kept from frame to frame and handed out again each frame; at most kMaxPictures are
-// used in one frame (a further capture gets none, with one warning).
+// with. At most kMaxPictures pictures are used in one frame (a further capture gets none,
+// with one warning); their memory is kept from frame to frame and handed out again.
 //
-// Triangles from a picture, and copies that are resampled or tinted, are filled in memory
-// (SoftwareRaster) into a streaming texture over the box they cover, unblended, and that
-// box is then blended onto the surface in one blit: SDL's software renderer blends
-// textured triangles and modulated copies several times slower than it blits a blended
-// rect. Where triangles of one call overlap, the later one therefore replaces the
-// earlier, transparent parts included. A picture's pixels are read back once a frame,
-// when triangles first need them.
+// A frame drawn straight into memory (beginFrame given the target's pixels) draws its
+// effects there too, with the canvas: pictures are buffers the size of the output, copies
+// are blits, and triangles are filled by the triangle filler. Otherwise pictures are
+// render-target textures drawn by SDL (a GPU renderer), and triangles from a picture and
+// resampled or tinted copies are filled in memory into a streaming texture over the box
+// they cover, which is then blended onto the surface in one copy.
+//
+// Either way, triangles from a picture are filled unblended over their box and that box is
+// then blended onto the surface: where triangles of one call overlap, the later one
+// replaces the earlier, transparent parts included.
 class SdlDrawContext final : public DrawContext {
 public:
     static constexpr int kMaxPictures = 8;
@@ -42,8 +45,11 @@ public:
     SdlDrawContext& operator=(const SdlDrawContext&) = delete;
 
     // A frame drawn onto the renderer's output: window points map to its pixels by
-    // `windowToPixels`, and nothing is drawn outside `clip` (pixels).
-    void beginFrame(const AffineTransform& windowToPixels, const SDL_Rect& clip);
+    // `windowToPixels`, and nothing is drawn outside `clip` (pixels). `memory`, when given,
+    // is the output's own pixels (the size of the output), which the frame is drawn into
+    // with the canvas; they must stay valid until endFrame.
+    void beginFrame(const AffineTransform& windowToPixels, const SDL_Rect& clip,
+                    const canvas::PixelView* memory = nullptr);
     // Pictures of the frame are let go (their targets are kept for the next frame, unless
     // none was used for kIdleFrames frames).
     void endFrame();
@@ -58,9 +64,19 @@ public:
     // Whether divert() would draw `node` itself.
     bool diverts(Node* node) const;
 
-    // Render targets alive (the streaming texture included), and pictures drawn since
-    // construction.
-    std::size_t targetCount() const { return m_targets.size() + (m_stream ? 1 : 0); }
+    // Where the commands the renderer is given now are drawn in memory: the frame's output
+    // or a picture being captured; null when SDL draws them.
+    const canvas::PixelView* memoryTarget() const {
+        return m_surface.memory.pixels ? &m_surface.memory : nullptr;
+    }
+    // Whether that is the frame's output itself (not a picture).
+    bool drawingOutput() const { return m_pictureDepth == 0; }
+
+    // Render targets and picture buffers alive (the streaming texture included), and
+    // pictures drawn since construction.
+    std::size_t targetCount() const {
+        return m_targets.size() + m_buffers.size() + (m_stream ? 1 : 0);
+    }
     std::uint64_t picturesDrawn() const { return m_picturesDrawn; }
 
     void drawNode(Node* node, const AffineTransform& parentToSurface) override;
@@ -74,17 +90,20 @@ public:
     void popClip() override;
 
 private:
-    // What is being drawn into: a target (null: the renderer's output), how its points map
-    // to its pixels, and the clip in force there (empty: nothing shows).
+    // What is being drawn into: a target (null: the renderer's output) or, in a frame
+    // drawn in memory, its pixels; how its points map to its pixels, and the clip in force
+    // there (empty: nothing shows).
     struct Surface {
         SDL_Texture* target = nullptr;
+        canvas::PixelView memory{};
         AffineTransform pointsToPixels;
         SDL_Rect clip{};
     };
     struct Picture {
-        SDL_Texture* texture = nullptr;
-        Rect area;      // in the picture's points
-        float scaleX{}; // pixels per point
+        SDL_Texture* texture = nullptr; // null in a frame drawn in memory
+        std::size_t slot = 0;           // its target, or its buffer
+        Rect area;                      // in the picture's points
+        float scaleX{};                 // pixels per point
         float scaleY{};
         int width = 0; // pixels used, from the top-left corner
         int height = 0;
@@ -102,6 +121,14 @@ private:
     SDL_Texture* makeTarget(SDL_TextureAccess access = SDL_TEXTUREACCESS_TARGET);
     // The picture's pixels in memory, read back on first use in a frame.
     canvas::ConstPixelView pixelsOf(int picture);
+    // A fresh slot for a picture of width by height pixels: its target, or its buffer in a
+    // frame drawn in memory; false when none can be had.
+    bool takeSlot(int width, int height, std::size_t& slot);
+    // `src` (pixels) of the picture copied 1:1 to `at` on the surface, its alpha scaled by
+    // `alpha`, blended.
+    void blendPicture(int picture, const SDL_Rect& src, SDL_Point at, std::uint8_t alpha);
+    // Fills `box` of the surface with `color`, composed with `mode` (NONE or BLEND).
+    void fillBox(const SDL_Rect& box, Color4B color, bool blend);
     // Fills `triangles` (three corners each, target pixels of the surface) from `source`
     // into the streaming texture over their box and blends that onto the surface.
     void fillAndBlend(const canvas::ConstPixelView& source,
@@ -122,8 +149,14 @@ private:
     std::vector<Picture> m_pictures;
     std::vector<SDL_Texture*> m_targets;              // the first m_pictures.size() are in use
     std::vector<std::vector<std::uint32_t>> m_pixels; // read back, one per target
+    // Pictures of frames drawn in memory, one per slot, at most the output's size each.
+    std::vector<std::vector<std::uint32_t>> m_buffers;
+    std::vector<std::uint32_t> m_scratch; // triangles filled before they are blended
     SDL_Texture* m_stream = nullptr;
     canvas::SoftwareRaster m_raster;
+    canvas::Blitter m_blitter;
+    bool m_inMemory = false; // this frame
+    int m_pictureDepth = 0;  // pictures being captured, one inside another
     std::vector<canvas::RasterVertex> m_corners;
     int m_outputWidth = 0;
     int m_outputHeight = 0;

@@ -8,7 +8,7 @@
 #include "engine/render/ByteProduct.h"
 #include "engine/render/ViewClip.h"
 #include "engine/textures/Texture2D.h"
-#include "platform/sdl/BlendMode.h"
+#include "platform/sdl/SdlBlendMode.h"
 #include "platform/sdl/SdlGeometry.h"
 #include "platform/sdl/SdlPixelLayout.h"
 
@@ -148,17 +148,25 @@ void SdlRenderer::draw(Node* scene, const ViewMapping& view) {
                            static_cast<int>(view.output.height)};
     m_repeated = false;
     SDL_Surface* direct = directSurface();
+    const PixelView memory = direct ? PixelView{static_cast<std::uint32_t*>(direct->pixels),
+                                                direct->pitch / 4, direct->w, direct->h}
+                                    : PixelView{};
     bool listed = false;
     // Listed first and drawn at the end, straight into memory; a frame that needs an
-    // effect is drawn again through SDL as it goes.
+    // effect is drawn again as it goes (into memory all the same, when it can be).
     for (const bool listing : {true, false}) {
         if (listing && !direct) {
             continue;
         }
+        if (!listing && direct) {
+            // SDL may have queued drawing of its own on the surface (a front end's clear).
+            SDL_RenderFlush(m_renderer);
+        }
         m_recorder.begin(viewClip, output, m_clear, listing);
+        m_recorder.allowTurnedCopies(direct != nullptr);
         const SDL_Rect clip = toSdl(viewClip);
         SDL_RenderSetClipRect(m_renderer, &clip);
-        m_effects.beginFrame(view.pointsToPixels(), clip);
+        m_effects.beginFrame(view.pointsToPixels(), clip, direct ? &memory : nullptr);
         if (scene) {
             m_recorder.visit(scene, view.pointsToPixels(), 255, Color3B{});
         }
@@ -171,11 +179,13 @@ void SdlRenderer::draw(Node* scene, const ViewMapping& view) {
     }
     m_recorder.stopListing();
     if (listed) {
-        const PixelView target{static_cast<std::uint32_t*>(direct->pixels), direct->pitch / 4,
-                               direct->w, direct->h};
-        drawDirect(target);
+        drawDirect(memory);
     } else {
-        // Drawn through SDL: what is kept no longer matches the target.
+        if (m_sdlPending) {
+            SDL_RenderFlush(m_renderer);
+            m_sdlPending = false;
+        }
+        // Drawn as it goes: what is kept no longer matches the target.
         m_frame.forget();
         m_last.clear();
         m_lastPlacement = {};
@@ -245,20 +255,26 @@ void SdlRenderer::drawDirect(const PixelView& target) {
 void SdlRenderer::runDirect(const PixelView& target, std::size_t from, std::size_t to) {
     const DrawList& list = m_recorder.list();
     for (std::size_t i = from; i < to; ++i) {
-        const DrawCommand& c = list.commands()[i];
-        const canvas::PictureMemory memory = memoryOf(c);
-        if (c.kind != DrawCommand::Kind::Clear && c.picture && !memory.pixels.pixels) {
-            // A picture only the device has.
+        paint(list, list.commands()[i], target, true);
+    }
+}
+
+void SdlRenderer::paint(const DrawList& list, const DrawCommand& c, const PixelView& target,
+                        bool onOutput) {
+    const canvas::PictureMemory memory = memoryOf(c);
+    if (c.kind != DrawCommand::Kind::Clear && c.picture && !memory.pixels.pixels) {
+        // A picture only the device has: SDL draws it, onto the output alone.
+        if (onOutput) {
             runSdl(list, c);
             m_sdlPending = true;
-            continue;
         }
-        if (m_sdlPending) {
-            SDL_RenderFlush(m_renderer);
-            m_sdlPending = false;
-        }
-        m_painter.draw(list, c, target, m_recorder.clip(), memory);
+        return;
     }
+    if (m_sdlPending) {
+        SDL_RenderFlush(m_renderer);
+        m_sdlPending = false;
+    }
+    m_painter.draw(list, c, target, m_recorder.clip(), memory);
 }
 
 bool SdlRenderer::diverts(Node* node) const {
@@ -271,7 +287,12 @@ bool SdlRenderer::divert(Node* node, const AffineTransform& parentToPixels, std:
 }
 
 void SdlRenderer::run(const DrawList& list, const DrawCommand& command) {
-    runSdl(list, command);
+    // Into memory whenever the frame is: the output, or a picture of an effect's.
+    if (const PixelView* target = m_effects.memoryTarget()) {
+        paint(list, command, *target, m_effects.drawingOutput());
+    } else {
+        runSdl(list, command);
+    }
 }
 
 void SdlRenderer::runSdl(const DrawList& list, const DrawCommand& c) {

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "engine/core/Geometry.h"
+#include "engine/display/Renderer.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/FrameRecorder.h"
-#include "engine/render/Renderer.h"
 #include "platform/canvas/CommandPainter.h"
 #include "platform/canvas/RetainedFrame.h"
 #include "platform/sdl/SdlDrawContext.h"
@@ -54,8 +54,9 @@ struct ViewMapping {
 // listed as drawing commands and then drawn straight into that surface's memory. The
 // target as it stood after the longest run of leading commands that the last frame drew
 // too is kept as a picture: the next frame starting with the same commands starts from
-// that picture and draws only the rest. Frames with transitions or grid effects draw
-// through SDL as they go, and start the kept picture afresh.
+// that picture and draws only the rest. Frames with transitions or grid effects are drawn
+// as they go (into the same memory, with the same canvas, their pictures included), and
+// start the kept picture afresh.
 class SdlRenderer : public Renderer, private FrameRecorder::Backend {
 public:
     // `renderer` is not owned and must outlive this object. `targetFormat` is the pixel
@@ -113,6 +114,10 @@ private:
     void drawDirect(const canvas::PixelView& target);
     // Commands [from, to) of the frame drawn into `target`.
     void runDirect(const canvas::PixelView& target, std::size_t from, std::size_t to);
+    // Command `c` of `list` drawn into `target` (memory) with the canvas; one whose
+    // picture only the device has goes through SDL when `onOutput`, else is left out.
+    void paint(const DrawList& list, const DrawCommand& c, const canvas::PixelView& target,
+               bool onOutput);
     // A command of `list` through the SDL renderer.
     void runSdl(const DrawList& list, const DrawCommand& command);
     // The direct target of this frame, or none.

@@ -145,7 +145,7 @@ private:
     nail_bar::Polish m_polish;
 };
 
-// ActivityFactories.cpp would list &NailBar_7::scene; the select screen needs its icon.
+// ActivityList.cpp would list &NailBar_7::scene; the select screen needs its icon.
 
 namespace {
 

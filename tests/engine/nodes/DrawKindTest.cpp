@@ -1,3 +1,4 @@
+#include "engine/display/CustomDrawing.h"
 #include "engine/nodes/Layer.h"
 #include "engine/nodes/LayerColor.h"
 #include "engine/nodes/Menu.h"
@@ -7,7 +8,6 @@
 #include "engine/nodes/Scene.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/particles/ParticleSystem.h"
-#include "engine/render/CustomDrawing.h"
 #include "engine/transitions/TransitionFades.h"
 #include "engine/transitions/TransitionFlip.h"
 #include "engine/transitions/TransitionPageTurn.h"

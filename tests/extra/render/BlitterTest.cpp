@@ -1,7 +1,7 @@
 #include "platform/canvas/Blitter.h"
 #include "platform/canvas/AlphaRuns.h"
 #include "platform/canvas/PixelBlend.h"
-#include "platform/sdl/BlendMode.h"
+#include "platform/sdl/SdlBlendMode.h"
 #include "platform/sdl/SdlGeometry.h"
 #include "platform/sdl/SdlPixelLayout.h"
 

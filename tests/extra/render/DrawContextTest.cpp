@@ -3,6 +3,8 @@
 #include "engine/grid/Waves.h"
 #include "engine/nodes/Scene.h"
 #include "engine/nodes/Sprite.h"
+#include "engine/display/CustomDrawing.h"
+#include "engine/display/DrawContext.h"
 #include "platform/canvas/SoftwareRaster.h"
 #include "platform/sdl/SdlDrawContext.h"
 #include "platform/sdl/SdlPixelLayout.h"
@@ -10,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <vector>
 
 namespace {
@@ -156,6 +159,92 @@ TEST(SdlDrawContext, TargetsAreLetGoOnceNothingUsesThem) {
     EXPECT_GT(effects.targetCount(), 0u) << "made again when needed";
     f.canvas().renderer().invalidateDeviceObjects();
     EXPECT_EQ(effects.targetCount(), 0u);
+}
+
+// Draws `content` (its one child) through one picture of the whole window copied back
+// 1:1 with `alpha` while through() is on, as a transition draws a scene it holds.
+class ThroughPicture final : public engine::Node, public engine::CustomDrawing {
+public:
+    static ThroughPicture* create(engine::Node* content) {
+        auto* n = new ThroughPicture(content);
+        n->autorelease();
+        return n;
+    }
+    void through(bool on, std::uint8_t alpha) {
+        m_alpha = alpha;
+        setCustomDrawing(on ? this : nullptr);
+    }
+    void drawCustom(engine::DrawContext& context,
+                    const engine::AffineTransform& parentToSurface) override {
+        const engine::AffineTransform toSurface =
+            parentToSurface * nodeToParentTransform() * m_content->nodeToParentTransform();
+        const engine::Rect window{0.f, 0.f, 768.f, 1024.f};
+        const int picture = context.capture(m_content, window, toSurface, {0, 0, 0, 0});
+        ASSERT_NE(picture, engine::DrawContext::kNoPicture);
+        context.drawPicture(picture, window, toSurface.apply(window), {255, 255, 255, m_alpha});
+    }
+
+private:
+    explicit ThroughPicture(engine::Node* content) : m_content(content) { addChild(content); }
+    engine::Node* m_content;
+    std::uint8_t m_alpha = 255;
+};
+
+// A frame with an effect is drawn by the same canvas as one without: opaque pictures,
+// turned or not, captured and copied back (faded or not) come out exactly as drawing them
+// straight onto the window does, as faded sprites.
+TEST(SdlDrawContext, PicturesCopiedBackMatchDrawingStraightOntoTheWindow) {
+    for (const std::uint8_t alpha : {std::uint8_t{255}, std::uint8_t{128}, std::uint8_t{37}}) {
+        SCOPED_TRACE(static_cast<int>(alpha));
+        RenderFixture f({192.f, 256.f}, {768.f, 1024.f});
+        engine::Scene* scene = engine::Scene::create();
+        engine::Sprite* back =
+            engine::Sprite::createWithTexture(f.texture("back", 16, 16, [](int x, int y) {
+                return 0x000000ffu | static_cast<std::uint32_t>(x * 16) << 24 |
+                       static_cast<std::uint32_t>(y * 16) << 16 | 0x4000u;
+            }));
+        back->setPosition(384, 512);
+        back->setScale(48.f, 64.f);
+        scene->addChild(back);
+        engine::Node* content = engine::Node::create();
+        ThroughPicture* holder = ThroughPicture::create(content);
+        scene->addChild(holder);
+        engine::Sprite* card =
+            engine::Sprite::createWithTexture(f.texture("card", 40, 24, [](int x, int y) {
+                return 0x000000ffu | static_cast<std::uint32_t>(200 - x * 4) << 24 |
+                       static_cast<std::uint32_t>(y * 9) << 8;
+            }));
+        card->setPosition(300, 600);
+        card->setScale(3.f);
+        engine::Sprite* turned =
+            engine::Sprite::createWithTexture(f.solid("turned", 30, 90, 0xe0c020ffu));
+        turned->setPosition(500, 300);
+        turned->setScale(2.f);
+        turned->setRotation(30.f);
+        content->addChild(card);
+        content->addChild(turned);
+        f.run(scene);
+        f.frames(1);
+
+        for (engine::Sprite* s : {card, turned}) {
+            s->setOpacity(alpha);
+        }
+        const engine::Image straight = f.render();
+        for (engine::Sprite* s : {card, turned}) {
+            s->setOpacity(255);
+        }
+        holder->through(true, alpha);
+        const engine::Image copied = f.render();
+        holder->through(false, 255);
+
+        ASSERT_EQ(copied.rgba.size(), straight.rgba.size());
+        std::size_t differing = 0;
+        for (std::size_t i = 0; i < copied.rgba.size(); i += 4) {
+            differing += std::memcmp(&copied.rgba[i], &straight.rgba[i], 3) != 0 ? 1 : 0;
+        }
+        EXPECT_EQ(differing, 0u);
+        EXPECT_GT(f.canvas().renderer().effects().picturesDrawn(), 0u);
+    }
 }
 
 } // namespace

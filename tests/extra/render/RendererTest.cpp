@@ -9,9 +9,9 @@
 #include "engine/nodes/Sprite.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/textures/Texture2D.h"
-#include "platform/sdl/BlendMode.h"
 #include "platform/sdl/OffscreenFrameCapture.h"
 #include "platform/sdl/PngWriter.h"
+#include "platform/sdl/SdlBlendMode.h"
 #include "platform/sdl/SdlRenderer.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "platform/sdl/BlendMode.h"
+#include "platform/sdl/SdlBlendMode.h"
 
 #include "engine/render/ParticleBlend.h"
 
