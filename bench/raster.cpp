@@ -10,6 +10,8 @@
 //   BM_Particles*  10,000 soft dots of 8 to 24 pixels, each turned, tinted and faded its own
 //                  way, added or blended, in one call: `Raster` drawTriangles, `Sdl`
 //                  SDL_RenderGeometry. Target: well under 8 ms.
+//   *RasterSmooth  the same drawn by drawTriangles sampling bilinearly, as a picture whose
+//                  scale quality is linear is drawn.
 // SDL's runs flush inside the timed loop, so its drawing is counted.
 
 #include <benchmark/benchmark.h>
@@ -186,7 +188,7 @@ struct Frame {
 };
 
 void drawRaster(benchmark::State& state, const Picture& picture, const Mesh& mesh,
-                SDL_BlendMode mode) {
+                SDL_BlendMode mode, bool smooth = false) {
     Frame frame;
     const SoftwareRaster raster(engine::sdl::layoutOf(kFormat));
     const engine::canvas::ConstPixelView source{picture.pixels.data(), picture.width, picture.width,
@@ -195,7 +197,7 @@ void drawRaster(benchmark::State& state, const Picture& picture, const Mesh& mes
         raster.drawTriangles(frame.view(), {0, 0, kWidth, kHeight}, &source, false,
                              mesh.raster.data(), static_cast<int>(mesh.raster.size()),
                              mesh.indices.data(), static_cast<int>(mesh.indices.size()),
-                             fromSdl(mode));
+                             fromSdl(mode), nullptr, smooth);
         benchmark::DoNotOptimize(frame.pixels.data());
     }
 }
@@ -204,6 +206,11 @@ void BM_StrandsRaster(benchmark::State& state) {
     drawRaster(state, strand(), Mesh(strands(), strand()), SDL_BLENDMODE_BLEND);
 }
 BENCHMARK(BM_StrandsRaster)->Unit(benchmark::kMillisecond);
+
+void BM_StrandsRasterSmooth(benchmark::State& state) {
+    drawRaster(state, strand(), Mesh(strands(), strand()), SDL_BLENDMODE_BLEND, true);
+}
+BENCHMARK(BM_StrandsRasterSmooth)->Unit(benchmark::kMillisecond);
 
 void BM_StrandsSdl(benchmark::State& state) {
     Frame frame;
@@ -226,6 +233,13 @@ void BM_ParticlesRaster(benchmark::State& state, SDL_BlendMode mode) {
 }
 BENCHMARK_CAPTURE(BM_ParticlesRaster, Add, SDL_BLENDMODE_ADD)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_ParticlesRaster, Blend, SDL_BLENDMODE_BLEND)->Unit(benchmark::kMillisecond);
+
+void BM_ParticlesRasterSmooth(benchmark::State& state, SDL_BlendMode mode) {
+    drawRaster(state, dot(), Mesh(particles(), dot()), mode, true);
+}
+BENCHMARK_CAPTURE(BM_ParticlesRasterSmooth, Add, SDL_BLENDMODE_ADD)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ParticlesRasterSmooth, Blend, SDL_BLENDMODE_BLEND)
+    ->Unit(benchmark::kMillisecond);
 
 void BM_ParticlesSdl(benchmark::State& state, SDL_BlendMode mode) {
     Frame frame;

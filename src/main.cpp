@@ -93,6 +93,8 @@ int runTransitionDemo(const RunOptions& options) {
     demo.assetPaths.push_back(defaultPack());
     demo.seed = options.seed;
 #ifdef SALON_HAVE_SDL
+    // Sampled as the window samples, like the runner's shots.
+    engine::sdl::applyScaleQuality(options);
     auto capture = std::make_shared<engine::sdl::OffscreenFrameCapture>();
     demo.shot = [capture, &options](engine::Scene* scene, const std::string& path,
                                     std::string& error) {

@@ -33,7 +33,7 @@ void CommandPainter::draw(const DrawList& list, const DrawCommand& c, const Pixe
                            c.opaque && !asItIs, c.color, asItIs ? BlendMode::None : c.blend,
                            picture.runs);
         } else {
-            drawTurnedCopy(target, clip, source, c, reach);
+            drawTurnedCopy(target, clip, source, c, reach, picture.linear);
         }
         return;
     case DrawCommand::Kind::Triangles:
@@ -90,12 +90,13 @@ void CommandPainter::draw(const DrawList& list, const DrawCommand& c, const Pixe
         indexCount = static_cast<int>(m_subset.size());
     }
     m_raster.drawTriangles(target, clip, textured ? &source : nullptr, c.opaque, m_corners.data(),
-                           static_cast<int>(c.count), indices, indexCount, c.blend, reach);
+                           static_cast<int>(c.count), indices, indexCount, c.blend, reach,
+                           picture.linear);
 }
 
 void CommandPainter::drawTurnedCopy(const PixelView& target, const PixelRect& clip,
                                     const ConstPixelView& source, const DrawCommand& c,
-                                    const PixelRect* reach) const {
+                                    const PixelRect* reach, bool linear) const {
     // The rect turned clockwise about its centre, the picture mirrored as asked: the same
     // two triangles SDL's copy would fill.
     const double rad = c.angle * 0.017453292519943295;
@@ -128,7 +129,8 @@ void CommandPainter::drawTurnedCopy(const PixelView& target, const PixelRect& cl
                    c.color.a};
     }
     static constexpr int kQuad[6] = {0, 1, 2, 0, 2, 3};
-    m_raster.drawTriangles(target, clip, &source, c.opaque, quad, 4, kQuad, 6, c.blend, reach);
+    m_raster.drawTriangles(target, clip, &source, c.opaque, quad, 4, kQuad, 6, c.blend, reach,
+                           linear);
 }
 
 } // namespace engine::canvas

@@ -12,10 +12,12 @@
 
 namespace engine::canvas {
 
-// A listed picture's pixels in memory, and its alpha runs when it has them.
+// A listed picture's pixels in memory, its alpha runs when it has them, and whether it is
+// sampled bilinearly where it is resized or turned (else at the nearest pixel).
 struct PictureMemory {
     ConstPixelView pixels;
     const AlphaRuns* runs = nullptr;
+    bool linear = false;
 };
 
 // Draws a frame's commands into memory: plain copies with the blitter, turned, mirrored
@@ -42,8 +44,8 @@ public:
 
 private:
     void drawTurnedCopy(const PixelView& target, const PixelRect& clip,
-                        const ConstPixelView& source, const DrawCommand& c,
-                        const PixelRect* reach) const;
+                        const ConstPixelView& source, const DrawCommand& c, const PixelRect* reach,
+                        bool linear) const;
 
     Blitter m_blitter;
     SoftwareRaster m_raster;

@@ -1,5 +1,7 @@
 #include "platform/canvas/SoftwareRaster.h"
 
+#include "platform/canvas/BilinearSample.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
@@ -74,9 +76,14 @@ struct Ramp {
     void skip(int pixels) { at += step * pixels; }
 };
 
-// Where the sampled colour comes from, and what multiplies it (nothing, one colour, or
-// colours blended across the triangle).
-enum class Sample { Texture, Colour };
+// Where the sampled colour comes from (the source's nearest pixel, the four around blended,
+// or the corners' colour), and what multiplies it (nothing, one colour, or colours blended
+// across the triangle).
+enum class Sample { Texture, Smooth, Colour };
+
+constexpr bool fromSource(Sample s) {
+    return s != Sample::Colour;
+}
 enum class Shade { None, Flat, Smooth };
 
 // What one triangle draws with.
@@ -84,6 +91,7 @@ struct Paint {
     const std::uint32_t* pixels = nullptr;
     std::ptrdiff_t pitch = 0;
     std::int64_t maxU = 0, maxV = 0;
+    PixelRect bounds{};           // the whole source, where smooth samples clamp
     std::uint32_t forceAlpha = 0; // or-ed into every sample: the alpha byte, for opaque sources
     std::uint32_t alphaMask = 0;
     std::uint32_t colour = 0;   // the corners' colour when they agree, in the layout
@@ -97,12 +105,23 @@ struct Span {
     Ramp c[4];
 };
 
-// The next sample as it is stored (the caller adds forceAlpha).
+// The next sample as it is stored (the caller adds forceAlpha). Inlined in every span
+// loop: a call a pixel costs more than a smooth sample's arithmetic.
 template <Sample S>
-std::uint32_t fetch(const Paint& p, Span& s) {
+[[gnu::always_inline]] inline std::uint32_t fetch(const Paint& p, Span& s) {
     if constexpr (S == Sample::Texture) {
         const std::uint32_t px =
             p.pixels[static_cast<std::ptrdiff_t>(s.v.at >> kFrac) * p.pitch + (s.u.at >> kFrac)];
+        s.u.next();
+        s.v.next();
+        return px;
+    } else if constexpr (S == Sample::Smooth) {
+        // From the fraction's 16 bits to 256ths, less half a pixel: the steps bilinearStep
+        // gives, without a float.
+        constexpr std::int64_t kHalfPixel = std::int64_t{1} << (kFrac - 1);
+        const std::uint32_t px = bilinearSample(
+            p.pixels, p.pitch, p.bounds, static_cast<int>((s.u.at - kHalfPixel) >> (kFrac - 8)),
+            static_cast<int>((s.v.at - kHalfPixel) >> (kFrac - 8)));
         s.u.next();
         s.v.next();
         return px;
@@ -132,12 +151,12 @@ void spanScalar(std::uint32_t* out, int n, const Paint& p, Span& s) {
         } else {
             px = fetch<S>(p, s) | p.forceAlpha;
         }
-        if constexpr (S == Sample::Texture && T == Shade::Smooth) {
+        if constexpr (fromSource(S) && T == Shade::Smooth) {
             for (int k = 0; k < 4; ++k) {
                 tint[k] = s.c[k].value();
                 s.c[k].next();
             }
-        } else if constexpr (S == Sample::Texture && T == Shade::Flat) {
+        } else if constexpr (fromSource(S) && T == Shade::Flat) {
             for (int k = 0; k < 4; ++k) {
                 tint[k] = p.tint[k];
             }
@@ -206,10 +225,10 @@ inline __m128i composeFour(__m128i src, __m128i tint, __m128i dst, const Lanes& 
     const __m128i zero = _mm_setzero_si128();
     __m128i lo = _mm_unpacklo_epi8(src, zero);
     __m128i hi = _mm_unpackhi_epi8(src, zero);
-    if constexpr (S == Sample::Texture && T == Shade::Flat) {
+    if constexpr (fromSource(S) && T == Shade::Flat) {
         lo = mul8x(lo, k.tint16);
         hi = mul8x(hi, k.tint16);
-    } else if constexpr (S == Sample::Texture && T == Shade::Smooth) {
+    } else if constexpr (fromSource(S) && T == Shade::Smooth) {
         lo = mul8x(lo, _mm_unpacklo_epi8(tint, zero));
         hi = mul8x(hi, _mm_unpackhi_epi8(tint, zero));
     }
@@ -250,7 +269,7 @@ inline void gather(const Paint& p, Span& s, int count, __m128i& src, __m128i& ti
 // The span's values `pixels` back.
 template <Sample S, Shade T>
 void stepBack(Span& s, int pixels) {
-    if constexpr (S == Sample::Texture) {
+    if constexpr (fromSource(S)) {
         s.u.skip(-pixels);
         s.v.skip(-pixels);
     }
@@ -271,7 +290,7 @@ void spanFast(std::uint32_t* out, int n, const Paint& paint, const Lanes& lanes,
     // of a sprite) to pay for the test; tinted ones mostly fall between, and a test that
     // goes either way costs more than blending clear pixels, which leaves them as they are.
     constexpr bool kSkipClear =
-        S == Sample::Texture && T == Shade::None && (M == BlendMode::Blend || M == BlendMode::Add);
+        fromSource(S) && T == Shade::None && (M == BlendMode::Blend || M == BlendMode::Add);
     const bool sourceAlpha = !p.forceAlpha;
     const __m128i zero = _mm_setzero_si128();
     __m128i src = zero, tint = zero;
@@ -435,7 +454,7 @@ void blendTriangle(const PixelView& target, const PixelRect& box, const PixelRec
             v[0]->y};
     };
     Gradient gu, gv, gc[4];
-    if constexpr (S == Sample::Texture) {
+    if constexpr (fromSource(S)) {
         gu = gradient(v[0]->u, v[1]->u, v[2]->u);
         gv = gradient(v[0]->v, v[1]->v, v[2]->v);
     }
@@ -456,7 +475,7 @@ void blendTriangle(const PixelView& target, const PixelRect& box, const PixelRec
     walkRows(box, reach, v, corners, area > 0.f ? 1.f : -1.f,
              [&](int y, int x0, int n, float xc, float yc, int skip, int count) {
                  Span s;
-                 if constexpr (S == Sample::Texture) {
+                 if constexpr (fromSource(S)) {
                      s.u = Ramp::over(gu.at(xc, yc), su, n);
                      s.v = Ramp::over(gv.at(xc, yc), sv, n);
                      s.u.skip(skip);
@@ -477,20 +496,28 @@ void blendTriangle(const PixelView& target, const PixelRect& box, const PixelRec
 using TriangleFn = void (*)(const PixelView&, const PixelRect&, const PixelRect&, const Paint&,
                             const RasterVertex* const*, int, float);
 
+template <BlendMode M, Sample S>
+TriangleFn pickShade(Shade tint) {
+    switch (tint) {
+    case Shade::None:
+        return &blendTriangle<M, S, Shade::None>;
+    case Shade::Flat:
+        return &blendTriangle<M, S, Shade::Flat>;
+    default:
+        return &blendTriangle<M, S, Shade::Smooth>;
+    }
+}
+
 template <BlendMode M>
 TriangleFn pick(Sample sample, Shade tint) {
     if (sample == Sample::Colour) {
         return tint == Shade::Smooth ? &blendTriangle<M, Sample::Colour, Shade::Smooth>
                                      : &blendTriangle<M, Sample::Colour, Shade::None>;
     }
-    switch (tint) {
-    case Shade::None:
-        return &blendTriangle<M, Sample::Texture, Shade::None>;
-    case Shade::Flat:
-        return &blendTriangle<M, Sample::Texture, Shade::Flat>;
-    default:
-        return &blendTriangle<M, Sample::Texture, Shade::Smooth>;
+    if (sample == Sample::Smooth) {
+        return pickShade<M, Sample::Smooth>(tint);
     }
+    return pickShade<M, Sample::Texture>(tint);
 }
 
 TriangleFn pick(BlendMode mode, Sample sample, Shade tint) {
@@ -758,7 +785,7 @@ void SoftwareRaster::drawTriangles(const PixelView& target, const PixelRect& cli
                                    const ConstPixelView* source, bool opaque,
                                    const RasterVertex* vertices, int vertexCount,
                                    const int* indices, int indexCount, BlendMode mode,
-                                   const PixelRect* reach) const {
+                                   const PixelRect* reach, bool smooth) const {
     if (!target.pixels || !vertices || vertexCount < 3) {
         return;
     }
@@ -783,6 +810,7 @@ void SoftwareRaster::drawTriangles(const PixelView& target, const PixelRect& cli
         paint.pitch = source->pitch;
         paint.maxU = (std::int64_t{source->width} << kFrac) - 1;
         paint.maxV = (std::int64_t{source->height} << kFrac) - 1;
+        paint.bounds = {0, 0, source->width, source->height};
         paint.forceAlpha = opaque ? paint.alphaMask : 0u;
     }
     const bool clearHides =
@@ -791,6 +819,7 @@ void SoftwareRaster::drawTriangles(const PixelView& target, const PixelRect& cli
     const float top = static_cast<float>(box.y), bottom = static_cast<float>(box.y + box.h);
     const TriangleList list{vertices, vertexCount, indices, indexCount, textured};
     const int count = list.count();
+    const Sample sample = !textured ? Sample::Colour : smooth ? Sample::Smooth : Sample::Texture;
     for (int t = 0; t < count; ++t) {
         const RasterVertex* v[4] = {nullptr, nullptr, nullptr, nullptr};
         float area = 0.f;
@@ -825,8 +854,7 @@ void SoftwareRaster::drawTriangles(const PixelView& target, const PixelRect& cli
         paint.tint[1] = c.g;
         paint.tint[2] = c.b;
         paint.tint[3] = c.a;
-        pick(mode, textured ? Sample::Texture : Sample::Colour, tint)(target, box, reachBox, paint,
-                                                                      v, corners, area);
+        pick(mode, sample, tint)(target, box, reachBox, paint, v, corners, area);
     }
 }
 

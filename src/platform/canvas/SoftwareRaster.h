@@ -35,8 +35,8 @@ struct RasterVertex {
     std::uint8_t r = 255, g = 255, b = 255, a = 255;
 };
 
-// Draws triangles in memory, the source sampled at the nearest pixel. Both pictures are
-// in the same 32-bit `format`.
+// Draws triangles in memory, the source sampled at the nearest pixel, or bilinearly where
+// drawTriangles is asked to. Both pictures are in the same 32-bit `format`.
 //
 // SDL's own software rasteriser divides per pixel and walks the whole bounding box of
 // every triangle; grids of a full-window picture made that the larger part of a frame, and
@@ -59,11 +59,13 @@ public:
     // left edge, so triangles sharing an edge cover each pixel along it once.
     // `reach`, when given, is the clip the triangles are drawn whole within, and `clip` a
     // part of it: the pixels inside `clip` come out exactly as drawing them within `reach`
-    // makes them (a picture mended piece by piece).
+    // makes them (a picture mended piece by piece). `smooth`: the source sampled between
+    // the four pixels nearest (bilinear, clamped at its edges as a GPU's texture is), else
+    // at the nearest one.
     void drawTriangles(const PixelView& target, const PixelRect& clip, const ConstPixelView* source,
                        bool opaque, const RasterVertex* vertices, int vertexCount,
                        const int* indices, int indexCount, BlendMode mode,
-                       const PixelRect* reach = nullptr) const;
+                       const PixelRect* reach = nullptr, bool smooth = false) const;
 
     // How drawTriangles groups the same triangles into shapes: `out` gets one entry a
     // triangle, the number of triangles the shape beginning there covers (1, or 2 for a

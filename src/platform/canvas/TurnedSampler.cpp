@@ -1,6 +1,7 @@
 #include "platform/canvas/TurnedSampler.h"
 
 #include "engine/render/ByteProduct.h"
+#include "platform/canvas/BilinearSample.h"
 
 #include <algorithm>
 #include <cmath>
@@ -10,21 +11,6 @@
 namespace engine::canvas {
 
 namespace {
-
-// Bytes of four pixels weighted in 8-bit steps (wx, wy from 0 to 256), rounded to nearest.
-std::uint32_t blend4(std::uint32_t p00, std::uint32_t p10, std::uint32_t p01, std::uint32_t p11,
-                     std::uint32_t wx, std::uint32_t wy) {
-    std::uint32_t out = 0;
-    for (int shift = 0; shift < 32; shift += 8) {
-        const std::uint32_t a = (p00 >> shift) & 0xffu, b = (p10 >> shift) & 0xffu;
-        const std::uint32_t c = (p01 >> shift) & 0xffu, d = (p11 >> shift) & 0xffu;
-        const std::uint32_t top = a * (256 - wx) + b * wx;
-        const std::uint32_t bottom = c * (256 - wx) + d * wx;
-        const std::uint32_t v = (top * (256 - wy) + bottom * wy + 32768u) >> 16;
-        out |= v << shift;
-    }
-    return out;
-}
 
 // Each byte of `p` multiplied by the same byte of `tint`.
 std::uint32_t tinted(std::uint32_t p, std::uint32_t tint) {
@@ -107,17 +93,8 @@ void TurnedSampler::fill(const PixelView& target, const ConstPixelView& source, 
                 const int sy = std::clamp(static_cast<int>(std::floor(v)), r.y, lastY);
                 px = at(sx, sy);
             } else {
-                // Between the centres of the four nearest pixels.
-                const float fu = u - 0.5f, fv = v - 0.5f;
-                const float bu = std::floor(fu), bv = std::floor(fv);
-                const auto wx =
-                    static_cast<std::uint32_t>(std::clamp((fu - bu) * 256.f, 0.f, 256.f));
-                const auto wy =
-                    static_cast<std::uint32_t>(std::clamp((fv - bv) * 256.f, 0.f, 256.f));
-                const int x0 = static_cast<int>(bu), y0 = static_cast<int>(bv);
-                const int xa = std::clamp(x0, r.x, lastX), xb = std::clamp(x0 + 1, r.x, lastX);
-                const int ya = std::clamp(y0, r.y, lastY), yb = std::clamp(y0 + 1, r.y, lastY);
-                px = blend4(at(xa, ya), at(xb, ya), at(xa, yb), at(xb, yb), wx, wy);
+                px = bilinearSample(source.pixels, source.pitch, r, bilinearStep(u),
+                                    bilinearStep(v));
             }
             out[x] = tint ? tinted(px, t.tint) : px;
         }

@@ -47,7 +47,7 @@ canvas::PictureMemory memoryOf(const DrawCommand& c) {
         return {};
     }
     return {ConstPixelView{static_cast<const std::uint32_t*>(s->pixels), s->pitch / 4, s->w, s->h},
-            &p->runs};
+            &p->runs, p->scaleMode != SDL_ScaleModeNearest};
 }
 
 SDL_FRect toSdl(const Rect& r) {

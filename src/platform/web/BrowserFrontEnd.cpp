@@ -12,6 +12,7 @@
 #include "platform/sdl/GameInput.h"
 #include "platform/sdl/InputTranslator.h"
 #include "platform/sdl/PresentGate.h"
+#include "platform/sdl/ScaleQualityHint.h"
 #include "platform/sdl/SdlRenderer.h"
 #include "platform/web/BrowserSettingsStore.h"
 #include "platform/web/FetchHttpClient.h"
@@ -113,6 +114,8 @@ bool FrontEnd::openCanvas() {
     // One finger must count once: no mouse events made up from touches, nor the reverse.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    // Resized and turned pictures sampled as the desktop window samples them.
+    sdl::applyScaleQuality(m_options);
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         std::fprintf(stderr, "salon: no canvas: %s\n", SDL_GetError());
         return false;

@@ -1,5 +1,6 @@
 #include "platform/canvas/PixelBlend.h"
 #include "platform/canvas/SoftwareRaster.h"
+#include "platform/canvas/TurnedSampler.h"
 #include "platform/sdl/SdlBlendMode.h"
 #include "platform/sdl/SdlGeometry.h"
 #include "platform/sdl/SdlPixelLayout.h"
@@ -12,6 +13,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <limits>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -373,7 +375,7 @@ TEST(SoftwareRasterBlend, AgreesWithSdlsOwnRendererInsideTheOutline) {
 // crash, nothing outside the clip touched, and a sound triangle among broken ones drawn.
 // A picture mended in pieces: triangles drawn within a whole view but cut to small boxes
 // (odd sizes, every box of a grid) fill every pixel exactly as drawing them whole does,
-// samples, corner colours and blends alike, however they are turned.
+// samples (nearest and smooth), corner colours and blends alike, however they are turned.
 TEST(SoftwareRasterBlend, DrawnInPiecesWithinTheirReachTheyMatchDrawnWhole) {
     const SoftwareRaster raster{engine::sdl::layoutOf(SDL_PIXELFORMAT_RGBA32)};
     Picture source(23, 37);
@@ -395,21 +397,26 @@ TEST(SoftwareRasterBlend, DrawnInPiecesWithinTheirReachTheyMatchDrawnWhole) {
         smooth[2].g = 90;
         smooth[3].a = 120;
         for (const bool tinted : {false, true}) {
-            const RasterVertex* corners = tinted ? smooth.data() : plain.data();
-            Picture whole(128, 96, 0xff336699u);
-            raster.drawTriangles(whole.view(), view, &picture, false, corners, 4,
-                                 Quad::kIndices.data(), 6, engine::BlendMode::Blend);
-            Picture pieces(128, 96, 0xff336699u);
-            for (int y = view.y; y < view.y + view.h; y += 13) {
-                for (int x = view.x; x < view.x + view.w; x += 17) {
-                    const engine::PixelRect box{x, y, std::min(17, view.x + view.w - x),
-                                                std::min(13, view.y + view.h - y)};
-                    raster.drawTriangles(pieces.view(), box, &picture, false, corners, 4,
-                                         Quad::kIndices.data(), 6, engine::BlendMode::Blend, &view);
+            for (const bool bilinear : {false, true}) {
+                const RasterVertex* corners = tinted ? smooth.data() : plain.data();
+                Picture whole(128, 96, 0xff336699u);
+                raster.drawTriangles(whole.view(), view, &picture, false, corners, 4,
+                                     Quad::kIndices.data(), 6, engine::BlendMode::Blend, nullptr,
+                                     bilinear);
+                Picture pieces(128, 96, 0xff336699u);
+                for (int y = view.y; y < view.y + view.h; y += 13) {
+                    for (int x = view.x; x < view.x + view.w; x += 17) {
+                        const engine::PixelRect box{x, y, std::min(17, view.x + view.w - x),
+                                                    std::min(13, view.y + view.h - y)};
+                        raster.drawTriangles(pieces.view(), box, &picture, false, corners, 4,
+                                             Quad::kIndices.data(), 6, engine::BlendMode::Blend,
+                                             &view, bilinear);
+                    }
                 }
+                EXPECT_EQ(whole.pixels, pieces.pixels)
+                    << "angle " << angle << (tinted ? " tinted" : "")
+                    << (bilinear ? " bilinear" : "");
             }
-            EXPECT_EQ(whole.pixels, pieces.pixels)
-                << "angle " << angle << (tinted ? " tinted" : "");
         }
     }
 }
@@ -439,8 +446,11 @@ TEST(SoftwareRasterBlend, SpansOfEveryLengthMatchTheirPixelsDrawnOneByOne) {
     const SDL_Color flat{200, 120, 60, 170};
     for (const SDL_BlendMode mode : kModes) {
         for (const Shape& shape : shapes) {
-            for (int shade = 0; shade < 3; ++shade) {  // white, one colour, blended colours
-                for (int kind = 0; kind < 3; ++kind) { // textured, opaque, colour alone
+            for (int shade = 0; shade < 3; ++shade) { // white, one colour, blended colours
+                // Textured, opaque, colour alone; textured and opaque sampled bilinearly.
+                for (int kind = 0; kind < 5; ++kind) {
+                    const bool opaque = kind == 1 || kind == 4;
+                    const bool bilinear = kind >= 3;
                     Quad quad(shape.cx, shape.cy, shape.w, shape.h, shape.angle, 9.f, 6.f,
                               shade == 0 ? SDL_Color{255, 255, 255, 255} : flat);
                     if (shade == 2) {
@@ -456,12 +466,13 @@ TEST(SoftwareRasterBlend, SpansOfEveryLengthMatchTheirPixelsDrawnOneByOne) {
                     }
                     pieces.pixels = whole.pixels;
                     const engine::PixelRect view{0, 0, 21, 13};
-                    raster.drawTriangles(whole.view(), view, from, kind == 1, quad.corners.data(),
-                                         4, Quad::kIndices.data(), 6, fromSdl(mode));
+                    raster.drawTriangles(whole.view(), view, from, opaque, quad.corners.data(), 4,
+                                         Quad::kIndices.data(), 6, fromSdl(mode), nullptr,
+                                         bilinear);
                     for (int x = 0; x < 21; ++x) {
-                        raster.drawTriangles(pieces.view(), {x, 0, 1, 13}, from, kind == 1,
+                        raster.drawTriangles(pieces.view(), {x, 0, 1, 13}, from, opaque,
                                              quad.corners.data(), 4, Quad::kIndices.data(), 6,
-                                             fromSdl(mode), &view);
+                                             fromSdl(mode), &view, bilinear);
                     }
                     ASSERT_EQ(whole.pixels, pieces.pixels)
                         << "mode " << mode << " " << shape.w << " by " << shape.h << " turned "
@@ -469,6 +480,92 @@ TEST(SoftwareRasterBlend, SpansOfEveryLengthMatchTheirPixelsDrawnOneByOne) {
                 }
             }
         }
+    }
+}
+
+// Smooth sampling is the turned copies' rule: a picture turned and resized as triangles
+// comes out as the turned sampler fills it, to a step of rounding (the triangles step
+// their samples across a span in fixed point), at every pixel both draw.
+TEST(SoftwareRasterBlend, SmoothSamplesAgreeWithTheTurnedSampler) {
+    const SoftwareRaster raster(engine::sdl::layoutOf(SDL_PIXELFORMAT_RGBA32));
+    Picture source(7, 5);
+    for (int y = 0; y < source.height; ++y) {
+        for (int x = 0; x < source.width; ++x) {
+            source.at(x, y) = static_cast<std::uint32_t>(x * 40) |
+                              static_cast<std::uint32_t>(250 - y * 60) << 8 |
+                              static_cast<std::uint32_t>(((x ^ y) & 1) * 255) << 16 | 0xff000000u;
+        }
+    }
+    struct Case {
+        float w, h, angle;
+    };
+    const Case cases[] = {{21.f, 15.f, 0.f}, {21.f, 15.f, 0.4f}, {4.f, 3.f, 1.3f},
+                          {30.f, 9.f, 2.9f}, {7.f, 5.f, 0.f},    {13.f, 40.f, -0.7f}};
+    for (const Case& c : cases) {
+        const float cx = 24.3f, cy = 23.6f;
+        Picture drawn(48, 48), sampled(48, 48);
+        const ConstPixelView src = source.read();
+        raster.drawTriangles(drawn.view(), {0, 0, 48, 48}, &src, false,
+                             Quad(cx, cy, c.w, c.h, c.angle, 7.f, 5.f).corners.data(), 4,
+                             Quad::kIndices.data(), 6, engine::BlendMode::None, nullptr, true);
+        engine::canvas::TurnedSampler::Turn turn;
+        turn.src = {0, 0, 7, 5};
+        turn.width = c.w;
+        turn.height = c.h;
+        turn.linear = true;
+        turn.cos = std::cos(c.angle);
+        turn.sin = std::sin(c.angle);
+        turn.centreX = cx;
+        turn.centreY = cy;
+        engine::canvas::TurnedSampler::fill(sampled.view(), src, turn);
+        int compared = 0;
+        for (std::size_t i = 0; i < drawn.pixels.size(); ++i) {
+            if (drawn.pixels[i] == 0 || sampled.pixels[i] == 0) {
+                continue; // an edge pixel one of them leaves out
+            }
+            ++compared;
+            for (int shift = 0; shift < 32; shift += 8) {
+                const int a = static_cast<int>(drawn.pixels[i] >> shift & 0xffu);
+                const int b = static_cast<int>(sampled.pixels[i] >> shift & 0xffu);
+                ASSERT_LE(std::abs(a - b), 1) << c.w << " by " << c.h << " turned " << c.angle
+                                              << " at " << i % 48 << ", " << i / 48;
+            }
+        }
+        EXPECT_GT(compared, static_cast<int>(c.w * c.h) / 2);
+    }
+}
+
+// Smooth sampling keeps a picture drawn pixel for pixel on whole pixels as sharp as the
+// nearest pixel does, and blends between pixels where it is enlarged or sits between them.
+TEST(SoftwareRasterBlend, SmoothSamplingBlendsOnlyBetweenPixels) {
+    const SoftwareRaster raster(engine::sdl::layoutOf(SDL_PIXELFORMAT_RGBA32));
+    Picture source(4, 1);
+    const std::uint32_t black = 0xff000000u, white = 0xffffffffu;
+    source.pixels = {black, white, black, white};
+    const ConstPixelView src = source.read();
+    const auto draw = [&](float cx, float w, bool bilinear) {
+        Picture target(16, 3);
+        raster.drawTriangles(target.view(), {0, 0, 16, 3}, &src, false,
+                             Quad(cx, 1.5f, w, 1.f, 0.f, 4.f, 1.f).corners.data(), 4,
+                             Quad::kIndices.data(), 6, engine::BlendMode::None, nullptr, bilinear);
+        return target;
+    };
+    const auto grey = [](std::uint32_t px) {
+        const std::uint32_t r = px & 0xffu;
+        return r > 0 && r < 255;
+    };
+    // 1:1 on whole pixels: the same pixels either way.
+    EXPECT_EQ(draw(8.f, 4.f, false).pixels, draw(8.f, 4.f, true).pixels);
+    // Enlarged four times, or half a pixel over: greys between the black and the white.
+    for (const auto& [cx, w] : {std::pair{8.f, 16.f}, std::pair{8.5f, 4.f}}) {
+        const Picture nearest = draw(cx, w, false), smooth = draw(cx, w, true);
+        int greys = 0;
+        for (int x = 0; x < 16; ++x) {
+            EXPECT_FALSE(grey(nearest.at(x, 1))) << x;
+            greys += grey(smooth.at(x, 1)) ? 1 : 0;
+            EXPECT_EQ(smooth.at(x, 1) >> 24, nearest.at(x, 1) >> 24) << x; // same coverage
+        }
+        EXPECT_GE(greys, w > 4.f ? 6 : 3) << "centre " << cx << " width " << w;
     }
 }
 
