@@ -1,10 +1,10 @@
 #include "RenderFixture.h"
 
+#include "engine/display/CustomDrawing.h"
+#include "engine/display/DrawContext.h"
 #include "engine/grid/Waves.h"
 #include "engine/nodes/Scene.h"
 #include "engine/nodes/Sprite.h"
-#include "engine/display/CustomDrawing.h"
-#include "engine/display/DrawContext.h"
 #include "platform/canvas/SoftwareRaster.h"
 #include "platform/sdl/SdlDrawContext.h"
 #include "platform/sdl/SdlPixelLayout.h"
