@@ -11,4 +11,9 @@ void applyScaleQuality(const headless::RunOptions& options) {
                             options.scaleQualityGiven ? SDL_HINT_OVERRIDE : SDL_HINT_NORMAL);
 }
 
+bool scaleQualityIsLinear() {
+    const char* hint = SDL_GetHint(SDL_HINT_RENDER_SCALE_QUALITY);
+    return hint && SDL_strcasecmp(hint, "nearest") != 0 && SDL_strcmp(hint, "0") != 0;
+}
+
 } // namespace engine::sdl

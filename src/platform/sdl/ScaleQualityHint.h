@@ -10,4 +10,8 @@ namespace engine::sdl {
 // default the environment's still wins.
 void applyScaleQuality(const headless::RunOptions& options);
 
+// Whether SDL's scale-quality hint, as it stands now, asks pictures to be sampled smoothly
+// (SDL's own default, no hint, is the nearest pixel).
+bool scaleQualityIsLinear();
+
 } // namespace engine::sdl

@@ -4,6 +4,7 @@
 #include "engine/display/CustomDrawing.h"
 #include "engine/nodes/GridBase.h"
 #include "engine/nodes/Node.h"
+#include "platform/sdl/ScaleQualityHint.h"
 #include "platform/sdl/SdlGeometry.h"
 #include "platform/sdl/SdlPixelLayout.h"
 #include "platform/sdl/SdlRenderer.h"
@@ -92,6 +93,8 @@ void SdlDrawContext::beginFrame(const AffineTransform& windowToPixels, const SDL
     m_color = {};
     m_pictureDepth = 0;
     m_inMemory = memory && memory->pixels;
+    // As a GPU's render targets are sampled: under the scale-quality hint.
+    m_linear = scaleQualityIsLinear();
     m_surface = {nullptr, m_inMemory ? *memory : PixelView{}, windowToPixels, clip};
 }
 
@@ -407,9 +410,19 @@ void SdlDrawContext::fillAndBlend(const ConstPixelView& source,
         v.y -= static_cast<float>(box.y);
         return v;
     };
-    for (std::size_t k = 0; k + 2 < triangles.size(); k += 3) {
-        m_raster.triangle(target, all, source, local(triangles[k]), local(triangles[k + 1]),
-                          local(triangles[k + 2]));
+    if (m_inMemory && m_linear) {
+        m_local.assign(triangles.begin(), triangles.end());
+        for (RasterVertex& v : m_local) {
+            v = local(v);
+        }
+        m_raster.drawTriangles(target, all, &source, false, m_local.data(),
+                               static_cast<int>(m_local.size() / 3 * 3), nullptr, 0,
+                               BlendMode::None, nullptr, true);
+    } else {
+        for (std::size_t k = 0; k + 2 < triangles.size(); k += 3) {
+            m_raster.triangle(target, all, source, local(triangles[k]), local(triangles[k + 1]),
+                              local(triangles[k + 2]));
+        }
     }
     if (m_inMemory) {
         m_blitter.blit(m_surface.memory, fromSdl(box),

@@ -151,11 +151,13 @@ private:
     std::vector<std::vector<std::uint32_t>> m_pixels; // read back, one per target
     // Pictures of frames drawn in memory, one per slot, at most the output's size each.
     std::vector<std::vector<std::uint32_t>> m_buffers;
-    std::vector<std::uint32_t> m_scratch; // triangles filled before they are blended
+    std::vector<std::uint32_t> m_scratch;      // triangles filled before they are blended
+    std::vector<canvas::RasterVertex> m_local; // their corners relative to the box filled
     SDL_Texture* m_stream = nullptr;
     canvas::SoftwareRaster m_raster;
     canvas::Blitter m_blitter;
     bool m_inMemory = false; // this frame
+    bool m_linear = false;   // pictures stretched through a mesh sampled smoothly, this frame
     int m_pictureDepth = 0;  // pictures being captured, one inside another
     std::vector<canvas::RasterVertex> m_corners;
     int m_outputWidth = 0;

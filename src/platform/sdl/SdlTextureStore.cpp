@@ -1,5 +1,6 @@
 #include "platform/sdl/SdlTextureStore.h"
 
+#include "platform/sdl/ScaleQualityHint.h"
 #include "platform/sdl/SdlPixelLayout.h"
 
 #include "engine/core/Log.h"
@@ -37,11 +38,7 @@ void mirror(SDL_Surface* surface, bool flipX, bool flipY) {
 
 // How textures are resampled: what SDL gives a new texture under its scale-quality hint.
 SDL_ScaleMode hintedScaleMode() {
-    const char* hint = SDL_GetHint(SDL_HINT_RENDER_SCALE_QUALITY);
-    if (!hint || SDL_strcasecmp(hint, "nearest") == 0 || SDL_strcmp(hint, "0") == 0) {
-        return SDL_ScaleModeNearest;
-    }
-    return SDL_ScaleModeLinear;
+    return scaleQualityIsLinear() ? SDL_ScaleModeLinear : SDL_ScaleModeNearest;
 }
 
 } // namespace
